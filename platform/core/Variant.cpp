@@ -1,0 +1,182 @@
+#include "platform/core/Variant.h"
+
+#include "platform/core/Failure.h"
+
+#include <QLocale>
+#include <cmath>
+
+Variant Variant::null()
+{
+    Variant v;
+    v.m_value = NullTag{};
+    return v;
+}
+
+QString formatInvariantNumber(double value)
+{
+    if (std::isnan(value) || std::isinf(value))
+        return QStringLiteral("0");
+    QString s = QString::number(value, 'f', 15);
+    // 15 decimals in 'f' can show binary noise (0.1 -> 0.100000000000000); trim to the shortest
+    // text that reads back as the same double.
+    for (int decimals = 0; decimals <= 15; ++decimals) {
+        QString candidate = QString::number(value, 'f', decimals);
+        if (candidate.toDouble() == value || decimals == 15) {
+            s = candidate;
+            break;
+        }
+    }
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+bool parseInvariantNumber(const QString &text, double *value)
+{
+    bool ok = false;
+    const double d = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (ok && value)
+        *value = d;
+    return ok;
+}
+
+static QString localiseNumber(const QString &invariant)
+{
+    const QString sep = QLocale().decimalPoint();
+    if (sep == QLatin1String("."))
+        return invariant;
+    QString s = invariant;
+    s.replace(QLatin1Char('.'), sep);
+    return s;
+}
+
+QString Variant::toInvariantString() const
+{
+    switch (type()) {
+    case Type::Empty:
+    case Type::Null:
+        return QString();
+    case Type::Boolean:
+        return std::get<bool>(m_value) ? QStringLiteral("True") : QStringLiteral("False");
+    case Type::Integer:
+        return QString::number(std::get<qint64>(m_value));
+    case Type::Double:
+        return formatInvariantNumber(std::get<double>(m_value));
+    case Type::Text:
+        return std::get<QString>(m_value);
+    }
+    return QString();
+}
+
+QString Variant::toString() const
+{
+    if (type() == Type::Double)
+        return localiseNumber(formatInvariantNumber(std::get<double>(m_value)));
+    return toInvariantString();
+}
+
+static bool parseText(const QString &text, double *value)
+{
+    bool ok = false;
+    const QString t = text.trimmed();
+    double d = QLocale().toDouble(t, &ok);
+    if (!ok)
+        d = QLocale::c().toDouble(t, &ok);
+    if (ok)
+        *value = d;
+    return ok;
+}
+
+double Variant::toDouble() const
+{
+    switch (type()) {
+    case Type::Boolean:
+        return std::get<bool>(m_value) ? -1.0 : 0.0;
+    case Type::Integer:
+        return double(std::get<qint64>(m_value));
+    case Type::Double:
+        return std::get<double>(m_value);
+    case Type::Text: {
+        double d = 0;
+        return parseText(std::get<QString>(m_value), &d) ? d : 0.0;
+    }
+    default:
+        return 0.0;
+    }
+}
+
+qint64 Variant::toLongLong() const
+{
+    switch (type()) {
+    case Type::Integer:
+        return std::get<qint64>(m_value);
+    case Type::Boolean:
+        return std::get<bool>(m_value) ? -1 : 0;
+    default:
+        return qint64(std::llround(toDouble()));
+    }
+}
+
+bool Variant::toBool() const
+{
+    switch (type()) {
+    case Type::Boolean:
+        return std::get<bool>(m_value);
+    case Type::Text: {
+        const QString t = std::get<QString>(m_value).trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return false;
+        return toDouble() != 0.0;
+    }
+    default:
+        return toDouble() != 0.0;
+    }
+}
+
+qint32 Variant::toLongChecked() const
+{
+    const double d = toDoubleChecked();
+    if (d < -2147483648.5 || d >= 2147483647.5)
+        throw Failure(6, QStringLiteral("Overflow"));
+    return qint32(std::llround(d));
+}
+
+double Variant::toDoubleChecked() const
+{
+    switch (type()) {
+    case Type::Empty:
+        return 0.0;
+    case Type::Null:
+        throw Failure(Failure::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    case Type::Text: {
+        double d = 0;
+        if (!parseText(std::get<QString>(m_value), &d))
+            throw Failure(Failure::TypeMismatch, QStringLiteral("Type mismatch"));
+        return d;
+    }
+    default:
+        return toDouble();
+    }
+}
+
+QString Variant::toStringChecked() const
+{
+    if (isNull())
+        throw Failure(Failure::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    return toString();
+}
+
+bool Variant::operator==(const Variant &other) const
+{
+    if (isNumeric() && other.isNumeric())
+        return toDouble() == other.toDouble();
+    return m_value == other.m_value;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/core/Variant.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class RecordsetData;
+
+// A snapshot of a query result: every row is read when the recordset is made, so it has an
+// exact RecordCount and keeps working after its database closes. Rows are stored compactly,
+// column by column. Field names are matched without regard to case. A Null stays distinct
+// from an empty text.
+class Recordset
+{
+public:
+    // An in-memory recordset from column names and rows (managers that compute their result,
+    // and test fixtures).
+    static std::shared_ptr<Recordset> fromRows(const QStringList &columns, const QList<QList<Variant>> &rows);
+
+    explicit Recordset(std::shared_ptr<RecordsetData> data);
+    ~Recordset();
+
+    bool Bof() const;
+    bool Eof() const;
+    // True when the recordset has no rows (Bof and Eof both true on open).
+    bool IsEmpty() const { return RecordCount() == 0; }
+    qint32 RecordCount() const;
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();      // fails with 3021 when already at Eof
+    void MovePrevious();  // fails with 3021 when already at Bof
+    void Move(qint32 rows);
+    // 0-based position of the current row; -1 at Bof/Eof. Setting it moves there.
+    qint32 AbsolutePosition() const;
+    void setAbsolutePosition(qint32 position);
+
+    int FieldCount() const;
+    QString FieldName(int column) const;
+    // Index of a column by name (case-insensitive), -1 when there is none.
+    int FieldIndex(const QString &name) const;
+    // Value of a column of the current row. Fails with 3265 for an unknown column and with
+    // 3021 when there is no current row.
+    Variant Field(const QString &name) const;
+    Variant Field(int column) const;
+    // Value of any row without moving (0-based row), for grids that page through a result.
+    Variant value(qint32 row, int column) const;
+
+    // Typed look-up by one column's value: the first (next) row at or after the start whose
+    // value equals `value` (numbers by value, texts exactly). A hash index of the column is
+    // built on the first find. On no match NoMatch() is true and the current row is unchanged.
+    bool FindFirst(const QString &column, const Variant &value);
+    bool FindNext(const QString &column, const Variant &value);
+    bool FindLast(const QString &column, const Variant &value);
+    bool NoMatch() const { return m_noMatch; }
+
+    void Close();
+    bool IsOpen() const { return m_open; }
+
+    // Approximate heap bytes held by the rows (benchmarks).
+    qint64 memoryUsage() const;
+
+private:
+    std::shared_ptr<RecordsetData> m_data;
+    qint32 m_pos = -1;   // -1: Bof; RecordCount(): Eof
+    bool m_noMatch = false;
+    bool m_open = true;
+};
+
+using RecordsetPtr = std::shared_ptr<Recordset>;
