@@ -3,6 +3,7 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/FileLock.h"
 #include "platform/dao/RecordsetData.h"
+#include "platform/dao/Roster.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -131,6 +132,8 @@ std::shared_ptr<Database> Database::open(const QString &path, bool exclusive, bo
         const int rc = sqlite3_step(st.stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
             failSql(db->m_db, rc, QStringLiteral("open"));
+        if (!exclusive && !db->m_readOnly && db->isMarker())
+            db->m_roster = RosterEntry::join(path);
     } catch (...) {
         db->Close();
         throw;
@@ -233,8 +236,17 @@ void Database::ExecuteScript(const QString &sql)
     }
 }
 
+bool Database::isMarker() const
+{
+    Statement st;
+    prepare(m_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tabMarker'"), st,
+            QStringLiteral("open"));
+    return sqlite3_step(st.stmt) == SQLITE_ROW;
+}
+
 void Database::Close()
 {
+    m_roster.reset();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
