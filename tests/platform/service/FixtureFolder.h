@@ -37,10 +37,16 @@ inline QString build(const QString &folder, int installMode = 2, const QStringLi
     if (!DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, options, &error))
         return error.isEmpty() ? QStringLiteral("build failed") : error;
     // Texts the library reads by number, so that tests can tell the labels apart.
-    QFile table(folder + QStringLiteral("Daten/german.txt"));
-    if (!table.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write german.txt");
-    table.write("84\tNachfolger\n97\tKonformitaet\n98\tVorgaenger\n");
+    const QList<QPair<const char *, const char *>> tables{
+        {"german.txt", "84\tNachfolger\n97\tKonformitaet\n98\tVorgaenger\n"},
+        {"french.txt", "84\tSuccesseur\n97\tConformite\n98\tPredecesseur\n"},
+        {"english.txt", "84\tSuccessor\n97\tConformity\n98\tPredecessor\n"}};
+    for (const auto &t : tables) {
+        QFile table(folder + QStringLiteral("Daten/") + QString::fromLatin1(t.first));
+        if (!table.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write the language tables");
+        table.write(t.second);
+    }
     return QString();
 }
 
