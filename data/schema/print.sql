@@ -1,0 +1,179 @@
+-- Print template Daten/print_org.mdb: the tables of one data sheet. The writer inserts by position,
+-- so the column order of the eight data tables is binding. tabSeitenkopf and tabDetails hold the
+-- report captions of every interface language (Id_Sprache 0 German, 1 French, 2 English).
+
+CREATE TABLE tabWerkstoff (
+  ID_Stahl          INTEGER,   -- always 1
+  Werkstoffnummern  TEXT,
+  Stahlgruppe       TEXT,
+  Land              TEXT,
+  Verwendungszweck  TEXT,
+  Kurznamen         TEXT,
+  Normen            TEXT,
+  Info              TEXT
+);
+
+CREATE TABLE tabNorm (
+  ID_Stahl  INTEGER,
+  Norm      TEXT,
+  Normtitel TEXT
+);
+
+CREATE TABLE tabAnalyse (
+  ID_Stahl         INTEGER,
+  Analysennummer   INTEGER,
+  Element          TEXT,
+  Wert             TEXT,
+  Sonstiges        TEXT,
+  Fussnotenzeichen TEXT,
+  Position         INTEGER
+);
+
+CREATE TABLE tabAnalyseFussnote (
+  Analysennummer INTEGER,
+  Fussnoten      TEXT
+);
+
+CREATE TABLE tabFirma (
+  ID_Stahl     INTEGER,
+  Name1        TEXT,
+  Name2        TEXT,
+  Adresse      TEXT,
+  Handelsnamen TEXT,
+  Lieferformen TEXT,
+  Zeile        INTEGER
+);
+
+CREATE TABLE tabEigenschaftenuebersicht (
+  ID_Stahl           INTEGER,
+  Tabellennummer     INTEGER,
+  ID_Norm            INTEGER,
+  Eigenschaftstyp    INTEGER,
+  Ueberschrift       TEXT,
+  Werkstoffnummer    TEXT,
+  Leer               TEXT,
+  Eigenschaftstypname TEXT,
+  Fussnoten          TEXT,
+  ErsteZeile         INTEGER
+);
+
+CREATE TABLE tabEigenschaft (
+  Tabellennummer  INTEGER,
+  Eigenschaftstyp INTEGER,
+  ID_Norm         INTEGER,
+  Eigenschaft     TEXT,
+  Zustand         TEXT,
+  Zustandstemperatur TEXT,
+  Form            TEXT,
+  Abmasse         TEXT,
+  Wert            TEXT,
+  Probenlage      TEXT,
+  Temperatur      TEXT,
+  Dauer           TEXT,
+  Abkuehlung      TEXT,
+  Einheit         TEXT,
+  Klassifizierung TEXT,
+  Fussnotenzeichen TEXT,
+  Zeile           INTEGER,
+  Id_Sprache      INTEGER
+);
+
+CREATE TABLE tabNormvergleich (
+  ID_Stahl         INTEGER,
+  Land             TEXT,
+  Bezeichnung      TEXT,
+  Norm             TEXT,
+  Werkstoffnummer  TEXT,
+  Zeile            INTEGER
+);
+
+CREATE TABLE tabAuswahl (
+  ID_Stahl                   INTEGER,
+  Normen                     INTEGER,
+  Stahlgruppe                INTEGER,
+  Verwendungszweck           INTEGER,
+  ANALYSE                    INTEGER,
+  Eigenschaften              INTEGER,
+  Waermebehandlung           INTEGER,
+  PhysikalischeEigenschaften INTEGER,
+  MechanischeEigenschaften   INTEGER,
+  Normenvergleich            INTEGER,
+  Lieferfirmen               INTEGER,
+  Anschrift                  INTEGER,
+  Lieferform                 INTEGER,
+  Firmenbezeichnung          INTEGER,
+  Info                       INTEGER
+);
+
+CREATE TABLE tabSeitenkopf (
+  Id_Sprache      INTEGER NOT NULL,
+  Titel           TEXT,
+  Werkstoff       TEXT,
+  Seite           TEXT,
+  Von             TEXT,
+  Datum           TEXT,
+  Hinweis         TEXT
+);
+
+CREATE TABLE tabDetails (
+  Id_Sprache                 INTEGER NOT NULL,
+  Werkstoffnummern           TEXT,
+  Stahlgruppe                TEXT,
+  Land                       TEXT,
+  Verwendungszweck           TEXT,
+  Kurznamen                  TEXT,
+  Normen                     TEXT,
+  Analyse                    TEXT,
+  Element                    TEXT,
+  Wert                       TEXT,
+  Sonstiges                  TEXT,
+  Lieferfirmen               TEXT,
+  Anschrift                  TEXT,
+  Handelsnamen               TEXT,
+  Lieferformen               TEXT,
+  MechanischeEigenschaften   TEXT,
+  PhysikalischeEigenschaften TEXT,
+  Waermebehandlung           TEXT,
+  Eigenschaft                TEXT,
+  Zustand                    TEXT,
+  Form                       TEXT,
+  Abmasse                    TEXT,
+  Probenlage                 TEXT,
+  Temperatur                 TEXT,
+  Dauer                      TEXT,
+  Abkuehlung                 TEXT,
+  Klassifizierung            TEXT,
+  Normenvergleich            TEXT,
+  Bezeichnung                TEXT,
+  Norm                       TEXT,
+  Info                       TEXT,
+  Fussnoten                  TEXT
+);
+
+INSERT INTO tabSeitenkopf VALUES
+ (0, 'Werkstoffdatenblatt', 'Werkstoff', 'Seite', 'von', 'Datum',
+  'Alle Angaben ohne Gewähr. Maßgebend ist die jeweils gültige Norm.'),
+ (1, 'Fiche technique du matériau', 'Matériau', 'Page', 'de', 'Date',
+  'Données sans garantie. Seule la norme en vigueur fait foi.'),
+ (2, 'Material data sheet', 'Material', 'Page', 'of', 'Date',
+  'All data without guarantee. The standard in force is authoritative.');
+
+INSERT INTO tabDetails VALUES
+ (0, 'Werkstoffnummern', 'Stahlgruppe', 'Land', 'Verwendungszweck', 'Kurznamen', 'Normen',
+  'Chemische Zusammensetzung (Massenanteil in %)', 'Element', 'Wert', 'Sonstiges',
+  'Lieferfirmen', 'Anschrift', 'Handelsnamen', 'Lieferformen',
+  'Mechanische Eigenschaften', 'Physikalische Eigenschaften', 'Wärmebehandlung',
+  'Eigenschaft', 'Zustand', 'Form', 'Abmaße', 'Probenlage', 'Temperatur', 'Dauer', 'Abkühlung',
+  'Klassifizierung', 'Normenvergleich', 'Bezeichnung', 'Norm', 'Information', 'Fußnoten'),
+ (1, 'Numéros de matériau', 'Groupe d''aciers', 'Pays', 'Domaine d''application', 'Désignations symboliques', 'Normes',
+  'Composition chimique (teneur en masse en %)', 'Élément', 'Valeur', 'Divers',
+  'Fournisseurs', 'Adresse', 'Noms commerciaux', 'Formes de livraison',
+  'Caractéristiques mécaniques', 'Caractéristiques physiques', 'Traitement thermique',
+  'Caractéristique', 'État', 'Forme', 'Dimensions', 'Position de l''éprouvette', 'Température', 'Durée', 'Refroidissement',
+  'Classification', 'Comparaison des normes', 'Désignation', 'Norme', 'Information', 'Notes'),
+ (2, 'Material numbers', 'Steel group', 'Country', 'Range of application', 'Symbols', 'Standards',
+  'Chemical composition (mass fraction in %)', 'Element', 'Value', 'Others',
+  'Suppliers', 'Address', 'Trade names', 'Product shapes',
+  'Mechanical properties', 'Physical properties', 'Heat treatment',
+  'Property', 'Condition', 'Form', 'Dimensions', 'Specimen position', 'Temperature', 'Duration', 'Cooling',
+  'Classification', 'Standard comparison', 'Designation', 'Standard', 'Information', 'Footnotes');
