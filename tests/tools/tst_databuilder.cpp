@@ -306,6 +306,19 @@ private slots:
         QCOMPARE(ini.value(QStringLiteral("Settings/Language")).toInt(), 0);
     }
 
+    void sampleHasLanguageTables()
+    {
+        const QStringList tables = QDir(dataDir() + QStringLiteral("/languages"))
+                                       .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+        for (const QString &table : tables) {
+            QFile source(dataDir() + QStringLiteral("/languages/") + table);
+            QFile copy(m_sample + QStringLiteral("/Daten/") + table);
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(table));
+            QCOMPARE(copy.readAll(), source.readAll());
+        }
+    }
+
     void sampleFixedCountries()
     {
         const RecordsetPtr rs = open(QStringLiteral("Quarvik.MDB"))->OpenRecordset(
