@@ -8,6 +8,7 @@
 #include <memory>
 
 struct sqlite3;
+class RosterEntry;
 
 // One open database file (SQLite). Opened read-only or writable, shared or exclusive; a
 // missing file fails (3024) and is never created; a file that another holder has open
@@ -15,6 +16,8 @@ struct sqlite3;
 // from our own code; values always travel as bound parameters (?1, ?2, ...).
 // After Close() every call fails with 3420 "Object invalid or no longer set." instead of
 // touching a released handle.
+// A marker database (one holding the table tabMarker) opened shared and writable puts this
+// program into the file's roster of connected users until Close (see Roster.h).
 class Database
 {
 public:
@@ -38,10 +41,12 @@ public:
 
 private:
     Database() = default;
+    bool isMarker() const;
     QString m_path;
     sqlite3 *m_db = nullptr;
     int m_lockFd = -1;
     bool m_readOnly = true;
+    std::shared_ptr<RosterEntry> m_roster;
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "objects/material/Designation.h"
+#include "platform/core/KeyedCollection.h"
+#include "platform/dao/Recordset.h"
+
+#include <memory>
+
+class Designations
+{
+public:
+    // A 1-based position or a key. A missing position or key gives nullptr.
+    std::shared_ptr<Designation> Item(const Variant &vIndex) const { return m_items.item(vIndex); }
+    int Count() const { return m_items.Count(); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+    // Library-internal.
+    std::shared_ptr<Designation> Add(const RecordsetPtr &rs, bool first);
+
+private:
+    KeyedCollection<Designation> m_items;
+};

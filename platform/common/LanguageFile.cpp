@@ -1,0 +1,115 @@
+#include "platform/common/LanguageFile.h"
+
+#include "platform/core/Failure.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+QString LanguageFile::unescape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            const QChar n = text[i + 1];
+            if (n == QLatin1Char('n')) {
+                out.append(QLatin1Char('\n'));
+                ++i;
+                continue;
+            }
+            if (n == QLatin1Char('t')) {
+                out.append(QLatin1Char('\t'));
+                ++i;
+                continue;
+            }
+            if (n == QLatin1Char('\\')) {
+                out.append(QLatin1Char('\\'));
+                ++i;
+                continue;
+            }
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+QString LanguageFile::escape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\'))
+            out.append(QStringLiteral("\\\\"));
+        else if (c == QLatin1Char('\n'))
+            out.append(QStringLiteral("\\n"));
+        else if (c == QLatin1Char('\t'))
+            out.append(QStringLiteral("\\t"));
+        else if (c == QLatin1Char('\r'))
+            continue;   // line breaks are stored as \n alone
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+QList<LanguageEntry> LanguageFile::parse(const QByteArray &content)
+{
+    QByteArray bytes = content;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QList<LanguageEntry> entries;
+    QHash<QString, qsizetype> position;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        QByteArrayView line(raw);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith('#'))
+            continue;
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0)
+            continue;
+        const QString key = QString::fromUtf8(line.first(tab)).trimmed();
+        if (key.isEmpty())
+            continue;
+        const QString text = unescape(QString::fromUtf8(line.sliced(tab + 1)));
+        const auto it = position.constFind(key);
+        if (it != position.constEnd()) {
+            entries[*it].text = text;
+        } else {
+            position.insert(key, entries.size());
+            entries.append({key, text});
+        }
+    }
+    return entries;
+}
+
+QByteArray LanguageFile::format(const QList<LanguageEntry> &entries)
+{
+    QByteArray out;
+    for (const LanguageEntry &e : entries) {
+        out += e.key.toUtf8();
+        out += '\t';
+        out += escape(e.text).toUtf8();
+        out += '\n';
+    }
+    return out;
+}
+
+QList<LanguageEntry> LanguageFile::read(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Failure(Failure::FileNotFound, QStringLiteral("File not found: '%1'").arg(path),
+                      QStringLiteral("LanguageClass"), QStringLiteral("Load"));
+    return parse(f.readAll());
+}
+
+void LanguageFile::write(const QString &path, const QList<LanguageEntry> &entries)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(format(entries)) < 0 || !f.commit())
+        throw Failure(75, QStringLiteral("Path/File access error: '%1'").arg(path), QStringLiteral("LanguageClass"),
+                      QStringLiteral("SaveOwnLanguage"));
+}

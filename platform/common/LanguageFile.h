@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// One entry of a language table: a number ("12") or a caption key ("frmMain.cmdOK").
+struct LanguageEntry
+{
+    QString key;
+    QString text;
+    bool operator==(const LanguageEntry &) const = default;
+};
+
+// The text format of the language tables: UTF-8, one entry per line, key TAB text; blank lines
+// and lines starting with "#" are skipped, and so is a line without a TAB. In the text "\n" is a
+// line break, "\t" a tab and "\\" a backslash. A key given twice keeps its last text.
+namespace LanguageFile {
+QList<LanguageEntry> parse(const QByteArray &content);
+QByteArray format(const QList<LanguageEntry> &entries);
+QString unescape(const QString &text);
+QString escape(const QString &text);
+// Fails with 53 "File not found" when the file cannot be read.
+QList<LanguageEntry> read(const QString &path);
+// Complete or not at all; fails with 75 "Path/File access error" when it cannot be written.
+void write(const QString &path, const QList<LanguageEntry> &entries);
+}

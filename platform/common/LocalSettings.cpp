@@ -1,0 +1,164 @@
+#include "platform/common/LocalSettings.h"
+
+#include "platform/core/Languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+QString &overrideFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+std::unique_ptr<LocalSettings> &current()
+{
+    static std::unique_ptr<LocalSettings> settings;
+    return settings;
+}
+
+QString withSlash(QString folder)
+{
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString resolveDataFolder()
+{
+    QString folder = overrideFolder();
+    if (folder.isEmpty())
+        folder = qEnvironmentVariable("QUARVIK_DATA_FOLDER");
+    if (folder.isEmpty()) {
+        const QString programFolder =
+            QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+        folder = programFolder + QStringLiteral("/data");
+    }
+    return withSlash(QDir(folder).absolutePath());
+}
+
+const QString Group = QStringLiteral("Settings/");
+
+} // namespace
+
+LocalSettings &LocalSettings::instance()
+{
+    auto &s = current();
+    if (!s)
+        s.reset(new LocalSettings(resolveDataFolder()));
+    return *s;
+}
+
+void LocalSettings::setDataFolder(const QString &folder)
+{
+    overrideFolder() = folder;
+    reset();
+}
+
+void LocalSettings::reset()
+{
+    current().reset();
+}
+
+LocalSettings::LocalSettings(const QString &dataFolder)
+    : m_dataFolder(dataFolder),
+      m_settings(std::make_unique<QSettings>(dataFolder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat))
+{
+}
+
+LocalSettings::~LocalSettings() = default;
+
+QString LocalSettings::fileName() const
+{
+    return m_settings->fileName();
+}
+
+QString LocalSettings::text(const char *key) const
+{
+    const QVariant v = m_settings->value(Group + QLatin1String(key));
+    // An unquoted value with commas, as a hand-edited file may hold, reads as a list.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
+}
+
+void LocalSettings::setText(const char *key, const QString &value)
+{
+    m_settings->setValue(Group + QLatin1String(key), value);
+    m_settings->sync();
+}
+
+qint32 LocalSettings::number(const char *key, qint32 fallback) const
+{
+    bool ok = false;
+    const qint32 v = m_settings->value(Group + QLatin1String(key)).toString().trimmed().toInt(&ok);
+    return ok ? v : fallback;
+}
+
+void LocalSettings::setNumber(const char *key, qint64 value)
+{
+    setText(key, QString::number(value));
+}
+
+qint16 LocalSettings::checkBox(const char *key) const
+{
+    return number(key, 0) != 0 ? 1 : 0;
+}
+
+QString LocalSettings::folder(const char *key) const
+{
+    const QString stored = text(key).trimmed();
+    if (stored.isEmpty())
+        return m_dataFolder;
+    QString path = stored;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isRelativePath(path))
+        path = m_dataFolder + path;
+    return withSlash(QDir::cleanPath(path));
+}
+
+qint32 LocalSettings::InstallMode() const { return number("InstallMode", 2); }
+QString LocalSettings::DatabaseFolder() const { return folder("DatabaseFolder"); }
+void LocalSettings::setDatabaseFolder(const QString &f) { setText("DatabaseFolder", f); }
+QString LocalSettings::SecondFolder() const { return folder("SecondFolder"); }
+void LocalSettings::setSecondFolder(const QString &f) { setText("SecondFolder", f); }
+QString LocalSettings::MarkerFolder() const { return folder("MarkerFolder"); }
+QString LocalSettings::ApplicationPath() const { return text("ApplicationPath"); }
+void LocalSettings::setApplicationPath(const QString &p) { setText("ApplicationPath", p); }
+
+qint32 LocalSettings::Language() const { return number("Language", German); }
+void LocalSettings::setLanguage(qint32 language) { setNumber("Language", language); }
+bool LocalSettings::OwnLanguage() const { return number("OwnLanguage", 0) != 0; }
+void LocalSettings::setOwnLanguage(bool on) { setNumber("OwnLanguage", on ? 1 : 0); }
+qint32 LocalSettings::StartCounter() const { return number("StartCounter", 0); }
+void LocalSettings::setStartCounter(qint32 counter) { setNumber("StartCounter", counter); }
+qint32 LocalSettings::LargeIcons() const { return number("LargeIcons", 0); }
+void LocalSettings::setLargeIcons(qint32 index) { setNumber("LargeIcons", index); }
+
+qint16 LocalSettings::FitFormsToScreen() const { return checkBox("FitFormsToScreen"); }
+void LocalSettings::setFitFormsToScreen(qint16 v) { setNumber("FitFormsToScreen", v != 0); }
+qint16 LocalSettings::ElementDirectInput() const { return checkBox("ElementDirectInput"); }
+void LocalSettings::setElementDirectInput(qint16 v) { setNumber("ElementDirectInput", v != 0); }
+qint16 LocalSettings::SuppressNationalEnDesignations() const { return checkBox("SuppressNationalEnDesignations"); }
+void LocalSettings::setSuppressNationalEnDesignations(qint16 v) { setNumber("SuppressNationalEnDesignations", v != 0); }
+qint16 LocalSettings::ActivateLastSteel() const { return checkBox("ActivateLastSteel"); }
+void LocalSettings::setActivateLastSteel(qint16 v) { setNumber("ActivateLastSteel", v != 0); }
+qint16 LocalSettings::DirectSearch() const { return checkBox("DirectSearch"); }
+void LocalSettings::setDirectSearch(qint16 v) { setNumber("DirectSearch", v != 0); }
+qint16 LocalSettings::ConfirmExit() const { return checkBox("ConfirmExit"); }
+void LocalSettings::setConfirmExit(qint16 v) { setNumber("ConfirmExit", v != 0); }
+
+QString LocalSettings::LastIdSteel() const { return text("LastIdSteel"); }
+void LocalSettings::setLastIdSteel(const QString &v) { setText("LastIdSteel", v); }
+QString LocalSettings::LastIdDesignation() const { return text("LastIdDesignation"); }
+void LocalSettings::setLastIdDesignation(const QString &v) { setText("LastIdDesignation", v); }
+QString LocalSettings::LastIdDesignationCountry() const { return text("LastIdDesignationCountry"); }
+void LocalSettings::setLastIdDesignationCountry(const QString &v) { setText("LastIdDesignationCountry", v); }
+QString LocalSettings::LastDesignation() const { return text("LastDesignation"); }
+void LocalSettings::setLastDesignation(const QString &v) { setText("LastDesignation", v); }
+QString LocalSettings::LastDesignationType() const { return text("LastDesignationType"); }
+void LocalSettings::setLastDesignationType(const QString &v) { setText("LastDesignationType", v); }

@@ -1,0 +1,258 @@
+#include "platform/dao/Database.h"
+
+#include "platform/core/Failure.h"
+#include "platform/dao/FileLock.h"
+#include "platform/dao/RecordsetData.h"
+#include "platform/dao/Roster.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+[[noreturn]] void failClosed()
+{
+    throw Failure(Failure::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+}
+
+[[noreturn]] void failSql(sqlite3 *db, int rc, const QString &procedure)
+{
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    switch (rc & 0xff) {
+    case SQLITE_READONLY:
+        throw Failure(Failure::ReadOnlyDatabase,
+                      QStringLiteral("Cannot update. Database or object is read-only."),
+                      QStringLiteral("Database"), procedure);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw Failure(3218, QStringLiteral("Could not update; currently locked."), QStringLiteral("Database"),
+                      procedure);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        throw Failure(3343, QStringLiteral("Unrecognized database format. ") + message,
+                      QStringLiteral("Database"), procedure);
+    default:
+        throw Failure(Failure::SqlError, message, QStringLiteral("Database"), procedure);
+    }
+}
+
+// Finalises the statement on every way out.
+struct Statement
+{
+    sqlite3_stmt *stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+void prepare(sqlite3 *db, const QString &sql, Statement &st, const QString &procedure)
+{
+    const QByteArray text = sql.toUtf8();
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st.stmt, &tail);
+    if (rc != SQLITE_OK)
+        failSql(db, rc, procedure);
+    if (!st.stmt)
+        throw Failure(Failure::SqlError, QStringLiteral("The statement is empty."), QStringLiteral("Database"),
+                      procedure);
+    for (; tail && *tail; ++tail) {
+        if (!QChar::isSpace(uchar(*tail)) && *tail != ';')
+            throw Failure(Failure::SqlError, QStringLiteral("Only one statement may be run at a time."),
+                          QStringLiteral("Database"), procedure);
+    }
+}
+
+void bind(sqlite3 *db, sqlite3_stmt *stmt, const QList<Variant> &params, const QString &procedure)
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size())
+        throw Failure(Failure::SqlError,
+                      QStringLiteral("Expected %1 parameters, got %2.").arg(expected).arg(params.size()),
+                      QStringLiteral("Database"), procedure);
+    for (int i = 0; i < params.size(); ++i) {
+        const Variant &v = params.at(i);
+        int rc = SQLITE_OK;
+        switch (v.type()) {
+        case Variant::Type::Empty:
+        case Variant::Type::Null:
+            rc = sqlite3_bind_null(stmt, i + 1);
+            break;
+        case Variant::Type::Boolean:
+            rc = sqlite3_bind_int(stmt, i + 1, v.toBool() ? 1 : 0);
+            break;
+        case Variant::Type::Integer:
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+            break;
+        case Variant::Type::Double:
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+            break;
+        case Variant::Type::Text: {
+            const QByteArray u = v.toInvariantString().toUtf8();
+            rc = sqlite3_bind_text64(stmt, i + 1, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            failSql(db, rc, procedure);
+    }
+}
+
+sqlite3 *openHandle(const QString &path, int flags)
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw Failure(Failure::SqlError, message, QStringLiteral("Database"), QStringLiteral("open"));
+    }
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_extended_result_codes(db, 1);
+    return db;
+}
+
+} // namespace
+
+std::shared_ptr<Database> Database::open(const QString &path, bool exclusive, bool readOnly)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile())
+        throw Failure(Failure::CouldNotFindFile, QStringLiteral("Could not find file '%1'.").arg(path));
+    std::shared_ptr<Database> db(new Database());
+    db->m_path = path;
+    db->m_lockFd = FileLock::acquire(path, exclusive);
+    try {
+        // Never SQLITE_OPEN_CREATE: a missing file must stay an error.
+        db->m_db = openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+        db->m_readOnly = readOnly || sqlite3_db_readonly(db->m_db, "main") == 1;
+        // Reads the header now, so that a file that is no database fails here and not later.
+        Statement st;
+        prepare(db->m_db, QStringLiteral("PRAGMA schema_version"), st, QStringLiteral("open"));
+        const int rc = sqlite3_step(st.stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            failSql(db->m_db, rc, QStringLiteral("open"));
+        if (!exclusive && !db->m_readOnly && db->isMarker())
+            db->m_roster = RosterEntry::join(path);
+    } catch (...) {
+        db->Close();
+        throw;
+    }
+    return db;
+}
+
+std::shared_ptr<Database> Database::create(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        throw Failure(3204, QStringLiteral("Database already exists."), QStringLiteral("Database"),
+                      QStringLiteral("create"));
+    sqlite3 *handle = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // An empty SQLite file has no header yet; writing the schema version makes it a database.
+    sqlite3_exec(handle, "PRAGMA user_version = 0; CREATE TABLE IF NOT EXISTS created_(x); "
+                         "DROP TABLE created_;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close_v2(handle);
+    return open(path, false, false);
+}
+
+Database::~Database()
+{
+    Close();
+}
+
+sqlite3 *Database::handle() const
+{
+    if (!m_db)
+        failClosed();
+    return m_db;
+}
+
+RecordsetPtr Database::OpenRecordset(const QString &sql, const QList<Variant> &params)
+{
+    sqlite3 *db = handle();
+    const QString procedure = QStringLiteral("OpenRecordset");
+    Statement st;
+    prepare(db, sql, st, procedure);
+    bind(db, st.stmt, params, procedure);
+    const int columns = sqlite3_column_count(st.stmt);
+    QStringList names;
+    names.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        names.append(QString::fromUtf8(sqlite3_column_name(st.stmt, c)));
+    RecordsetData::Builder builder(names);
+    for (;;) {
+        const int rc = sqlite3_step(st.stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            failSql(db, rc, procedure);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(st.stmt, c)) {
+            case SQLITE_NULL:
+                builder.addNull(c);
+                break;
+            case SQLITE_INTEGER:
+                builder.addInteger(c, sqlite3_column_int64(st.stmt, c));
+                break;
+            case SQLITE_FLOAT:
+                builder.addDouble(c, sqlite3_column_double(st.stmt, c));
+                break;
+            default: {
+                // Text, and blobs read as text: the schema keeps no binary columns.
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, c));
+                builder.addText(c, text ? text : "", sqlite3_column_bytes(st.stmt, c));
+                break;
+            }
+            }
+        }
+        builder.endRow();
+    }
+    return std::make_shared<Recordset>(builder.finish());
+}
+
+qint64 Database::Execute(const QString &sql, const QList<Variant> &params)
+{
+    sqlite3 *db = handle();
+    const QString procedure = QStringLiteral("Execute");
+    Statement st;
+    prepare(db, sql, st, procedure);
+    bind(db, st.stmt, params, procedure);
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        failSql(db, rc, procedure);
+    return sqlite3_changes64(db);
+}
+
+void Database::ExecuteScript(const QString &sql)
+{
+    sqlite3 *db = handle();
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(error);
+        failSql(db, rc, QStringLiteral("ExecuteScript"));
+    }
+}
+
+bool Database::isMarker() const
+{
+    Statement st;
+    prepare(m_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tabMarker'"), st,
+            QStringLiteral("open"));
+    return sqlite3_step(st.stmt) == SQLITE_ROW;
+}
+
+void Database::Close()
+{
+    m_roster.reset();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    if (m_lockFd >= 0) {
+        FileLock::release(m_lockFd);
+        m_lockFd = -1;
+    }
+}

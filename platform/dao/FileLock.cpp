@@ -1,0 +1,84 @@
+#include "platform/dao/FileLock.h"
+
+#include "platform/core/Failure.h"
+
+#include <QFile>
+#include <map>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Holder
+{
+    int fd = -1;
+    int users = 0;
+    bool exclusive = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+
+// token -> holder; one holder per (device, inode)
+std::map<int, Holder> &holders()
+{
+    static std::map<int, Holder> table;
+    return table;
+}
+
+[[noreturn]] void failInUse(const QString &path)
+{
+    throw Failure(Failure::FileInUse,
+                  QStringLiteral("Could not use '%1'; file already in use.").arg(path));
+}
+
+} // namespace
+
+int FileLock::acquire(const QString &path, bool exclusive)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        throw Failure(Failure::CouldNotFindFile, QStringLiteral("Could not find file '%1'.").arg(path));
+    for (auto &[token, h] : holders()) {
+        if (h.dev == st.st_dev && h.ino == st.st_ino) {
+            if (exclusive || h.exclusive)
+                failInUse(path);
+            ++h.users;
+            return token;
+        }
+    }
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw Failure(Failure::CouldNotFindFile, QStringLiteral("Could not find file '%1'.").arg(path));
+    int rc;
+    do {
+        rc = ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        ::close(fd);
+        failInUse(path);
+    }
+    Holder h;
+    h.fd = fd;
+    h.users = 1;
+    h.exclusive = exclusive;
+    h.dev = st.st_dev;
+    h.ino = st.st_ino;
+    holders().emplace(fd, h);
+    return fd;
+}
+
+void FileLock::release(int token)
+{
+    auto it = holders().find(token);
+    if (it == holders().end())
+        return;
+    if (--it->second.users > 0)
+        return;
+    ::close(it->second.fd);
+    holders().erase(it);
+}

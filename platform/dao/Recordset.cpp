@@ -1,0 +1,227 @@
+#include "platform/dao/Recordset.h"
+
+#include "platform/core/Failure.h"
+#include "platform/dao/RecordsetData.h"
+
+namespace {
+
+[[noreturn]] void failNoCurrentRecord()
+{
+    throw Failure(Failure::NoCurrentRecord, QStringLiteral("No current record."));
+}
+
+[[noreturn]] void failUnknownField(const QString &name)
+{
+    throw Failure(Failure::ItemNotFound, QStringLiteral("Item not found in this collection."),
+                  QStringLiteral("Recordset"), name);
+}
+
+} // namespace
+
+std::shared_ptr<Recordset> Recordset::fromRows(const QStringList &columns, const QList<QList<Variant>> &rows)
+{
+    RecordsetData::Builder builder(columns);
+    for (const QList<Variant> &row : rows) {
+        for (int c = 0; c < columns.size(); ++c)
+            builder.addVariant(c, c < row.size() ? row.at(c) : Variant::null());
+        builder.endRow();
+    }
+    return std::make_shared<Recordset>(builder.finish());
+}
+
+Recordset::Recordset(std::shared_ptr<RecordsetData> data) : m_data(std::move(data))
+{
+    m_pos = m_data->rowCount() > 0 ? 0 : -1;
+}
+
+Recordset::~Recordset() = default;
+
+static void checkOpen(bool open)
+{
+    if (!open)
+        throw Failure(Failure::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+}
+
+bool Recordset::Bof() const
+{
+    checkOpen(m_open);
+    return m_pos < 0 || m_data->rowCount() == 0;
+}
+
+bool Recordset::Eof() const
+{
+    checkOpen(m_open);
+    return m_pos >= m_data->rowCount() || m_data->rowCount() == 0;
+}
+
+qint32 Recordset::RecordCount() const
+{
+    checkOpen(m_open);
+    return m_data->rowCount();
+}
+
+void Recordset::MoveFirst()
+{
+    checkOpen(m_open);
+    if (m_data->rowCount() == 0)
+        failNoCurrentRecord();
+    m_pos = 0;
+}
+
+void Recordset::MoveLast()
+{
+    checkOpen(m_open);
+    if (m_data->rowCount() == 0)
+        failNoCurrentRecord();
+    m_pos = m_data->rowCount() - 1;
+}
+
+void Recordset::MoveNext()
+{
+    checkOpen(m_open);
+    if (m_pos >= m_data->rowCount() || m_data->rowCount() == 0)
+        failNoCurrentRecord();
+    ++m_pos;
+}
+
+void Recordset::MovePrevious()
+{
+    checkOpen(m_open);
+    if (m_pos < 0 || m_data->rowCount() == 0)
+        failNoCurrentRecord();
+    --m_pos;
+}
+
+void Recordset::Move(qint32 rows)
+{
+    checkOpen(m_open);
+    const qint32 count = m_data->rowCount();
+    if (m_pos < 0 || m_pos >= count)
+        failNoCurrentRecord();
+    const qint64 target = qint64(m_pos) + rows;
+    if (target < 0)
+        m_pos = -1;
+    else if (target >= count)
+        m_pos = count;
+    else
+        m_pos = qint32(target);
+}
+
+qint32 Recordset::AbsolutePosition() const
+{
+    checkOpen(m_open);
+    return m_pos >= 0 && m_pos < m_data->rowCount() ? m_pos : -1;
+}
+
+void Recordset::setAbsolutePosition(qint32 position)
+{
+    checkOpen(m_open);
+    if (position < 0 || position >= m_data->rowCount())
+        throw Failure(3001, QStringLiteral("Invalid argument."));
+    m_pos = position;
+}
+
+int Recordset::FieldCount() const
+{
+    checkOpen(m_open);
+    return m_data->columnCount();
+}
+
+QString Recordset::FieldName(int column) const
+{
+    checkOpen(m_open);
+    if (column < 0 || column >= m_data->columnCount())
+        failUnknownField(QString::number(column));
+    return m_data->columns().at(column);
+}
+
+int Recordset::FieldIndex(const QString &name) const
+{
+    checkOpen(m_open);
+    return m_data->columnIndex(name);
+}
+
+Variant Recordset::Field(const QString &name) const
+{
+    checkOpen(m_open);
+    const int column = m_data->columnIndex(name);
+    if (column < 0)
+        failUnknownField(name);
+    return Field(column);
+}
+
+Variant Recordset::Field(int column) const
+{
+    checkOpen(m_open);
+    if (column < 0 || column >= m_data->columnCount())
+        failUnknownField(QString::number(column));
+    if (m_pos < 0 || m_pos >= m_data->rowCount())
+        failNoCurrentRecord();
+    return m_data->value(m_pos, column);
+}
+
+Variant Recordset::value(qint32 row, int column) const
+{
+    checkOpen(m_open);
+    if (column < 0 || column >= m_data->columnCount())
+        failUnknownField(QString::number(column));
+    if (row < 0 || row >= m_data->rowCount())
+        failNoCurrentRecord();
+    return m_data->value(row, column);
+}
+
+static int findColumn(const RecordsetData &data, const QString &column)
+{
+    const int c = data.columnIndex(column);
+    if (c < 0)
+        failUnknownField(column);
+    return c;
+}
+
+bool Recordset::FindFirst(const QString &column, const Variant &value)
+{
+    checkOpen(m_open);
+    const int c = findColumn(*m_data, column);
+    const qint32 row = m_data->findFrom(c, value, 0, -1);
+    m_noMatch = row < 0;
+    if (!m_noMatch)
+        m_pos = row;
+    return !m_noMatch;
+}
+
+bool Recordset::FindNext(const QString &column, const Variant &value)
+{
+    checkOpen(m_open);
+    const int c = findColumn(*m_data, column);
+    const qint32 count = m_data->rowCount();
+    const qint32 start = m_pos < 0 ? 0 : m_pos + 1;
+    const qint32 hint = m_pos >= 0 && m_pos < count ? m_pos : -1;
+    const qint32 row = start >= count ? -1 : m_data->findFrom(c, value, start, hint);
+    m_noMatch = row < 0;
+    if (!m_noMatch)
+        m_pos = row;
+    return !m_noMatch;
+}
+
+bool Recordset::FindLast(const QString &column, const Variant &value)
+{
+    checkOpen(m_open);
+    const int c = findColumn(*m_data, column);
+    const qint32 row = m_data->findLastAtOrBefore(c, value, m_data->rowCount() - 1);
+    m_noMatch = row < 0;
+    if (!m_noMatch)
+        m_pos = row;
+    return !m_noMatch;
+}
+
+// Closing twice is harmless: clean-up paths may close what an error path already closed.
+void Recordset::Close()
+{
+    m_open = false;
+    m_data.reset();
+}
+
+qint64 Recordset::memoryUsage() const
+{
+    return m_data ? m_data->memoryUsage() : 0;
+}

@@ -1,0 +1,545 @@
+#include "platform/dao/RecordsetData.h"
+
+#include <QHashFunctions>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+std::size_t hashBytes(std::string_view s)
+{
+    return qHash(QByteArrayView(s.data(), qsizetype(s.size())), 0);
+}
+
+std::size_t hashNumber(double d)
+{
+    if (d == 0.0)
+        d = 0.0;   // -0 and +0 are the same value
+    return qHash(std::bit_cast<quint64>(d), 0x51ed27u);
+}
+
+constexpr std::size_t NullHash = 0x2545f4914f6cdd1dull;
+constexpr std::size_t TrueHash = 0x9e3779b97f4a7c15ull;
+constexpr std::size_t FalseHash = 0x94d049bb133111ebull;
+
+// A searched value in the form the cells are compared with.
+struct Probe
+{
+    enum Class { None, Null, Number, Text, Boolean } cls = None;
+    double number = 0;
+    QByteArray utf8;
+    bool boolean = false;
+
+    explicit Probe(const Variant &v)
+    {
+        switch (v.type()) {
+        case Variant::Type::Empty:
+            cls = None;
+            break;
+        case Variant::Type::Null:
+            cls = Null;
+            break;
+        case Variant::Type::Boolean:
+            cls = Boolean;
+            boolean = v.toBool();
+            break;
+        case Variant::Type::Integer:
+        case Variant::Type::Double:
+            cls = Number;
+            number = v.toDouble();
+            break;
+        case Variant::Type::Text:
+            cls = Text;
+            utf8 = v.toInvariantString().toUtf8();
+            break;
+        }
+    }
+    std::size_t hash() const
+    {
+        switch (cls) {
+        case Null:
+            return NullHash;
+        case Number:
+            return hashNumber(number);
+        case Text:
+            return hashBytes(std::string_view(utf8.constData(), size_t(utf8.size())));
+        case Boolean:
+            return boolean ? TrueHash : FalseHash;
+        case None:
+            break;
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+// ---- TextPool ----
+
+std::uint32_t RecordsetData::TextPool::intern(const char *data, qsizetype size)
+{
+    const std::string_view text(data, size_t(size));
+    const std::size_t count = m_offsets.size() - 1;
+    if (m_slots.empty() || (count + 1) * 2 > m_slots.size())
+        grow();
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hashBytes(text) & mask;
+    while (m_slots[i] != 0) {
+        const std::uint32_t id = m_slots[i] - 1;
+        if (at(id) == text)
+            return id;
+        i = (i + 1) & mask;
+    }
+    const auto id = std::uint32_t(count);
+    m_arena.append(text);
+    m_offsets.push_back(std::uint32_t(m_arena.size()));
+    m_slots[i] = id + 1;
+    return id;
+}
+
+void RecordsetData::TextPool::grow()
+{
+    const std::size_t newSize = m_slots.empty() ? 64 : m_slots.size() * 2;
+    std::vector<std::uint32_t> table(newSize, 0);
+    const std::size_t mask = newSize - 1;
+    for (std::uint32_t id = 0; id + 1 < m_offsets.size(); ++id) {
+        std::size_t i = hashBytes(at(id)) & mask;
+        while (table[i] != 0)
+            i = (i + 1) & mask;
+        table[i] = id + 1;
+    }
+    m_slots.swap(table);
+}
+
+void RecordsetData::TextPool::finish()
+{
+    std::vector<std::uint32_t>().swap(m_slots);
+    m_arena.shrink_to_fit();
+    m_offsets.shrink_to_fit();
+}
+
+qint64 RecordsetData::TextPool::memoryUsage() const
+{
+    return qint64(m_arena.capacity() + m_offsets.capacity() * sizeof(std::uint32_t)
+                  + m_slots.capacity() * sizeof(std::uint32_t));
+}
+
+// ---- Column ----
+
+bool RecordsetData::Column::isNull(qint32 row) const
+{
+    switch (kind) {
+    case Kind::AllNull:
+        return true;
+    case Kind::Mixed:
+        return types[size_t(row)] == CellType::Null;
+    default:
+        return !nullBits.empty() && (nullBits[size_t(row) >> 6] >> (row & 63) & 1u);
+    }
+}
+
+RecordsetData::CellType RecordsetData::Column::typeAt(qint32 row) const
+{
+    if (kind == Kind::Mixed)
+        return types[size_t(row)];
+    if (isNull(row))
+        return CellType::Null;
+    switch (kind) {
+    case Kind::Int32:
+    case Kind::Int64:
+        return CellType::Integer;
+    case Kind::Double:
+        return CellType::Double;
+    case Kind::Text:
+        return CellType::Text;
+    case Kind::Boolean:
+        return CellType::Boolean;
+    default:
+        return CellType::Null;
+    }
+}
+
+qint64 RecordsetData::Column::intAt(qint32 row) const
+{
+    switch (kind) {
+    case Kind::Int32:
+    case Kind::Boolean:
+        return i32[size_t(row)];
+    case Kind::Int64:
+    case Kind::Mixed:
+        return i64[size_t(row)];
+    default:
+        return 0;
+    }
+}
+
+double RecordsetData::Column::doubleAt(qint32 row) const
+{
+    if (kind == Kind::Double)
+        return dbl[size_t(row)];
+    if (kind == Kind::Mixed)
+        return std::bit_cast<double>(i64[size_t(row)]);
+    return 0.0;
+}
+
+std::string_view RecordsetData::Column::textAt(qint32 row) const
+{
+    if (kind == Kind::Text)
+        return pool.at(textIds[size_t(row)]);
+    if (kind == Kind::Mixed)
+        return pool.at(std::uint32_t(i64[size_t(row)]));
+    return {};
+}
+
+qint64 RecordsetData::Column::memoryUsage() const
+{
+    return qint64(nullBits.capacity() * sizeof(std::uint64_t) + i32.capacity() * sizeof(std::int32_t)
+                  + i64.capacity() * sizeof(std::int64_t) + dbl.capacity() * sizeof(double)
+                  + textIds.capacity() * sizeof(std::uint32_t) + types.capacity())
+        + pool.memoryUsage();
+}
+
+// ---- RecordsetData ----
+
+int RecordsetData::columnIndex(const QString &name) const
+{
+    return m_byName.value(name.toCaseFolded(), -1);
+}
+
+Variant RecordsetData::value(qint32 row, int column) const
+{
+    const Column &c = m_data[size_t(column)];
+    switch (c.typeAt(row)) {
+    case CellType::Null:
+        return Variant::null();
+    case CellType::Integer:
+        return Variant(c.intAt(row));
+    case CellType::Double:
+        return Variant(c.doubleAt(row));
+    case CellType::Boolean:
+        return Variant(c.intAt(row) != 0);
+    case CellType::Text: {
+        const std::string_view s = c.textAt(row);
+        return Variant(QString::fromUtf8(s.data(), qsizetype(s.size())));
+    }
+    }
+    return Variant::null();
+}
+
+std::size_t RecordsetData::hashOfCell(const Column &c, qint32 row)
+{
+    switch (c.typeAt(row)) {
+    case CellType::Null:
+        return NullHash;
+    case CellType::Integer:
+        return hashNumber(double(c.intAt(row)));
+    case CellType::Double:
+        return hashNumber(c.doubleAt(row));
+    case CellType::Text:
+        return hashBytes(c.textAt(row));
+    case CellType::Boolean:
+        return c.intAt(row) ? TrueHash : FalseHash;
+    }
+    return 0;
+}
+
+static bool isNumber(RecordsetData::CellType t)
+{
+    return t == RecordsetData::CellType::Integer || t == RecordsetData::CellType::Double;
+}
+
+bool RecordsetData::sameCells(const Column &c, qint32 a, qint32 b)
+{
+    const CellType ta = c.typeAt(a);
+    const CellType tb = c.typeAt(b);
+    if (isNumber(ta) && isNumber(tb)) {
+        if (ta == CellType::Integer && tb == CellType::Integer)
+            return c.intAt(a) == c.intAt(b);
+        const double da = ta == CellType::Integer ? double(c.intAt(a)) : c.doubleAt(a);
+        const double db = tb == CellType::Integer ? double(c.intAt(b)) : c.doubleAt(b);
+        return da == db;
+    }
+    if (ta != tb)
+        return false;
+    switch (ta) {
+    case CellType::Null:
+        return true;
+    case CellType::Text:
+        // Texts of one column share one pool, so equal texts have equal ids.
+        return c.kind == Column::Kind::Text ? c.textIds[size_t(a)] == c.textIds[size_t(b)]
+                                            : c.i64[size_t(a)] == c.i64[size_t(b)];
+    case CellType::Boolean:
+        return (c.intAt(a) != 0) == (c.intAt(b) != 0);
+    default:
+        return false;
+    }
+}
+
+static bool cellMatches(const RecordsetData::CellType t, const auto &c, qint32 row, const Probe &p)
+{
+    using CT = RecordsetData::CellType;
+    switch (p.cls) {
+    case Probe::None:
+        return false;
+    case Probe::Null:
+        return t == CT::Null;
+    case Probe::Number:
+        if (t == CT::Integer)
+            return double(c.intAt(row)) == p.number;
+        return t == CT::Double && c.doubleAt(row) == p.number;
+    case Probe::Text: {
+        if (t != CT::Text)
+            return false;
+        const std::string_view s = c.textAt(row);
+        return s == std::string_view(p.utf8.constData(), size_t(p.utf8.size()));
+    }
+    case Probe::Boolean:
+        return t == CT::Boolean && (c.intAt(row) != 0) == p.boolean;
+    }
+    return false;
+}
+
+bool RecordsetData::cellEquals(qint32 row, int column, const Variant &value) const
+{
+    const Column &c = m_data[size_t(column)];
+    return cellMatches(c.typeAt(row), c, row, Probe(value));
+}
+
+const RecordsetData::FindIndex &RecordsetData::index(int column) const
+{
+    auto &slot = m_indexes[size_t(column)];
+    if (slot)
+        return *slot;
+    auto idx = std::make_unique<FindIndex>();
+    const Column &c = m_data[size_t(column)];
+    std::size_t cap = 16;
+    while (cap < std::size_t(m_rows) + std::size_t(m_rows) / 2)
+        cap *= 2;
+    idx->mask = cap - 1;
+    idx->buckets.assign(cap, -1);
+    idx->nextHead.assign(size_t(m_rows), -1);
+    idx->nextSame.assign(size_t(m_rows), -1);
+    // Walking from the last row and putting each row in front of its group leaves every
+    // group's chain in ascending row order.
+    for (qint32 r = m_rows - 1; r >= 0; --r) {
+        std::int32_t *link = &idx->buckets[hashOfCell(c, r) & idx->mask];
+        while (*link != -1 && !sameCells(c, *link, r))
+            link = &idx->nextHead[size_t(*link)];
+        if (*link != -1) {
+            const std::int32_t head = *link;
+            idx->nextSame[size_t(r)] = head;
+            idx->nextHead[size_t(r)] = idx->nextHead[size_t(head)];
+        }
+        *link = r;
+    }
+    slot = std::move(idx);
+    return *slot;
+}
+
+qint32 RecordsetData::groupHead(int column, const Variant &value) const
+{
+    const Probe probe(value);
+    if (probe.cls == Probe::None || m_rows == 0)
+        return -1;
+    const FindIndex &idx = index(column);
+    const Column &c = m_data[size_t(column)];
+    std::int32_t r = idx.buckets[probe.hash() & idx.mask];
+    while (r != -1 && !cellMatches(c.typeAt(r), c, r, probe))
+        r = idx.nextHead[size_t(r)];
+    return r;
+}
+
+qint32 RecordsetData::findFrom(int column, const Variant &value, qint32 start, qint32 hint) const
+{
+    if (start < 0)
+        start = 0;
+    if (start >= m_rows)
+        return -1;
+    qint32 r;
+    if (hint >= 0 && hint < start && cellEquals(hint, column, value)) {
+        r = hint;
+    } else {
+        r = groupHead(column, value);
+    }
+    if (r == -1)
+        return -1;
+    const FindIndex &idx = index(column);
+    while (r != -1 && r < start)
+        r = idx.nextSame[size_t(r)];
+    return r;
+}
+
+qint32 RecordsetData::findLastAtOrBefore(int column, const Variant &value, qint32 end) const
+{
+    qint32 r = groupHead(column, value);
+    if (r == -1)
+        return -1;
+    const FindIndex &idx = index(column);
+    qint32 last = -1;
+    while (r != -1 && r <= end) {
+        last = r;
+        r = idx.nextSame[size_t(r)];
+    }
+    return last;
+}
+
+qint64 RecordsetData::memoryUsage() const
+{
+    qint64 total = 0;
+    for (const Column &c : m_data)
+        total += c.memoryUsage();
+    for (const auto &idx : m_indexes) {
+        if (idx)
+            total += qint64((idx->buckets.capacity() + idx->nextHead.capacity() + idx->nextSame.capacity())
+                            * sizeof(std::int32_t));
+    }
+    return total;
+}
+
+// ---- Builder ----
+
+RecordsetData::Builder::Builder(const QStringList &columns)
+    : m_pending(size_t(columns.size())), m_data(std::make_shared<RecordsetData>())
+{
+    m_data->m_columns = columns;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString key = columns.at(i).toCaseFolded();
+        if (!m_data->m_byName.contains(key))
+            m_data->m_byName.insert(key, i);
+    }
+}
+
+void RecordsetData::Builder::addNull(int column)
+{
+    Pending &p = m_pending[size_t(column)];
+    p.types.push_back(CellType::Null);
+    p.payload.push_back(0);
+}
+
+void RecordsetData::Builder::addInteger(int column, qint64 v)
+{
+    Pending &p = m_pending[size_t(column)];
+    p.types.push_back(CellType::Integer);
+    p.payload.push_back(v);
+}
+
+void RecordsetData::Builder::addDouble(int column, double v)
+{
+    Pending &p = m_pending[size_t(column)];
+    p.types.push_back(CellType::Double);
+    p.payload.push_back(std::bit_cast<std::int64_t>(v));
+}
+
+void RecordsetData::Builder::addText(int column, const char *utf8, qsizetype size)
+{
+    Pending &p = m_pending[size_t(column)];
+    p.types.push_back(CellType::Text);
+    p.payload.push_back(p.pool.intern(utf8, size));
+}
+
+void RecordsetData::Builder::addBoolean(int column, bool v)
+{
+    Pending &p = m_pending[size_t(column)];
+    p.types.push_back(CellType::Boolean);
+    p.payload.push_back(v ? 1 : 0);
+}
+
+void RecordsetData::Builder::addVariant(int column, const Variant &v)
+{
+    switch (v.type()) {
+    case Variant::Type::Empty:
+    case Variant::Type::Null:
+        addNull(column);
+        break;
+    case Variant::Type::Boolean:
+        addBoolean(column, v.toBool());
+        break;
+    case Variant::Type::Integer:
+        addInteger(column, v.toLongLong());
+        break;
+    case Variant::Type::Double:
+        addDouble(column, v.toDouble());
+        break;
+    case Variant::Type::Text: {
+        const QByteArray u = v.toInvariantString().toUtf8();
+        addText(column, u.constData(), u.size());
+        break;
+    }
+    }
+}
+
+void RecordsetData::Builder::endRow()
+{
+    ++m_data->m_rows;
+}
+
+std::shared_ptr<RecordsetData> RecordsetData::Builder::finish()
+{
+    const qint32 rows = m_data->m_rows;
+    m_data->m_data.resize(m_pending.size());
+    m_data->m_indexes.resize(m_pending.size());
+    for (size_t ci = 0; ci < m_pending.size(); ++ci) {
+        Pending &p = m_pending[ci];
+        Column &c = m_data->m_data[ci];
+        unsigned seen = 0;
+        bool fitsInt32 = true;
+        for (size_t r = 0; r < p.types.size(); ++r) {
+            seen |= 1u << unsigned(p.types[r]);
+            if (p.types[r] == CellType::Integer
+                && (p.payload[r] < std::numeric_limits<std::int32_t>::min()
+                    || p.payload[r] > std::numeric_limits<std::int32_t>::max()))
+                fitsInt32 = false;
+        }
+        const bool hasNull = seen & 1u;
+        const unsigned valueTypes = seen & ~1u;
+        if (valueTypes == 0) {
+            c.kind = Column::Kind::AllNull;
+        } else if (std::has_single_bit(valueTypes)) {
+            const auto t = CellType(std::countr_zero(valueTypes));
+            if (hasNull) {
+                c.nullBits.assign((size_t(rows) + 63) / 64, 0);
+                for (size_t r = 0; r < p.types.size(); ++r)
+                    if (p.types[r] == CellType::Null)
+                        c.nullBits[r >> 6] |= std::uint64_t(1) << (r & 63);
+            }
+            switch (t) {
+            case CellType::Integer:
+                if (fitsInt32) {
+                    c.kind = Column::Kind::Int32;
+                    c.i32.assign(p.payload.begin(), p.payload.end());
+                } else {
+                    c.kind = Column::Kind::Int64;
+                    c.i64 = std::move(p.payload);
+                }
+                break;
+            case CellType::Boolean:
+                c.kind = Column::Kind::Boolean;
+                c.i32.assign(p.payload.begin(), p.payload.end());
+                break;
+            case CellType::Double:
+                c.kind = Column::Kind::Double;
+                c.dbl.resize(p.payload.size());
+                for (size_t r = 0; r < p.payload.size(); ++r)
+                    c.dbl[r] = std::bit_cast<double>(p.payload[r]);
+                break;
+            case CellType::Text:
+                c.kind = Column::Kind::Text;
+                c.textIds.assign(p.payload.begin(), p.payload.end());
+                break;
+            case CellType::Null:
+                break;
+            }
+        } else {
+            c.kind = Column::Kind::Mixed;
+            c.types = std::move(p.types);
+            c.i64 = std::move(p.payload);
+        }
+        p.pool.finish();
+        c.pool = std::move(p.pool);
+        std::vector<CellType>().swap(p.types);
+        std::vector<std::int64_t>().swap(p.payload);
+    }
+    m_pending.clear();
+    return std::move(m_data);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/core/Variant.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Column-wise storage of a materialised query result. Each column keeps the narrowest
+// representation its values allow: 32-bit or 64-bit integers, doubles, or texts interned into
+// one UTF-8 arena per column; Nulls are a bitmap. A column whose cells have different types
+// (SQLite allows that) keeps a type byte and a 64-bit payload per cell. Values are turned into
+// Variants only when read.
+class RecordsetData
+{
+public:
+    enum class CellType : std::uint8_t { Null, Integer, Double, Text, Boolean };
+
+    class Builder;
+
+    const QStringList &columns() const { return m_columns; }
+    int columnCount() const { return int(m_columns.size()); }
+    qint32 rowCount() const { return m_rows; }
+    int columnIndex(const QString &name) const;
+
+    Variant value(qint32 row, int column) const;
+
+    // Rows with a value equal to `value` in `column`, through a hash index built on first use.
+    // firstAtOrAfter: the first such row >= start (-1 when none); `hint` is a row already known
+    // to hold the value (or -1) so that stepping through the matches costs constant time.
+    qint32 findFrom(int column, const Variant &value, qint32 start, qint32 hint) const;
+    qint32 findLastAtOrBefore(int column, const Variant &value, qint32 end) const;
+    bool cellEquals(qint32 row, int column, const Variant &value) const;
+
+    qint64 memoryUsage() const;
+
+private:
+    class TextPool
+    {
+    public:
+        std::uint32_t intern(const char *data, qsizetype size);
+        std::string_view at(std::uint32_t id) const
+        {
+            return std::string_view(m_arena.data() + m_offsets[id], m_offsets[id + 1] - m_offsets[id]);
+        }
+        void finish();
+        qint64 memoryUsage() const;
+
+    private:
+        void grow();
+        std::string m_arena;
+        std::vector<std::uint32_t> m_offsets{0};
+        std::vector<std::uint32_t> m_slots;   // build-time intern table: id + 1, 0 = free
+    };
+
+    struct Column
+    {
+        enum class Kind : std::uint8_t { AllNull, Int32, Int64, Double, Text, Boolean, Mixed };
+        Kind kind = Kind::AllNull;
+        std::vector<std::uint64_t> nullBits;   // empty when the column has no Null
+        std::vector<std::int32_t> i32;         // Int32, Boolean
+        std::vector<std::int64_t> i64;         // Int64; Mixed payload (integer, double bits, text id, bool)
+        std::vector<double> dbl;
+        std::vector<std::uint32_t> textIds;
+        std::vector<CellType> types;           // Mixed only
+        TextPool pool;
+
+        bool isNull(qint32 row) const;
+        CellType typeAt(qint32 row) const;
+        qint64 intAt(qint32 row) const;
+        double doubleAt(qint32 row) const;
+        std::string_view textAt(qint32 row) const;
+        qint64 memoryUsage() const;
+    };
+
+    struct FindIndex
+    {
+        std::vector<std::int32_t> buckets;     // first group head of the bucket, -1 = empty
+        std::vector<std::int32_t> nextHead;    // for a group head: the next head in its bucket
+        std::vector<std::int32_t> nextSame;    // for every row: the next row with an equal value
+        std::uint64_t mask = 0;
+    };
+
+    static std::size_t hashOfCell(const Column &c, qint32 row);
+    static bool sameCells(const Column &c, qint32 a, qint32 b);
+    const FindIndex &index(int column) const;
+    qint32 groupHead(int column, const Variant &value) const;
+
+    QStringList m_columns;
+    QHash<QString, int> m_byName;   // case-folded name -> first column of that name
+    qint32 m_rows = 0;
+    std::vector<Column> m_data;
+    mutable std::vector<std::unique_ptr<FindIndex>> m_indexes;
+};
+
+// Collects a result row by row; call finish() once, then the builder is spent.
+class RecordsetData::Builder
+{
+public:
+    explicit Builder(const QStringList &columns);
+
+    void addNull(int column);
+    void addInteger(int column, qint64 v);
+    void addDouble(int column, double v);
+    void addText(int column, const char *utf8, qsizetype size);
+    void addBoolean(int column, bool v);
+    void addVariant(int column, const Variant &v);
+    // Every column must have received one cell since the previous endRow().
+    void endRow();
+
+    std::shared_ptr<RecordsetData> finish();
+
+private:
+    struct Pending
+    {
+        std::vector<CellType> types;
+        std::vector<std::int64_t> payload;
+        TextPool pool;
+    };
+    std::vector<Pending> m_pending;
+    std::shared_ptr<RecordsetData> m_data;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+// Who is connected to a database file: the lock file beside it (000.dat -> 000.ldb) holds
+// fixed slots of 64 bytes (user name, then machine name, 32 bytes each, UTF-8, zero-padded).
+// A connected program holds an open-file-description lock on its own slot's bytes for as long as
+// it is connected and writes its names into the slot; a reader lists the slots whose locks are
+// held. The kernel drops the lock of a program that ends in any way, so a crashed program
+// leaves the roster by itself, and stale names in free slots are never listed.
+//
+// Database::open joins the roster when it opens a marker database (one holding the table
+// tabMarker) shared and writable, and leaves it on Close; join() is there for other uses.
+// The lock file is created when needed and left in place.
+class RosterEntry
+{
+public:
+    static constexpr int SlotSize = 64;
+    static constexpr int NameSize = 32;
+    static constexpr int MaxSlots = 255;
+
+    // Takes the first free slot; fails with 3050 "Could not lock file." when the lock file
+    // cannot be opened or every slot is taken.
+    static std::shared_ptr<RosterEntry> join(const QString &databasePath, const QString &user = currentUser(),
+                                             const QString &machine = machineName());
+    ~RosterEntry();
+    RosterEntry(const RosterEntry &) = delete;
+    RosterEntry &operator=(const RosterEntry &) = delete;
+
+    int slot() const { return m_slot; }
+    void leave();
+
+    static QString lockFilePath(const QString &databasePath);
+    static QString currentUser();
+    static QString machineName();
+
+private:
+    RosterEntry() = default;
+    int m_fd = -1;
+    int m_slot = -1;
+};
+
+namespace Roster {
+struct User
+{
+    QString user;
+    QString machine;
+    // "user@machine", or whichever of the two is known.
+    QString displayName() const;
+};
+enum Result { CannotOpen = -1, LockFileMissing = -14 };
+// The users connected now, in slot order. Returns the count, or a negative Result.
+int users(const QString &databasePath, QList<User> *out);
+}

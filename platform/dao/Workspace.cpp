@@ -1,0 +1,153 @@
+#include "platform/dao/Workspace.h"
+
+#include "platform/core/Failure.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString &systemDb()
+{
+    static QString path;
+    return path;
+}
+
+QString passwordHash(const QString &salt, const QString &password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((salt + password).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+[[noreturn]] void failWorkgroupMissing()
+{
+    throw Failure(Failure::WorkgroupFileMissing,
+                  QStringLiteral("Cannot start your application. The workgroup information file is missing or "
+                                 "opened exclusively by another user."),
+                  QStringLiteral("DBEngine"), QStringLiteral("CreateWorkspace"));
+}
+
+[[noreturn]] void failAccount()
+{
+    throw Failure(Failure::InvalidAccount, QStringLiteral("Not a valid account name or password."),
+                  QStringLiteral("DBEngine"), QStringLiteral("CreateWorkspace"));
+}
+
+bool sameText(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= uchar(a[i]) ^ uchar(b[i]);
+    return diff == 0;
+}
+
+} // namespace
+
+QString Engine::SystemDB()
+{
+    return systemDb();
+}
+
+void Engine::setSystemDB(const QString &path)
+{
+    systemDb() = path;
+}
+
+void Engine::createWorkgroupFile(const QString &path, const QString &user, const QString &password)
+{
+    // Written under a temporary name and renamed, so a reader never sees half a file.
+    const QString temp = path + QStringLiteral(".new");
+    QFile::remove(temp);
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](const QString &what) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : what;
+        sqlite3_close_v2(db);
+        QFile::remove(temp);
+        throw Failure(Failure::SqlError, message, QStringLiteral("DBEngine"),
+                      QStringLiteral("createWorkgroupFile"));
+    };
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("Cannot create '%1'.").arg(temp));
+    rc = sqlite3_exec(db, "CREATE TABLE tabAccounts(Name TEXT PRIMARY KEY, Salt TEXT, Hash TEXT)", nullptr,
+                      nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(QString());
+    QByteArray saltBytes(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(saltBytes.data()), 4);
+    const QByteArray salt = saltBytes.toHex();
+    const QByteArray name = user.toUtf8();
+    const QByteArray hash = passwordHash(QString::fromLatin1(salt), password).toLatin1();
+    sqlite3_stmt *stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "INSERT INTO tabAccounts(Name, Salt, Hash) VALUES (?1, ?2, ?3)", -1, &stmt,
+                            nullptr);
+    if (rc != SQLITE_OK)
+        fail(QString());
+    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 2, salt.constData(), int(salt.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 3, hash.constData(), int(hash.size()), SQLITE_TRANSIENT);
+    rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        fail(QString());
+    sqlite3_close_v2(db);
+    db = nullptr;
+    QFile::remove(path);
+    if (!QFile::rename(temp, path)) {
+        QFile::remove(temp);
+        throw Failure(Failure::SqlError, QStringLiteral("Cannot write '%1'.").arg(path), QStringLiteral("DBEngine"),
+                      QStringLiteral("createWorkgroupFile"));
+    }
+}
+
+std::shared_ptr<Workspace> Workspace::CreateWorkspace(const QString &name, const QString &user,
+                                                      const QString &password)
+{
+    const QString path = Engine::SystemDB();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        failWorkgroupMissing();
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        failWorkgroupMissing();
+    }
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_stmt *stmt = nullptr;
+    // Account names are matched without regard to case, passwords exactly.
+    if (sqlite3_prepare_v2(db, "SELECT Salt, Hash FROM tabAccounts WHERE Name = ?1 COLLATE NOCASE", -1, &stmt,
+                           nullptr)
+        != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        failWorkgroupMissing();
+    }
+    const QByteArray userUtf8 = user.toUtf8();
+    sqlite3_bind_text(stmt, 1, userUtf8.constData(), int(userUtf8.size()), SQLITE_TRANSIENT);
+    bool valid = false;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        const QString salt = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        const QByteArray stored = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))).toLower();
+        valid = sameText(passwordHash(salt, password).toLatin1(), stored);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    if (!valid)
+        failAccount();
+    auto ws = std::shared_ptr<Workspace>(new Workspace());
+    ws->m_name = name;
+    ws->m_user = user;
+    return ws;
+}
+
+DatabasePtr Workspace::OpenDatabase(const QString &path, bool exclusive, bool readOnly)
+{
+    if (!m_open)
+        throw Failure(Failure::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    return Database::open(path, exclusive, readOnly);
+}

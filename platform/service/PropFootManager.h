@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/ExceptionInfo.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+#include <QObject>
+#include <QString>
+
+// The remarks (footnotes) attached to single property values.
+class PropFootManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PropFootManager(QObject *parent = nullptr);
+
+    // One row per remark of the value: ID_Bemerkung. nullptr after ManagerException.
+    RecordsetPtr GetPropertyValues(const DatabasePtr &db, const QString &id);
+    // The remark with that id: ID_Bemerkung, Bemerkung in the language. nullptr after
+    // ManagerException.
+    RecordsetPtr GetPropertyRemarks(const DatabasePtr &db, const QString &id, int n);
+
+signals:
+    void ManagerException(ExceptionInfoPtr ex);
+
+private:
+    void raise(int number, const QString &description, const QString &procedure);
+};

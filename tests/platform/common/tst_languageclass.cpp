@@ -1,0 +1,136 @@
+#include "platform/common/LanguageClass.h"
+#include "platform/core/Failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestLanguageClass : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_path;
+
+    void writeFile(const QString &name, const QByteArray &content)
+    {
+        QFile f(m_path + name);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_path = m_dir.path() + QStringLiteral("/Daten/");
+        QVERIFY(QDir().mkpath(m_path));
+        writeFile(QStringLiteral("german.txt"),
+                  "\xEF\xBB\xBF# Deutsch\n"
+                  "1\tDatei\n"
+                  "\n"
+                  "2\tZeile eins\\nZeile zwei\r\n"
+                  "3\tPfad C:\\\\Daten\\tEnde\n"
+                  "frmMain\tQuarvik 2010\n"
+                  "frmMain.cmdOK\tOK\n"
+                  "frmMain.optMode(1)\tGenau\n"
+                  "kein Tabulator\n"
+                  "96\tRest\n");
+        writeFile(QStringLiteral("french.txt"), "1\tFichier\n96\tReste\nfrmMain.cmdOK\tD'accord\n");
+        writeFile(QStringLiteral("english.txt"), "1\tFile\n096\tBalance\n");
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("german") << 0 << 1 << "Datei";
+        QTest::newRow("french") << 1 << 1 << "Fichier";
+        QTest::newRow("english") << 2 << 1 << "File";
+        QTest::newRow("other number is english") << 7 << 1 << "File";
+        QTest::newRow("line break") << 0 << 2 << "Zeile eins\nZeile zwei";
+        QTest::newRow("backslash and tab") << 0 << 3 << "Pfad C:\\Daten\tEnde";
+        QTest::newRow("leading zero in key") << 2 << 96 << "Balance";
+        QTest::newRow("missing number") << 1 << 2 << "";
+        QTest::newRow("negative number") << 0 << -1 << "";
+    }
+    void texts()
+    {
+        QFETCH(int, language);
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        LanguageClass l;
+        l.setLanguage(language);
+        l.setDataPath(m_path);
+        l.Load();
+        QCOMPARE(l.Text(number), text);
+    }
+
+    void captions()
+    {
+        LanguageClass l;
+        l.setDataPath(m_path);
+        l.Load();
+        QCOMPARE(l.Caption(QStringLiteral("frmMain")), QStringLiteral("Quarvik 2010"));
+        QCOMPARE(l.Caption(QStringLiteral("frmMain.optMode(1)")), QStringLiteral("Genau"));
+        QVERIFY(!l.hasCaption(QStringLiteral("kein Tabulator")));
+        QCOMPARE(l.entries().size(), 7);
+        l.setLanguage(1);   // switching reloads at once
+        QCOMPARE(l.Caption(QStringLiteral("frmMain.cmdOK")), QStringLiteral("D'accord"));
+        QVERIFY(!l.hasCaption(QStringLiteral("frmMain")));
+    }
+
+    void missingTableFails()
+    {
+        LanguageClass l;
+        l.setDataPath(m_dir.path() + QStringLiteral("/nowhere/"));
+        try {
+            l.Load();
+            QFAIL("a missing language table must fail");
+        } catch (const Failure &e) {
+            QCOMPARE(e.Number(), 53);
+        }
+        QVERIFY(!l.isLoaded());
+        QCOMPARE(l.Text(1), QString());
+    }
+
+    // The user's own file lies over the chosen language and can be switched off again.
+    void ownLanguage()
+    {
+        LanguageClass l;
+        l.setDataPath(m_path);
+        l.setLanguage(0);
+        l.setOwnLanguage(true);
+        l.Load();   // no own file yet: the chosen language alone
+        QCOMPARE(l.Text(1), QStringLiteral("Datei"));
+
+        l.SaveOwnLanguage({{QStringLiteral("1"), QStringLiteral("Akte\nneu")}, {QStringLiteral("500"), QStringLiteral("Eigen\\")}});
+        QCOMPARE(l.Text(1), QStringLiteral("Akte\nneu"));
+        QCOMPARE(l.Text(96), QStringLiteral("Rest"));
+        QCOMPARE(l.Text(500), QStringLiteral("Eigen\\"));
+
+        LanguageClass fresh;
+        fresh.setDataPath(m_path);
+        fresh.setLanguage(2);
+        fresh.Load();
+        QCOMPARE(fresh.Text(1), QStringLiteral("File"));
+        fresh.setOwnLanguage(true);
+        QCOMPARE(fresh.Text(1), QStringLiteral("Akte\nneu"));
+        QCOMPARE(fresh.Text(96), QStringLiteral("Balance"));
+        fresh.setOwnLanguage(false);
+        QCOMPARE(fresh.Text(1), QStringLiteral("File"));
+        QCOMPARE(fresh.Text(500), QString());
+        QFile::remove(l.ownLanguagePath());
+    }
+
+    void fileFormatRoundTrip()
+    {
+        const QList<LanguageEntry> entries{{QStringLiteral("7"), QStringLiteral("a\\b\tc\nd")},
+                                           {QStringLiteral("frmX.lbl"), QStringLiteral("Ä ö ß é")}};
+        QCOMPARE(LanguageFile::parse(LanguageFile::format(entries)), entries);
+        QCOMPARE(LanguageFile::parse("5\tone\n5\ttwo\n"), (QList<LanguageEntry>{{QStringLiteral("5"), QStringLiteral("two")}}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLanguageClass)
+#include "tst_languageclass.moc"

@@ -1,0 +1,136 @@
+#include "platform/common/LocalSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestLocalSettings : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+
+    void writeRaw(const QString &key, const QString &value)
+    {
+        QSettings raw(m_folder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat);
+        raw.setValue(QStringLiteral("Settings/") + key, value);
+        raw.sync();
+        LocalSettings::reset();
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_folder = m_dir->path() + QLatin1Char('/');
+        LocalSettings::setDataFolder(m_dir->path());
+    }
+    void cleanupTestCase() { LocalSettings::setDataFolder(QString()); }
+
+    void dataFolderEndsInSlash()
+    {
+        QCOMPARE(LocalSettings::instance().DataFolder(), m_folder);
+        QCOMPARE(LocalSettings::instance().fileName(), m_folder + QStringLiteral("Quarv2010.ini"));
+        LocalSettings::setDataFolder(QString());
+        qputenv("QUARVIK_DATA_FOLDER", m_dir->path().toUtf8());
+        QCOMPARE(LocalSettings::instance().DataFolder(), m_folder);
+        qunsetenv("QUARVIK_DATA_FOLDER");
+    }
+
+    // Everything written is there for the next run.
+    void writtenValuesPersist()
+    {
+        LocalSettings &s = LocalSettings::instance();
+        s.setLanguage(2);
+        s.setOwnLanguage(true);
+        s.setStartCounter(41);
+        s.setLargeIcons(1);
+        s.setConfirmExit(1);
+        s.setDirectSearch(0);
+        s.setLastIdSteel(QStringLiteral("1042"));
+        s.setLastDesignation(QStringLiteral("X5CrNi18-10, 1.4301"));
+        s.setLastDesignationType(QStringLiteral("2"));
+        s.setApplicationPath(QStringLiteral("/opt/quarvik/"));
+        s.setDatabaseFolder(QStringLiteral("/srv/cat/"));
+        LocalSettings::reset();
+        const LocalSettings &t = LocalSettings::instance();
+        QCOMPARE(t.Language(), 2);
+        QCOMPARE(t.OwnLanguage(), true);
+        QCOMPARE(t.StartCounter(), 41);
+        QCOMPARE(t.LargeIcons(), 1);
+        QCOMPARE(t.ConfirmExit(), qint16(1));
+        QCOMPARE(t.DirectSearch(), qint16(0));
+        QCOMPARE(t.LastIdSteel(), QStringLiteral("1042"));
+        QCOMPARE(t.LastDesignation(), QStringLiteral("X5CrNi18-10, 1.4301"));
+        QCOMPARE(t.LastDesignationType(), QStringLiteral("2"));
+        QCOMPARE(t.ApplicationPath(), QStringLiteral("/opt/quarvik/"));
+        QCOMPARE(t.DatabaseFolder(), QStringLiteral("/srv/cat/"));
+    }
+
+    void checkBoxes_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("one") << "1" << 1;
+        QTest::newRow("minus one") << "-1" << 1;
+        QTest::newRow("five") << "5" << 1;
+        QTest::newRow("not a number") << "yes" << 0;
+        QTest::newRow("missing") << "" << 0;
+    }
+    void checkBoxes()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        if (!stored.isEmpty())
+            writeRaw(QStringLiteral("FitFormsToScreen"), stored);
+        QCOMPARE(int(LocalSettings::instance().FitFormsToScreen()), expected);
+        // Written back as 0 or 1 whatever was passed.
+        LocalSettings::instance().setFitFormsToScreen(qint16(expected ? 7 : 0));
+        QSettings raw(m_folder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Settings/FitFormsToScreen")).toString(), QString::number(expected));
+    }
+
+    void folders_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");   // "<data>" stands for the data folder
+        QTest::newRow("missing") << QString() << "<data>";
+        QTest::newRow("empty") << "" << "<data>";
+        QTest::newRow("relative") << "Netz" << "<data>Netz/";
+        QTest::newRow("relative with slash") << "Netz/" << "<data>Netz/";
+        QTest::newRow("dot") << "." << "<data>";
+        QTest::newRow("absolute") << "/srv/cat" << "/srv/cat/";
+        QTest::newRow("backslashes") << "Netz\\Teil" << "<data>Netz/Teil/";
+    }
+    void folders()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        if (!stored.isNull()) {
+            writeRaw(QStringLiteral("DatabaseFolder"), stored);
+            writeRaw(QStringLiteral("SecondFolder"), stored);
+            writeRaw(QStringLiteral("MarkerFolder"), stored);
+        }
+        expected.replace(QStringLiteral("<data>"), m_folder);
+        const LocalSettings &s = LocalSettings::instance();
+        QCOMPARE(s.DatabaseFolder(), expected);
+        QCOMPARE(s.SecondFolder(), expected);
+        QCOMPARE(s.MarkerFolder(), expected);
+    }
+
+    void numbersFromFile()
+    {
+        writeRaw(QStringLiteral("InstallMode"), QStringLiteral("3"));
+        writeRaw(QStringLiteral("Language"), QStringLiteral("1"));
+        writeRaw(QStringLiteral("StartCounter"), QStringLiteral("x"));
+        QCOMPARE(LocalSettings::instance().InstallMode(), 3);
+        QCOMPARE(LocalSettings::instance().Language(), 1);
+        QCOMPARE(LocalSettings::instance().StartCounter(), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLocalSettings)
+#include "tst_localsettings.moc"

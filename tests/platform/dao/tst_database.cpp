@@ -1,0 +1,233 @@
+#include "platform/core/Failure.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Workspace.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+int failureOf(const std::function<void()> &f, QString *message = nullptr)
+{
+    try {
+        f();
+    } catch (const Failure &e) {
+        if (message)
+            *message = e.Description();
+        return e.Number();
+    }
+    return 0;
+}
+
+// A second program that opens the file and holds it until told to go.
+struct OtherProgram
+{
+    pid_t pid = -1;
+    int toChild = -1;
+
+    bool start(const QString &path, bool exclusive)
+    {
+        int up[2], down[2];
+        if (pipe(up) != 0 || pipe(down) != 0)
+            return false;
+        pid = fork();
+        if (pid == 0) {
+            ::close(up[0]);
+            ::close(down[1]);
+            char ok = '0';
+            try {
+                DatabasePtr db = Database::open(path, exclusive, true);
+                ok = '1';
+                (void)!::write(up[1], &ok, 1);
+                char c;
+                (void)!::read(down[0], &c, 1);
+            } catch (...) {
+                (void)!::write(up[1], &ok, 1);
+            }
+            _exit(0);
+        }
+        ::close(up[1]);
+        ::close(down[0]);
+        toChild = down[1];
+        char ok = 0;
+        const bool started = ::read(up[0], &ok, 1) == 1 && ok == '1';
+        ::close(up[0]);
+        return started;
+    }
+    void stop()
+    {
+        if (pid <= 0)
+            return;
+        ::close(toChild);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+    }
+    ~OtherProgram() { stop(); }
+};
+
+} // namespace
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_db;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_db = m_dir.filePath(QStringLiteral("cat.mdb"));
+        DatabasePtr db = Database::create(m_db);
+        db->ExecuteScript(QStringLiteral("CREATE TABLE t(Name TEXT); INSERT INTO t VALUES ('A');"));
+    }
+
+    void missingFileIsNeverCreated_data()
+    {
+        QTest::addColumn<bool>("exclusive");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("shared read-only") << false << true;
+        QTest::newRow("shared writable") << false << false;
+        QTest::newRow("exclusive writable") << true << false;
+    }
+    void missingFileIsNeverCreated()
+    {
+        QFETCH(bool, exclusive);
+        QFETCH(bool, readOnly);
+        const QString path = m_dir.filePath(QStringLiteral("absent.mdb"));
+        QString message;
+        QCOMPARE(failureOf([&] { Database::open(path, exclusive, readOnly); }, &message), 3024);
+        QCOMPARE(message, QStringLiteral("Could not find file '%1'.").arg(path));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void notADatabase()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("text.mdb"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QCOMPARE(failureOf([&] { Database::open(path, false, true); }), 3343);
+        // The failed open let go of its lock.
+        QCOMPARE(failureOf([&] { QFile::remove(path); Database::open(m_db, true, true)->Close(); }), 0);
+    }
+
+    // first holder (in this program or in another one) against a second open
+    void exclusiveAgainstShared_data()
+    {
+        QTest::addColumn<bool>("otherProgram");
+        QTest::addColumn<bool>("firstExclusive");
+        QTest::addColumn<bool>("secondExclusive");
+        QTest::addColumn<int>("expected");
+        for (bool other : {false, true}) {
+            const char *where = other ? "other program: " : "same program: ";
+            QTest::addRow("%sshared, shared", where) << other << false << false << 0;
+            QTest::addRow("%sshared, exclusive", where) << other << false << true << 3045;
+            QTest::addRow("%sexclusive, shared", where) << other << true << false << 3045;
+            QTest::addRow("%sexclusive, exclusive", where) << other << true << true << 3045;
+        }
+    }
+    void exclusiveAgainstShared()
+    {
+        QFETCH(bool, otherProgram);
+        QFETCH(bool, firstExclusive);
+        QFETCH(bool, secondExclusive);
+        QFETCH(int, expected);
+        OtherProgram other;
+        DatabasePtr first;
+        if (otherProgram)
+            QVERIFY(other.start(m_db, firstExclusive));
+        else
+            first = Database::open(m_db, firstExclusive, true);
+        QString message;
+        QCOMPARE(failureOf([&] { Database::open(m_db, secondExclusive, true); }, &message), expected);
+        if (expected)
+            QCOMPARE(message, QStringLiteral("Could not use '%1'; file already in use.").arg(m_db));
+        // Once the first holder is gone the file can be opened exclusively.
+        if (first)
+            first->Close();
+        other.stop();
+        DatabasePtr again = Database::open(m_db, true, false);
+        QVERIFY(again->IsOpen());
+    }
+
+    void boundParametersStayData()
+    {
+        DatabasePtr db = Database::open(m_db, false, false);
+        const QString hostile = QStringLiteral("x'); DROP TABLE t; --");
+        QCOMPARE(db->Execute(QStringLiteral("INSERT INTO t(Name) VALUES (?1)"), {hostile}), 1);
+        RecordsetPtr rs = db->OpenRecordset(QStringLiteral("SELECT Name FROM t WHERE Name = ?1"), {hostile});
+        QCOMPARE(rs->RecordCount(), 1);
+        QCOMPARE(db->Execute(QStringLiteral("DELETE FROM t WHERE Name = ?1"), {hostile}), 1);
+        QCOMPARE(failureOf([&] { db->Execute(QStringLiteral("SELECT ?1, ?2"), {1}); }), 3000);
+        QCOMPARE(failureOf([&] { db->OpenRecordset(QStringLiteral("SELECT nonsense FROM t")); }), 3000);
+    }
+
+    void readOnlyRefusesWrites()
+    {
+        DatabasePtr db = Database::open(m_db, false, true);
+        QVERIFY(db->IsReadOnly());
+        QCOMPARE(failureOf([&] { db->Execute(QStringLiteral("INSERT INTO t VALUES ('B')")); }), 3027);
+    }
+
+    void closedDatabaseFails()
+    {
+        DatabasePtr db = Database::open(m_db, false, true);
+        RecordsetPtr rs = db->OpenRecordset(QStringLiteral("SELECT Name FROM t"));
+        db->Close();
+        QVERIFY(!db->IsOpen());
+        QCOMPARE(failureOf([&] { db->OpenRecordset(QStringLiteral("SELECT 1")); }), 3420);
+        QCOMPARE(failureOf([&] { db->Execute(QStringLiteral("SELECT 1")); }), 3420);
+        QCOMPARE(failureOf([&] { db->handle(); }), 3420);
+        QCOMPARE(rs->Field(QStringLiteral("name")), Variant("A"));
+        db->Close();
+    }
+
+    void workgroup_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right") << "QV2010.LG" << "QK2010PRG" << "Wq7nBr5K#m4-P-vXaj61" << 0;
+        QTest::newRow("user in other case") << "QV2010.LG" << "qk2010prg" << "Wq7nBr5K#m4-P-vXaj61" << 0;
+        QTest::newRow("wrong password") << "QV2010.LG" << "QK2010PRG" << "wq7nBr5K#m4-P-vXaj61" << 3029;
+        QTest::newRow("empty password") << "QV2010.LG" << "QK2010PRG" << "" << 3029;
+        QTest::newRow("unknown user") << "QV2010.LG" << "admin" << "Wq7nBr5K#m4-P-vXaj61" << 3029;
+        QTest::newRow("missing file") << "nothere.LG" << "QK2010PRG" << "Wq7nBr5K#m4-P-vXaj61" << 3028;
+        QTest::newRow("no file set") << "" << "QK2010PRG" << "Wq7nBr5K#m4-P-vXaj61" << 3028;
+    }
+    void workgroup()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(int, expected);
+        const QString lg = m_dir.filePath(QStringLiteral("QV2010.LG"));
+        if (!QFile::exists(lg))
+            Engine::createWorkgroupFile(lg, QStringLiteral("QK2010PRG"), QStringLiteral("Wq7nBr5K#m4-P-vXaj61"));
+        Engine::setSystemDB(file.isEmpty() ? QString() : m_dir.filePath(file));
+        WorkspacePtr ws;
+        QString message;
+        QCOMPARE(failureOf([&] { ws = Workspace::CreateWorkspace(QStringLiteral("ws"), user, password); }, &message),
+                 expected);
+        if (expected == 3029)
+            QCOMPARE(message, QStringLiteral("Not a valid account name or password."));
+        if (ws) {
+            QVERIFY(ws->OpenDatabase(m_db, false, true)->IsOpen());
+            ws->Close();
+            QCOMPARE(failureOf([&] { ws->OpenDatabase(m_db, false, true); }), 3420);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDatabase)
+#include "tst_database.moc"

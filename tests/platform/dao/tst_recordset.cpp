@@ -1,0 +1,233 @@
+#include "platform/core/Failure.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+Q_DECLARE_METATYPE(Variant)
+
+namespace {
+
+// Three rows; Name holds a Null and an empty text so the two can be told apart.
+RecordsetPtr fixture()
+{
+    return Recordset::fromRows({QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("Country")},
+                               {{1, Variant::null(), "D"}, {2, "", "F"}, {3, "X5CrNi18-10", "D"}});
+}
+
+int failureOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Failure &e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestRecordset : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each step: F first, L last, N next, P previous, +n / -n Move(n). The state after the
+    // steps is "pos bof eof", or the failure number of the first step that fails.
+    void navigation_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("open") << 3 << "" << "0 0 0";
+        QTest::newRow("next twice") << 3 << "N N" << "2 0 0";
+        QTest::newRow("past the end") << 3 << "N N N" << "-1 0 1";
+        QTest::newRow("next at eof") << 3 << "L N N" << "3021";
+        QTest::newRow("before the start") << 3 << "P" << "-1 1 0";
+        QTest::newRow("previous at bof") << 3 << "P P" << "3021";
+        QTest::newRow("back from eof") << 3 << "L N P" << "2 0 0";
+        QTest::newRow("move within") << 3 << "+2 -1" << "1 0 0";
+        QTest::newRow("move beyond end") << 3 << "+7" << "-1 0 1";
+        QTest::newRow("move before start") << 3 << "L -9" << "-1 1 0";
+        QTest::newRow("move at eof") << 3 << "L N +1" << "3021";
+        QTest::newRow("empty open") << 0 << "" << "-1 1 1";
+        QTest::newRow("empty first") << 0 << "F" << "3021";
+        QTest::newRow("empty last") << 0 << "L" << "3021";
+        QTest::newRow("empty next") << 0 << "N" << "3021";
+        QTest::newRow("one row") << 1 << "N P P" << "-1 1 0";
+    }
+    void navigation()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, steps);
+        QFETCH(QString, expected);
+        QList<QList<Variant>> data;
+        for (int i = 0; i < rows; ++i)
+            data.append(QList<Variant>{Variant(i)});
+        RecordsetPtr rs = Recordset::fromRows({QStringLiteral("n")}, data);
+        QCOMPARE(rs->RecordCount(), rows);
+        QString state;
+        try {
+            for (const QString &s : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (s == QLatin1String("F"))
+                    rs->MoveFirst();
+                else if (s == QLatin1String("L"))
+                    rs->MoveLast();
+                else if (s == QLatin1String("N"))
+                    rs->MoveNext();
+                else if (s == QLatin1String("P"))
+                    rs->MovePrevious();
+                else
+                    rs->Move(s.toInt());
+            }
+            state = QStringLiteral("%1 %2 %3").arg(rs->AbsolutePosition()).arg(int(rs->Bof())).arg(int(rs->Eof()));
+            if (rs->AbsolutePosition() >= 0)
+                QCOMPARE(rs->Field(0).toLong(), rs->AbsolutePosition());
+        } catch (const Failure &e) {
+            state = QString::number(e.Number());
+        }
+        QCOMPARE(state, expected);
+    }
+
+    void fieldsByNameAndNull()
+    {
+        RecordsetPtr rs = fixture();
+        QVERIFY(rs->Field(QStringLiteral("NAME")).isNull());
+        QCOMPARE(rs->Field(QStringLiteral("id")), Variant(1));
+        rs->MoveNext();
+        QVERIFY(!rs->Field(QStringLiteral("Name")).isNull());
+        QCOMPARE(rs->Field(QStringLiteral("Name")), Variant(QString()));
+        QCOMPARE(failureOf([&] { rs->Field(QStringLiteral("Nom")); }), 3265);
+        QCOMPARE(rs->FieldIndex(QStringLiteral("country")), 2);
+        QCOMPARE(rs->value(2, 1), Variant("X5CrNi18-10"));
+        rs->MoveLast();
+        rs->MoveNext();
+        QCOMPARE(failureOf([&] { rs->Field(QStringLiteral("Id")); }), 3021);
+    }
+
+    void find_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<Variant>("value");
+        QTest::addColumn<QList<int>>("rows");   // every matching row, FindFirst then FindNext
+        QTest::newRow("text twice") << "Country" << Variant("D") << QList<int>{0, 2};
+        QTest::newRow("text once") << "country" << Variant("F") << QList<int>{1};
+        QTest::newRow("text case differs") << "Country" << Variant("d") << QList<int>{};
+        QTest::newRow("integer") << "Id" << Variant(3) << QList<int>{2};
+        QTest::newRow("double equal to integer") << "Id" << Variant(2.0) << QList<int>{1};
+        QTest::newRow("text of a number") << "Id" << Variant("2") << QList<int>{};
+        QTest::newRow("null") << "Name" << Variant::null() << QList<int>{0};
+        QTest::newRow("empty text is no null") << "Name" << Variant("") << QList<int>{1};
+        QTest::newRow("no match") << "Id" << Variant(4) << QList<int>{};
+    }
+    void find()
+    {
+        QFETCH(QString, column);
+        QFETCH(Variant, value);
+        QFETCH(QList<int>, rows);
+        RecordsetPtr rs = fixture();
+        rs->MoveLast();
+        QList<int> found;
+        for (bool hit = rs->FindFirst(column, value); hit; hit = rs->FindNext(column, value)) {
+            QVERIFY(!rs->NoMatch());
+            found.append(rs->AbsolutePosition());
+        }
+        QVERIFY(rs->NoMatch());
+        QCOMPARE(found, rows);
+        // A failed find leaves the current row where it was.
+        QCOMPARE(rs->AbsolutePosition(), rows.isEmpty() ? 2 : rows.last());
+        if (!rows.isEmpty()) {
+            QVERIFY(rs->FindLast(column, value));
+            QCOMPARE(rs->AbsolutePosition(), rows.last());
+        }
+    }
+
+    // Repeated finds over many rows use the index: stepping through every match of a value
+    // and looking up every distinct value must find exactly the rows a scan finds.
+    void findAgreesWithScan()
+    {
+        QList<QList<Variant>> data;
+        for (int i = 0; i < 5000; ++i)
+            data.append({i % 7 == 0 ? Variant::null() : Variant(i % 13), QStringLiteral("k%1").arg(i % 101)});
+        RecordsetPtr rs = Recordset::fromRows({QStringLiteral("a"), QStringLiteral("b")}, data);
+        for (int v = 0; v < 13; ++v) {
+            QList<int> byScan, byFind;
+            for (int r = 0; r < data.size(); ++r)
+                if (data[r][0] == Variant(v))
+                    byScan.append(r);
+            for (bool hit = rs->FindFirst(QStringLiteral("a"), v); hit; hit = rs->FindNext(QStringLiteral("a"), v))
+                byFind.append(rs->AbsolutePosition());
+            QCOMPARE(byFind, byScan);
+        }
+        for (int k = 0; k < 101; ++k) {
+            QVERIFY(rs->FindFirst(QStringLiteral("b"), QStringLiteral("k%1").arg(k)));
+            QCOMPARE(rs->AbsolutePosition(), k);
+        }
+        rs->setAbsolutePosition(4000);
+        QVERIFY(rs->FindNext(QStringLiteral("b"), QStringLiteral("k0")));
+        QCOMPARE(rs->AbsolutePosition(), 4040);
+    }
+
+    void closedRecordsetFails()
+    {
+        RecordsetPtr rs = fixture();
+        rs->Close();
+        QVERIFY(!rs->IsOpen());
+        QCOMPARE(failureOf([&] { rs->MoveNext(); }), 3420);
+        QCOMPARE(failureOf([&] { rs->Field(QStringLiteral("Id")); }), 3420);
+        QCOMPARE(failureOf([&] { rs->RecordCount(); }), 3420);
+        QCOMPARE(failureOf([&] { rs->FindFirst(QStringLiteral("Id"), 1); }), 3420);
+        rs->Close();
+    }
+
+    // A snapshot keeps its rows when its database goes; the types SQLite gives a cell are kept
+    // even where one column holds several.
+    void fromDatabaseAfterClose()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.db"));
+        DatabasePtr db = Database::create(path);
+        db->ExecuteScript(QStringLiteral("CREATE TABLE t(id INTEGER, v);"
+                                         "INSERT INTO t VALUES (1, 5), (2, 2.5), (3, 'Ni'), (4, NULL), "
+                                         "(5, 12345678901234);"));
+        RecordsetPtr rs = db->OpenRecordset(QStringLiteral("SELECT id AS Id, v AS Value FROM t WHERE id >= ?1 ORDER BY id"),
+                                            {1});
+        db->Close();
+        QCOMPARE(rs->RecordCount(), 5);
+        const QList<Variant> expected{Variant(5), Variant(2.5), Variant("Ni"), Variant::null(),
+                                      Variant(qint64(12345678901234))};
+        for (const Variant &v : expected) {
+            QCOMPARE(rs->Field(QStringLiteral("value")).type(), v.type());
+            QCOMPARE(rs->Field(QStringLiteral("value")), v);
+            rs->MoveNext();
+        }
+        QVERIFY(rs->Eof());
+        QVERIFY(rs->FindFirst(QStringLiteral("Value"), Variant("Ni")));
+        QCOMPARE(rs->Field(QStringLiteral("Id")), Variant(3));
+    }
+
+    // The full designation list of the large catalogue: half a million rows of eight columns.
+    void largeResultStaysCompact()
+    {
+        QTemporaryDir dir;
+        DatabasePtr db = Database::create(dir.filePath(QStringLiteral("big.db")));
+        db->ExecuteScript(QStringLiteral(
+            "CREATE TABLE d(IdSteel INTEGER, IdDesignation INTEGER, Designation TEXT, IdCountry INTEGER,"
+            " Country TEXT, DesignationType INTEGER, Standard TEXT, SortOrder INTEGER);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500000)"
+            " INSERT INTO d SELECT i / 5, i, 'X' || (i * 7919 % 1000003) || 'CrNiMo' || (i % 97), i % 40,"
+            " char(65 + i % 26) || char(65 + i % 7), i % 4, 'EN 100' || (i % 900), i FROM n;"));
+        RecordsetPtr rs = db->OpenRecordset(QStringLiteral("SELECT * FROM d ORDER BY IdDesignation"));
+        QCOMPARE(rs->RecordCount(), 500000);
+        qInfo("500000 x 8 recordset: %.1f MB", rs->memoryUsage() / 1048576.0);
+        QVERIFY(rs->memoryUsage() < 60ll * 1024 * 1024);
+        QVERIFY(rs->FindFirst(QStringLiteral("IdDesignation"), 499999));
+        QCOMPARE(rs->Field(QStringLiteral("designation")).toString(),
+                 QStringLiteral("X%1CrNiMo%2").arg(qint64(499999) * 7919 % 1000003).arg(499999 % 97));
+        qInfo("with one find index: %.1f MB", rs->memoryUsage() / 1048576.0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRecordset)
+#include "tst_recordset.moc"
