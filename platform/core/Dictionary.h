@@ -63,10 +63,22 @@ public:
     const QList<Variant> &Items() const { return m_items; }
 
 private:
+    // Numbers are one kind whatever their type; True and "True", Empty and "" stay apart.
     static QString keyOf(const Variant &key)
     {
-        if (key.isNumeric())
+        switch (key.type()) {
+        case Variant::Type::Integer:
+        case Variant::Type::Double:
             return QLatin1Char('n') + key.toInvariantString();
+        case Variant::Type::Boolean:
+            return QLatin1Char('b') + key.toInvariantString();
+        case Variant::Type::Empty:
+            return QStringLiteral("e");
+        case Variant::Type::Null:
+            return QStringLiteral("z");
+        case Variant::Type::Text:
+            break;
+        }
         return QLatin1Char('t') + key.toInvariantString();
     }
     void rebuildIndex()

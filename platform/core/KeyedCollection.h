@@ -63,7 +63,12 @@ public:
     }
 
     bool containsKey(const QString &key) const { return m_byKey.contains(key); }
-    QString keyAt(int position) const { return m_items.at(size_t(position - 1)).first; }
+    QString keyAt(int position) const
+    {
+        if (position < 1 || position > Count())
+            throw Failure(Failure::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+        return m_items[size_t(position - 1)].first;
+    }
     qint64 counter() const { return m_counter; }
 
     struct const_iterator

@@ -85,7 +85,10 @@ static bool parseText(const QString &text, double *value)
 {
     bool ok = false;
     const QString t = text.trimmed();
-    double d = QLocale().toDouble(t, &ok);
+    // No group separators: with them a German system would read "1.4301" as 14301.
+    QLocale system;
+    system.setNumberOptions(system.numberOptions() | QLocale::RejectGroupSeparator);
+    double d = system.toDouble(t, &ok);
     if (!ok)
         d = QLocale::c().toDouble(t, &ok);
     if (ok)

@@ -13,7 +13,8 @@ class RosterEntry;
 // One open database file (SQLite). Opened read-only or writable, shared or exclusive; a
 // missing file fails (3024) and is never created; a file that another holder has open
 // exclusively, or an exclusive open of a file others hold, fails (3045). Every SQL text comes
-// from our own code; values always travel as bound parameters (?1, ?2, ...).
+// from our own code; values always travel as bound parameters (?1, ?2, ...); Empty and Null
+// bind as NULL, True and False as 1 and 0.
 // After Close() every call fails with 3420 "Object invalid or no longer set." instead of
 // touching a released handle.
 // A marker database (one holding the table tabMarker) opened shared and writable puts this

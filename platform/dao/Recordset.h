@@ -17,7 +17,7 @@ class Recordset
 {
 public:
     // An in-memory recordset from column names and rows (managers that compute their result,
-    // and test fixtures).
+    // and test fixtures). An Empty cell is stored as Null; a short row is padded with Nulls.
     static std::shared_ptr<Recordset> fromRows(const QStringList &columns, const QList<QList<Variant>> &rows);
 
     explicit Recordset(std::shared_ptr<RecordsetData> data);

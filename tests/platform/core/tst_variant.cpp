@@ -1,7 +1,11 @@
 #include "platform/core/Variant.h"
 
 #include <QLocale>
+#include "platform/core/Failure.h"
+
 #include <QTest>
+
+Q_DECLARE_METATYPE(Variant)
 
 class TestVariant : public QObject
 {
@@ -36,6 +40,89 @@ private slots:
         QCOMPARE(Variant(2.5).toInvariantString(), QStringLiteral("2.5"));
         QCOMPARE(Variant(QStringLiteral("2,5")).toDouble(), 2.5);
         QLocale::setDefault(QLocale::c());
+    }
+    // Lenient and strict conversions side by side; "fail" columns hold the failure number of
+    // the strict conversion (0: none).
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<Variant>("value");
+        QTest::addColumn<double>("asDouble");
+        QTest::addColumn<qint64>("asLong");
+        QTest::addColumn<bool>("asBool");
+        QTest::addColumn<QString>("asText");
+        QTest::addColumn<int>("fail");
+        QTest::newRow("empty") << "C" << Variant() << 0.0 << qint64(0) << false << "" << 0;
+        QTest::newRow("null") << "C" << Variant::null() << 0.0 << qint64(0) << false << "" << 94;
+        QTest::newRow("true") << "C" << Variant(true) << -1.0 << qint64(-1) << true << "True" << 0;
+        QTest::newRow("integer") << "C" << Variant(42) << 42.0 << qint64(42) << true << "42" << 0;
+        QTest::newRow("double rounds") << "C" << Variant(2.6) << 2.6 << qint64(3) << true << "2.6" << 0;
+        QTest::newRow("negative double") << "C" << Variant(-2.6) << -2.6 << qint64(-3) << true << "-2.6" << 0;
+        QTest::newRow("text number") << "C" << Variant(" 7.5 ") << 7.5 << qint64(8) << true << " 7.5 " << 0;
+        QTest::newRow("text no number") << "C" << Variant("X5CrNi") << 0.0 << qint64(0) << false << "X5CrNi" << 13;
+        QTest::newRow("text false") << "C" << Variant("False") << 0.0 << qint64(0) << false << "False" << 13;
+        QTest::newRow("german comma") << "de_DE" << Variant("12,5") << 12.5 << qint64(13) << true << "12,5" << 0;
+        QTest::newRow("german point") << "de_DE" << Variant("0.25") << 0.25 << qint64(0) << true << "0.25" << 0;
+        // A material number is no grouped thousand.
+        QTest::newRow("german material number") << "de_DE" << Variant("1.4301") << 1.4301 << qint64(1) << true
+                                                << "1.4301" << 0;
+        QTest::newRow("german three decimals") << "de_DE" << Variant("1.430") << 1.43 << qint64(1) << true
+                                               << "1.430" << 0;
+        QTest::newRow("german double text") << "de_DE" << Variant(1.4301) << 1.4301 << qint64(1) << true
+                                            << "1,4301" << 0;
+    }
+    void conversions()
+    {
+        QFETCH(QString, locale);
+        QFETCH(Variant, value);
+        QFETCH(double, asDouble);
+        QFETCH(qint64, asLong);
+        QFETCH(bool, asBool);
+        QFETCH(QString, asText);
+        QFETCH(int, fail);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(value.toDouble(), asDouble);
+        QCOMPARE(value.toLongLong(), asLong);
+        QCOMPARE(value.toBool(), asBool);
+        QCOMPARE(value.toString(), asText);
+        int failure = 0;
+        try {
+            QCOMPARE(value.toDoubleChecked(), asDouble);
+        } catch (const Failure &e) {
+            failure = e.Number();
+        }
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(failure, fail);
+    }
+    void strictLongOverflows()
+    {
+        QCOMPARE(Variant(2147483647.0).toLongChecked(), 2147483647);
+        try {
+            Variant(2147483648.0).toLongChecked();
+            QFAIL("no overflow");
+        } catch (const Failure &e) {
+            QCOMPARE(e.Number(), 6);
+        }
+    }
+    void equality_data()
+    {
+        QTest::addColumn<Variant>("a");
+        QTest::addColumn<Variant>("b");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("integer and double") << Variant(2) << Variant(2.0) << true;
+        QTest::newRow("number and its text") << Variant(2) << Variant("2") << false;
+        QTest::newRow("null and null") << Variant::null() << Variant::null() << true;
+        QTest::newRow("null and empty text") << Variant::null() << Variant("") << false;
+        QTest::newRow("texts by case") << Variant("Ni") << Variant("NI") << false;
+        QTest::newRow("true and -1") << Variant(true) << Variant(-1) << false;
+    }
+    void equality()
+    {
+        QFETCH(Variant, a);
+        QFETCH(Variant, b);
+        QFETCH(bool, equal);
+        QCOMPARE(a == b, equal);
+        QCOMPARE(b == a, equal);
     }
 };
 

@@ -2,8 +2,10 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 #include <functional>
 
 Q_DECLARE_METATYPE(Variant)
@@ -25,6 +27,15 @@ int failureOf(const std::function<void()> &f)
         return e.Number();
     }
     return 0;
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
 } // namespace
@@ -218,9 +229,12 @@ private slots:
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500000)"
             " INSERT INTO d SELECT i / 5, i, 'X' || (i * 7919 % 1000003) || 'CrNiMo' || (i % 97), i % 40,"
             " char(65 + i % 26) || char(65 + i % 7), i % 4, 'EN 100' || (i % 900), i FROM n;"));
+        const qint64 before = residentBytes();
         RecordsetPtr rs = db->OpenRecordset(QStringLiteral("SELECT * FROM d ORDER BY IdDesignation"));
+        db->Close();
         QCOMPARE(rs->RecordCount(), 500000);
-        qInfo("500000 x 8 recordset: %.1f MB", rs->memoryUsage() / 1048576.0);
+        qInfo("500000 x 8 recordset: %.1f MB held, resident set grew by %.1f MB", rs->memoryUsage() / 1048576.0,
+              (residentBytes() - before) / 1048576.0);
         QVERIFY(rs->memoryUsage() < 60ll * 1024 * 1024);
         QVERIFY(rs->FindFirst(QStringLiteral("IdDesignation"), 499999));
         QCOMPARE(rs->Field(QStringLiteral("designation")).toString(),
