@@ -42,7 +42,7 @@ INSERT INTO tabBemerkung (ID_Bemerkung, Bemerkung_D, Bemerkung_F, Bemerkung_E) V
  (30005, 'Anhaltsangaben der Norm; Randhärten nach dem Aufkohlen, danach Anlassen bei 150 °C bis 200 °C.', 'Indications de la norme ; trempe de la couche après cémentation, puis revenu entre 150 °C et 200 °C.', 'Guidance given by the standard; hardening of the case after carburizing, then tempering at 150 °C to 200 °C.'),
  (30006, 'Übliche Anhaltswerte der Hersteller, keine Normangabe.', 'Valeurs indicatives usuelles des producteurs, non normalisées.', 'Usual guide values of producers, not standardised.'),
  (30007, 'Maße: Nenndicke.', 'Dimensions : épaisseur nominale.', 'Dimensions: nominal thickness.'),
- (30008, 'Härtetemperatur ± 10 °C; Anlassen mindestens 1 h, Schnellarbeitsstähle zweimal 1 h.', 'Température de trempe ± 10 °C ; revenu dau moins 1 h, aciers rapides deux fois 1 h.', 'Hardening temperature ± 10 °C; tempering at least 1 h, high-speed steels twice 1 h.');
+ (30008, 'Temperatur der Norm ± 10 °C.', 'Température de la norme ± 10 °C.', 'Temperature of the standard ± 10 °C.');
 
 -- Standards: European, international and national (withdrawn national standards name their successors).
 INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name, NameKurz, Dokument, Stand, Titel_D, Titel_F, Titel_E, Uebereinstimmung, Vorgaengerdokument, Nachfolgedokument, Sortierung) VALUES
