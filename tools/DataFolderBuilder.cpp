@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cctype>
 
 #include <sqlite3.h>
 
@@ -165,6 +166,19 @@ bool DataFolderBuilder::execScript(sqlite3 *db, const QString &sql, const QStrin
     const char *start = utf8.constData();
     const char *rest = start;
     while (*rest) {
+        // Blanks and comments before a statement do not count towards its line.
+        while (*rest) {
+            if (std::isspace(static_cast<unsigned char>(*rest))) {
+                ++rest;
+            } else if (rest[0] == '-' && rest[1] == '-') {
+                while (*rest && *rest != '\n')
+                    ++rest;
+            } else {
+                break;
+            }
+        }
+        if (!*rest)
+            break;
         sqlite3_stmt *stmt = nullptr;
         const char *tail = nullptr;
         const char *statementStart = rest;
