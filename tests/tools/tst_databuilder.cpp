@@ -404,6 +404,30 @@ private slots:
             << "INSERT INTO tabStahl VALUES (1, 16, 1043, NULL); INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land) "
                "VALUES (1, 1, 16); INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert) VALUES (1, 'C', '0,2');"
             << "tabAnalyseElement.MinWert";
+        QTest::newRow("analysis minimum above maximum")
+            << "INSERT INTO tabStahl VALUES (1, 16, 1043, NULL); INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land) "
+               "VALUES (1, 1, 16); INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert) "
+               "VALUES (1, 'Cr', 19.5, 17.5);"
+            << "MinWert above MaxWert (ID_Analyse, ID_Element): 1 Cr";
+        QTest::newRow("value minimum above maximum")
+            << "INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name) VALUES (1, 16, 1, 'EN 1');"
+               "INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm) VALUES (1, 1);"
+               "INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, "
+               "Abmasse_min, Abmasse_max) VALUES (7, 1, 1, 40, 16);"
+            << "tabEigenschaftswerte: Abmasse_min above Abmasse_max (rows 7)";
+        QTest::newRow("trade name without supplier")
+            << "INSERT INTO tabStahl VALUES (1, 16, 1043, NULL); INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, "
+               "Bezeichnung, Kennung) VALUES (5, 1, 'BRAND', 'F');"
+            << "trade name without supplier (Id_Stahlbez): 5";
+        QTest::newRow("matrix linked through another steel")
+            << "INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name) VALUES (1, 16, 1, 'EN 1');"
+               "INSERT INTO tabStahl VALUES (1, 16, 1043, NULL), (2, 16, 1043, NULL);"
+               "INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung) VALUES (1, 1, 'A', 'K');"
+               "INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land) VALUES (1, 1, 16);"
+               "INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm) VALUES (3, 1);"
+               "INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, "
+               "Id_Land) VALUES (3, 2, 1, 16);"
+            << "occurrence of another steel or country (Id_Eigenschaftswertmatrix, Id_StahlbezVorkommen): 3 1";
     }
 
     void catalogueErrors()
