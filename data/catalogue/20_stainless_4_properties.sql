@@ -109,7 +109,7 @@ INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_No
  (24077, 20, 0, 0, 78),
  (24078, 20, 0, 0, 79),
  (24079, 20, 0, 0, 80),
- (24080, 20014, 0, 0, 81);
+ (24080, 20012, 0, 0, 81);
 
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
  (24000, 22006, 22024, 16),
