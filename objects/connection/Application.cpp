@@ -103,6 +103,11 @@ void Application::OpenConnection(bool bAutoLogin)
         err->fill(Failure::SqlError, QString::fromUtf8(e.what()), QStringLiteral("Application"),
                   QStringLiteral("InitConnection"));
         emit Error(err);
+    } catch (...) {
+        const ErrorPtr err = record();
+        err->fill(Failure::SqlError, QStringLiteral("Unknown failure"), QStringLiteral("Application"),
+                  QStringLiteral("InitConnection"));
+        emit Error(err);
     }
 }
 
