@@ -33,7 +33,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (31017, 31005, 9, 41, 5);  -- Q235D, GB/T 700
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
  (31002, 'Bezeichnung nach EN 10025:1990+A1:1993, Werkstoffnummer 1.0116.', 'Désignation selon EN 10025:1990+A1:1993, numéro de matériau 1.0116.', 'Designation according to EN 10025:1990+A1:1993, material number 1.0116.'),
- (31003, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen), Werkstoffnummer 1.0116.', 'Ancienne désignation selon DIN 17100 (annulée), numéro de matériau 1.0116.', 'Former designation according to DIN 17100 (withdrawn), material number 1.0116.');
+ (31003, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen), Werkstoffnummer 1.0116.', 'Ancienne désignation selon DIN 17100 (annulée), numéro de matériau 1.0116.', 'Former designation according to DIN 17100 (withdrawn), material number 1.0116.'),
+ (31004, 'Frühere Bezeichnung nach UNI 7070 (zurückgezogen).', 'Ancienne désignation selon UNI 7070 (annulée).', 'Former designation according to UNI 7070 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (31000, 16, 5, 1),  -- EN 10025-2
  (31001, 9, 41, 1);  -- GB/T 700
@@ -165,7 +166,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (31033, 31009, 2, 30020, 6),  -- E 28-2, NF A35-501
  (31034, 31010, 4, 30026, 6);  -- Fe 430 B, UNI 7070
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (31008, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen).', 'Ancienne désignation selon DIN 17100 (annulée).', 'Former designation according to DIN 17100 (withdrawn).');
+ (31008, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen).', 'Ancienne désignation selon DIN 17100 (annulée).', 'Former designation according to DIN 17100 (withdrawn).'),
+ (31009, 'Frühere Bezeichnung nach NF A35-501 (zurückgezogen).', 'Ancienne désignation selon NF A35-501 (annulée).', 'Former designation according to NF A35-501 (withdrawn).'),
+ (31010, 'Frühere Bezeichnung nach UNI 7070 (zurückgezogen).', 'Ancienne désignation selon UNI 7070 (annulée).', 'Former designation according to UNI 7070 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (31002, 16, 5, 1);  -- EN 10025-2
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
@@ -179,7 +182,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (31002, 'Cu', NULL, 0.55, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
  (31001, 31002, 'C', 'a', 'Für Nenndicken > 40 mm: C <= 0,22 %.', 'Pour les épaisseurs nominales > 40 mm : C <= 0,22 %.', 'For nominal thicknesses > 40 mm: C <= 0.22 %.', 1),
- (31002, 31002, 'N', 'b', 'Der Höchstwert für Stickstoff gilt nicht, wenn der Stahl einen Gesamtgehalt an Aluminium von mindestens 0,020 % oder genügend andere stickstoffabbindende Elemente enthält.', 'La valeur maximale de lazote ne sapplique pas si lacier contient au moins 0,020 % daluminium total ou suffisamment dautres éléments fixant lazote.', 'The maximum value for nitrogen does not apply if the steel shows a total aluminium content of at least 0.020 % or sufficient other nitrogen binding elements.', 2);
+ (31002, 31002, 'N', 'b', 'Der Höchstwert für Stickstoff gilt nicht, wenn der Stahl einen Gesamtgehalt an Aluminium von mindestens 0,020 % oder genügend andere stickstoffabbindende Elemente enthält.', 'La valeur maximale de l''azote ne s''applique pas si l''acier contient au moins 0,020 % d''aluminium total ou suffisamment d''autres éléments fixant l''azote.', 'The maximum value for nitrogen does not apply if the steel shows a total aluminium content of at least 0.020 % or sufficient other nitrogen binding elements.', 2);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (31003, 5, 0, 0, 1),  -- S275JR, EN 10025-2
  (31004, 11, 0, 0, 1),  -- S275JR, EN 1993-1-1
@@ -289,6 +292,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (31048, 31012, 6, 5, 4),  -- S355JR, EN 10025-2
  (31049, 31013, 4, 30026, 6),  -- Fe 510 B, UNI 7070
  (31050, 31014, 9, 30039, 5);  -- Q355B, GB/T 1591
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (31013, 'Frühere Bezeichnung nach UNI 7070 (zurückgezogen).', 'Ancienne désignation selon UNI 7070 (annulée).', 'Former designation according to UNI 7070 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (31003, 16, 5, 1),  -- EN 10025-2
  (31004, 9, 30039, 1);  -- GB/T 1591
@@ -309,7 +314,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (31004, 'P', NULL, 0.035, NULL, 0, 0, 0),
  (31004, 'S', NULL, 0.035, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (31003, 31003, 'N', 'a', 'Der Höchstwert für Stickstoff gilt nicht, wenn der Stahl einen Gesamtgehalt an Aluminium von mindestens 0,020 % oder genügend andere stickstoffabbindende Elemente enthält.', 'La valeur maximale de lazote ne sapplique pas si lacier contient au moins 0,020 % daluminium total ou suffisamment dautres éléments fixant lazote.', 'The maximum value for nitrogen does not apply if the steel shows a total aluminium content of at least 0.020 % or sufficient other nitrogen binding elements.', 1);
+ (31003, 31003, 'N', 'a', 'Der Höchstwert für Stickstoff gilt nicht, wenn der Stahl einen Gesamtgehalt an Aluminium von mindestens 0,020 % oder genügend andere stickstoffabbindende Elemente enthält.', 'La valeur maximale de l''azote ne s''applique pas si l''acier contient au moins 0,020 % d''aluminium total ou suffisamment d''autres éléments fixant l''azote.', 'The maximum value for nitrogen does not apply if the steel shows a total aluminium content of at least 0.020 % or sufficient other nitrogen binding elements.', 1);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (31006, 5, 0, 0, 1),  -- S355JR, EN 10025-2
  (31007, 11, 0, 0, 1),  -- S355JR, EN 1993-1-1
@@ -425,7 +430,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (31068, 31020, 9, 30039, 5);  -- Q355D, GB/T 1591
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
  (31017, 'Bezeichnung nach EN 10025:1990+A1:1993, Werkstoffnummer 1.0570.', 'Désignation selon EN 10025:1990+A1:1993, numéro de matériau 1.0570.', 'Designation according to EN 10025:1990+A1:1993, material number 1.0570.'),
- (31018, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen), Werkstoffnummer 1.0570.', 'Ancienne désignation selon DIN 17100 (annulée), numéro de matériau 1.0570.', 'Former designation according to DIN 17100 (withdrawn), material number 1.0570.');
+ (31018, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen), Werkstoffnummer 1.0570.', 'Ancienne désignation selon DIN 17100 (annulée), numéro de matériau 1.0570.', 'Former designation according to DIN 17100 (withdrawn), material number 1.0570.'),
+ (31019, 'Frühere Bezeichnung nach UNI 7070 (zurückgezogen).', 'Ancienne désignation selon UNI 7070 (annulée).', 'Former designation according to UNI 7070 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (31005, 16, 5, 1),  -- EN 10025-2
  (31006, 9, 30039, 1);  -- GB/T 1591
@@ -563,6 +569,10 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (31085, 31025, 4, 30026, 6),  -- Fe 490, UNI 7070
  (31086, 31026, 8, 31, 5),  -- SS490, JIS G 3101
  (31087, 31027, 10, 30042, 5);  -- Ст5пс, GOST 380
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (31023, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen).', 'Ancienne désignation selon DIN 17100 (annulée).', 'Former designation according to DIN 17100 (withdrawn).'),
+ (31024, 'Frühere Bezeichnung nach NF A35-501 (zurückgezogen).', 'Ancienne désignation selon NF A35-501 (annulée).', 'Former designation according to NF A35-501 (withdrawn).'),
+ (31025, 'Frühere Bezeichnung nach UNI 7070 (zurückgezogen).', 'Ancienne désignation selon UNI 7070 (annulée).', 'Former designation according to UNI 7070 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (31007, 16, 5, 1),  -- EN 10025-2
  (31008, 8, 31, 1),  -- JIS G 3101
@@ -644,7 +654,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (31134, 30001),
  (31135, 30001);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (31007, 5, 'Maschinenbauteile ohne Schweißung wie Wellen, Achsen, Bolzen, Spindeln und Zahnräder geringer Beanspruchung.', 'Pièces de machines non soudées telles quarbres, axes, boulons, broches et engrenages peu sollicités.', 'Machine parts without welding such as shafts, axles, pins, spindles and lightly loaded gears.'),
+ (31007, 5, 'Maschinenbauteile ohne Schweißung wie Wellen, Achsen, Bolzen, Spindeln und Zahnräder geringer Beanspruchung.', 'Pièces de machines non soudées telles qu''arbres, axes, boulons, broches et engrenages peu sollicités.', 'Machine parts without welding such as shafts, axles, pins, spindles and lightly loaded gears.'),
  (31007, 6, 'Für Schweißkonstruktionen nicht vorgesehen; die Norm legt nur P, S und N fest.', 'Non prévu pour les constructions soudées ; la norme ne fixe que P, S et N.', 'Not intended for welded structures; the standard specifies only P, S and N.');
 
 -- 1.0060 E335 (EN 10025-2)
@@ -677,6 +687,10 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (31103, 31031, 2, 30020, 6),  -- A 60-2, NF A35-501
  (31104, 31032, 4, 30026, 6),  -- Fe 590, UNI 7070
  (31105, 31033, 10, 30042, 5);  -- Ст6пс, GOST 380
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (31030, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen).', 'Ancienne désignation selon DIN 17100 (annulée).', 'Former designation according to DIN 17100 (withdrawn).'),
+ (31031, 'Frühere Bezeichnung nach NF A35-501 (zurückgezogen).', 'Ancienne désignation selon NF A35-501 (annulée).', 'Former designation according to NF A35-501 (withdrawn).'),
+ (31032, 'Frühere Bezeichnung nach UNI 7070 (zurückgezogen).', 'Ancienne désignation selon UNI 7070 (annulée).', 'Former designation according to UNI 7070 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (31010, 16, 5, 1),  -- EN 10025-2
  (31011, 10, 30042, 1);  -- GOST 380
@@ -754,7 +768,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (31158, 30001),
  (31159, 30001);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (31010, 5, 'Maschinenbauteile ohne Schweißung wie Wellen, Achsen, Bolzen, Spindeln und Zahnräder geringer Beanspruchung.', 'Pièces de machines non soudées telles quarbres, axes, boulons, broches et engrenages peu sollicités.', 'Machine parts without welding such as shafts, axles, pins, spindles and lightly loaded gears.'),
+ (31010, 5, 'Maschinenbauteile ohne Schweißung wie Wellen, Achsen, Bolzen, Spindeln und Zahnräder geringer Beanspruchung.', 'Pièces de machines non soudées telles qu''arbres, axes, boulons, broches et engrenages peu sollicités.', 'Machine parts without welding such as shafts, axles, pins, spindles and lightly loaded gears.'),
  (31010, 6, 'Für Schweißkonstruktionen nicht vorgesehen; die Norm legt nur P, S und N fest.', 'Non prévu pour les constructions soudées ; la norme ne fixe que P, S et N.', 'Not intended for welded structures; the standard specifies only P, S and N.');
 
 -- 1.0070 E360 (EN 10025-2)
@@ -784,6 +798,10 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (31120, 31036, 1, 7, 6),  -- St 70-2, DIN 17100
  (31121, 31037, 2, 30020, 6),  -- A 70-2, NF A35-501
  (31122, 31038, 4, 30026, 6);  -- Fe 690, UNI 7070
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (31036, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen).', 'Ancienne désignation selon DIN 17100 (annulée).', 'Former designation according to DIN 17100 (withdrawn).'),
+ (31037, 'Frühere Bezeichnung nach NF A35-501 (zurückgezogen).', 'Ancienne désignation selon NF A35-501 (annulée).', 'Former designation according to NF A35-501 (withdrawn).'),
+ (31038, 'Frühere Bezeichnung nach UNI 7070 (zurückgezogen).', 'Ancienne désignation selon UNI 7070 (annulée).', 'Former designation according to UNI 7070 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (31012, 16, 5, 1);  -- EN 10025-2
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
@@ -860,5 +878,5 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (31182, 30001),
  (31183, 30001);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (31012, 5, 'Maschinenbauteile ohne Schweißung wie Wellen, Achsen, Bolzen, Spindeln und Zahnräder geringer Beanspruchung.', 'Pièces de machines non soudées telles quarbres, axes, boulons, broches et engrenages peu sollicités.', 'Machine parts without welding such as shafts, axles, pins, spindles and lightly loaded gears.'),
+ (31012, 5, 'Maschinenbauteile ohne Schweißung wie Wellen, Achsen, Bolzen, Spindeln und Zahnräder geringer Beanspruchung.', 'Pièces de machines non soudées telles qu''arbres, axes, boulons, broches et engrenages peu sollicités.', 'Machine parts without welding such as shafts, axles, pins, spindles and lightly loaded gears.'),
  (31012, 6, 'Für Schweißkonstruktionen nicht vorgesehen; die Norm legt nur P, S und N fest.', 'Non prévu pour les constructions soudées ; la norme ne fixe que P, S et N.', 'Not intended for welded structures; the standard specifies only P, S and N.');

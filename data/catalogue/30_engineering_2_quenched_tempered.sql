@@ -41,6 +41,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32018, 32006, 8, 33, 5),  -- S20C, JIS G 4051
  (32019, 32007, 9, 43, 5),  -- 20, GB/T 699
  (32020, 32008, 10, 30043, 5);  -- 20, GOST 1050
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32002, 'Frühere Bezeichnung nach DIN 17200 (zurückgezogen).', 'Ancienne désignation selon DIN 17200 (annulée).', 'Former designation according to DIN 17200 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32000, 16, 8, 1),  -- EN 10083-2
  (32001, 30, 30007, 1),  -- ISO 683-1
@@ -184,6 +186,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32041, 32017, 8, 33, 5),  -- S35C, JIS G 4051
  (32042, 32018, 9, 43, 5),  -- 35, GB/T 699
  (32043, 32019, 10, 30043, 5);  -- 35, GOST 1050
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32011, 'Frühere Bezeichnung nach DIN 17200 (zurückgezogen).', 'Ancienne désignation selon DIN 17200 (annulée).', 'Former designation according to DIN 17200 (withdrawn).'),
+ (32012, 'Frühere Bezeichnung nach NF A35-552 (zurückgezogen).', 'Ancienne désignation selon NF A35-552 (annulée).', 'Former designation according to NF A35-552 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32006, 16, 8, 1),  -- EN 10083-2
  (32007, 30, 30007, 1),  -- ISO 683-1
@@ -320,6 +325,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32059, 32023, 3, 30024, 6),  -- 080M46, BS 970-1
  (32060, 32024, 6, 30029, 6),  -- 1672, SS 14
  (32061, 32025, 30, 30007, 6);  -- C45E, ISO 683-1
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32022, 'Frühere Bezeichnung nach DIN 17200 (zurückgezogen).', 'Ancienne désignation selon DIN 17200 (annulée).', 'Former designation according to DIN 17200 (withdrawn).'),
+ (32023, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32012, 16, 8, 1),  -- EN 10083-2
  (32013, 30, 30007, 1);  -- ISO 683-1
@@ -447,6 +455,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32080, 32032, 8, 33, 5),  -- S58C, JIS G 4051
  (32081, 32033, 9, 43, 5),  -- 60, GB/T 699
  (32082, 32034, 10, 30043, 5);  -- 60, GOST 1050
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32028, 'Frühere Bezeichnung nach DIN 17200 (zurückgezogen).', 'Ancienne désignation selon DIN 17200 (annulée).', 'Former designation according to DIN 17200 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32014, 16, 8, 1),  -- EN 10083-2
  (32015, 30, 30007, 1),  -- ISO 683-1
@@ -552,7 +562,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (32100, 30002),
  (32101, 30002);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (32014, 5, 'Verschleißbeanspruchte Teile: Zahnräder, Nocken, Kupplungsteile, einfache Federn, landwirtschaftliche Geräte.', 'Pièces soumises à lusure : engrenages, cames, pièces daccouplement, ressorts simples, machines agricoles.', 'Wear-stressed parts: gears, cams, coupling parts, simple springs, agricultural implements.');
+ (32014, 5, 'Verschleißbeanspruchte Teile: Zahnräder, Nocken, Kupplungsteile, einfache Federn, landwirtschaftliche Geräte.', 'Pièces soumises à l''usure : engrenages, cames, pièces d''accouplement, ressorts simples, machines agricoles.', 'Wear-stressed parts: gears, cams, coupling parts, simple springs, agricultural implements.');
 
 -- 1.1170 28Mn6 (EN 10083-2)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -673,7 +683,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (32126, 30002),
  (32127, 30002);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (32020, 5, 'Teile mittlerer Festigkeit im Fahrzeugbau: Achsschenkel, Hebel, Schrauben, Schmiedeteile.', 'Pièces de résistance moyenne en construction automobile : fusées dessieu, leviers, vis, pièces forgées.', 'Medium-strength parts in vehicle construction: stub axles, levers, bolts, forgings.');
+ (32020, 5, 'Teile mittlerer Festigkeit im Fahrzeugbau: Achsschenkel, Hebel, Schrauben, Schmiedeteile.', 'Pièces de résistance moyenne en construction automobile : fusées d''essieu, leviers, vis, pièces forgées.', 'Medium-strength parts in vehicle construction: stub axles, levers, bolts, forgings.');
 
 -- 1.7033 34Cr4 (EN 10083-3)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -714,6 +724,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32118, 32046, 7, 24, 5),  -- G51320, SAE J404
  (32119, 32047, 8, 32, 5),  -- SCr430, JIS G 4053
  (32120, 32048, 10, 30044, 5);  -- 35Х, GOST 4543
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32042, 'Frühere Bezeichnung nach NF A35-552 (zurückgezogen).', 'Ancienne désignation selon NF A35-552 (annulée).', 'Former designation according to NF A35-552 (withdrawn).'),
+ (32043, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32023, 16, 9, 1),  -- EN 10083-3
  (32024, 30, 30008, 1),  -- ISO 683-2
@@ -833,6 +846,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32140, 32056, 8, 32, 5),  -- SCr440, JIS G 4053
  (32141, 32057, 9, 42, 5),  -- 40Cr, GB/T 3077
  (32142, 32058, 10, 30044, 5);  -- 40Х, GOST 4543
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32051, 'Frühere Bezeichnung nach NF A35-552 (zurückgezogen).', 'Ancienne désignation selon NF A35-552 (annulée).', 'Former designation according to NF A35-552 (withdrawn).'),
+ (32052, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32028, 16, 9, 1),  -- EN 10083-3
  (32029, 30, 30008, 1),  -- ISO 683-2
@@ -955,6 +971,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32159, 32063, 30, 30008, 6),  -- 25CrMo4, ISO 683-2
  (32160, 32064, 7, 24, 5),  -- 4130, SAE J404
  (32161, 32065, 7, 24, 5);  -- G41300, SAE J404
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32061, 'Frühere Bezeichnung nach NF A35-552 (zurückgezogen).', 'Ancienne désignation selon NF A35-552 (annulée).', 'Former designation according to NF A35-552 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32034, 16, 9, 1),  -- EN 10083-3
  (32035, 30, 30008, 1),  -- ISO 683-2
@@ -1031,7 +1049,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (32181, 30002),
  (32182, 30002);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (32034, 5, 'Teile im Fahrzeug-, Flugzeug- und Maschinenbau, Rohre, Druckbehälterteile, Schrauben und Muttern.', 'Pièces de construction automobile, aéronautique et mécanique, tubes, pièces dappareils à pression, vis et écrous.', 'Parts in vehicle, aircraft and mechanical engineering, tubes, pressure vessel parts, bolts and nuts.'),
+ (32034, 5, 'Teile im Fahrzeug-, Flugzeug- und Maschinenbau, Rohre, Druckbehälterteile, Schrauben und Muttern.', 'Pièces de construction automobile, aéronautique et mécanique, tubes, pièces d''appareils à pression, vis et écrous.', 'Parts in vehicle, aircraft and mechanical engineering, tubes, pressure vessel parts, bolts and nuts.'),
  (32034, 6, 'Chrom-Molybdän-Vergütungsstahl mit guter Schweißeignung.', 'Acier au chrome-molybdène pour trempe et revenu de bonne soudabilité.', 'Chromium-molybdenum quenching and tempering steel with good weldability.');
 
 -- 1.7220 34CrMo4 (EN 10083-3)
@@ -1080,6 +1098,10 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32183, 32075, 8, 32, 5),  -- SCM435, JIS G 4053
  (32184, 32076, 9, 42, 5),  -- 35CrMo, GB/T 3077
  (32185, 32077, 10, 30044, 5);  -- 35ХМ, GOST 4543
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32068, 'Frühere Bezeichnung nach NF A35-552 (zurückgezogen).', 'Ancienne désignation selon NF A35-552 (annulée).', 'Former designation according to NF A35-552 (withdrawn).'),
+ (32069, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).'),
+ (32070, 'Frühere Bezeichnung nach UNI 7845 (zurückgezogen).', 'Ancienne désignation selon UNI 7845 (annulée).', 'Former designation according to UNI 7845 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32037, 16, 9, 1),  -- EN 10083-3
  (32038, 30, 30008, 1),  -- ISO 683-2
@@ -1221,6 +1243,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32204, 32084, 7, 24, 5),  -- 4340, SAE J404
  (32205, 32085, 7, 24, 5),  -- G43400, SAE J404
  (32206, 32086, 8, 32, 5);  -- SNCM447, JIS G 4053
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32080, 'Frühere Bezeichnung nach NF A35-552 (zurückgezogen).', 'Ancienne désignation selon NF A35-552 (annulée).', 'Former designation according to NF A35-552 (withdrawn).'),
+ (32081, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32043, 16, 9, 1),  -- EN 10083-3
  (32044, 30, 30008, 1),  -- ISO 683-2
@@ -1337,6 +1362,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32220, 32088, 6, 9, 4),  -- 30CrNiMo8, EN 10083-3
  (32221, 32089, 2, 30022, 6),  -- 30CND8, NF A35-552
  (32222, 32090, 30, 30008, 6);  -- 30CrNiMo8, ISO 683-2
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32089, 'Frühere Bezeichnung nach NF A35-552 (zurückgezogen).', 'Ancienne désignation selon NF A35-552 (annulée).', 'Former designation according to NF A35-552 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32047, 16, 9, 1),  -- EN 10083-3
  (32048, 30, 30008, 1);  -- ISO 683-2
@@ -1441,6 +1468,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32236, 32092, 6, 9, 4),  -- 36CrNiMo4, EN 10083-3
  (32237, 32093, 3, 30024, 6),  -- 816M40, BS 970-1
  (32238, 32094, 30, 30008, 6);  -- 36CrNiMo4, ISO 683-2
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (32093, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32049, 16, 9, 1),  -- EN 10083-3
  (32050, 30, 30008, 1);  -- ISO 683-2
@@ -1563,7 +1592,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (32260, 32104, 8, 30034, 5),  -- SUP10, JIS G 4801
  (32261, 32105, 10, 30045, 5);  -- 50ХФА, GOST 14959
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (32097, 'Frühere Bezeichnung nach DIN 17200 und DIN 17221 (zurückgezogen).', 'Ancienne désignation selon DIN 17200 et DIN 17221 (annulées).', 'Former designation according to DIN 17200 and DIN 17221 (withdrawn).');
+ (32097, 'Frühere Bezeichnung nach DIN 17200 und DIN 17221 (zurückgezogen).', 'Ancienne désignation selon DIN 17200 et DIN 17221 (annulées).', 'Former designation according to DIN 17200 and DIN 17221 (withdrawn).'),
+ (32098, 'Frühere Bezeichnung nach NF A35-552 (zurückgezogen).', 'Ancienne désignation selon NF A35-552 (annulée).', 'Former designation according to NF A35-552 (withdrawn).'),
+ (32099, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32051, 16, 9, 1),  -- EN 10083-3
  (32051, 16, 30003, 2),  -- EN 10089

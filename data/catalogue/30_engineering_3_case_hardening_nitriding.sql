@@ -41,6 +41,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (33018, 33006, 8, 33, 5),  -- S10C, JIS G 4051
  (33019, 33007, 9, 43, 5),  -- 10, GB/T 699
  (33020, 33008, 10, 30043, 5);  -- 10, GOST 1050
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (33002, 'Frühere Bezeichnung nach DIN 17210 (zurückgezogen).', 'Ancienne désignation selon DIN 17210 (annulée).', 'Former designation according to DIN 17210 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33000, 16, 30001, 1),  -- EN 10084
  (33001, 30, 30009, 1),  -- ISO 683-3
@@ -98,7 +100,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (33005, 30002);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (33000, 5, 'Kleine einsatzgehärtete Teile geringer Kernfestigkeit: Bolzen, Hebel, Stifte, Buchsen; Tiefziehteile.', 'Petites pièces cémentées à faible résistance à cœur : axes, leviers, goupilles, douilles ; pièces embouties.', 'Small case-hardened parts of low core strength: pins, levers, dowels, bushes; deep-drawn parts.'),
- (33000, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à lusure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
+ (33000, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à l''usure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
 
 -- 1.1141 C15E (EN 10084)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -140,6 +142,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (33039, 33015, 8, 33, 5),  -- S15CK, JIS G 4051
  (33040, 33016, 9, 43, 5),  -- 15, GB/T 699
  (33041, 33017, 10, 30043, 5);  -- 15, GOST 1050
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (33011, 'Frühere Bezeichnung nach DIN 17210 (zurückgezogen).', 'Ancienne désignation selon DIN 17210 (annulée).', 'Former designation according to DIN 17210 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33006, 16, 30001, 1),  -- EN 10084
  (33007, 30, 30009, 1),  -- ISO 683-3
@@ -191,7 +195,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (33011, 30002);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (33006, 5, 'Einsatzgehärtete Teile geringer Kernfestigkeit im Fahrzeug- und Maschinenbau: Bolzen, Nocken, Hebel, Spindeln.', 'Pièces cémentées à faible résistance à cœur en construction automobile et mécanique : axes, cames, leviers, broches.', 'Case-hardened parts of low core strength in vehicle and mechanical engineering: pins, cams, levers, spindles.'),
- (33006, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à lusure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
+ (33006, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à l''usure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
 
 -- 1.7131 16MnCr5 (EN 10084)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -224,6 +228,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (33057, 33021, 30, 30009, 6),  -- 16MnCr5, ISO 683-3
  (33058, 33022, 7, 24, 5),  -- 5115, SAE J404
  (33059, 33023, 7, 24, 5);  -- G51150, SAE J404
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (33020, 'Frühere Bezeichnung nach NF A35-551 (zurückgezogen).', 'Ancienne désignation selon NF A35-551 (annulée).', 'Former designation according to NF A35-551 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33012, 16, 30001, 1),  -- EN 10084
  (33013, 30, 30009, 1),  -- ISO 683-3
@@ -270,7 +276,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (33018, 30002);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (33012, 5, 'Zahnräder, Wellen, Nockenwellen, Kolbenbolzen und Getriebeteile im Fahrzeug- und Maschinenbau.', 'Engrenages, arbres, arbres à cames, axes de piston et pièces de boîtes de vitesses en construction automobile et mécanique.', 'Gears, shafts, camshafts, piston pins and transmission parts in vehicle and mechanical engineering.'),
- (33012, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à lusure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
+ (33012, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à l''usure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
 
 -- 1.7147 20MnCr5 (EN 10084)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -303,6 +309,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (33075, 33027, 30, 30009, 6),  -- 20MnCr5, ISO 683-3
  (33076, 33028, 7, 24, 5),  -- 5120, SAE J404
  (33077, 33029, 7, 24, 5);  -- G51200, SAE J404
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (33026, 'Frühere Bezeichnung nach NF A35-551 (zurückgezogen).', 'Ancienne désignation selon NF A35-551 (annulée).', 'Former designation according to NF A35-551 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33015, 16, 30001, 1),  -- EN 10084
  (33016, 30, 30009, 1),  -- ISO 683-3
@@ -348,8 +356,8 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (33024, 30002),
  (33025, 30002);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (33015, 5, 'Zahnräder und Wellen größerer Abmessungen, Tellerräder, Getriebe- und Achsteile.', 'Engrenages et arbres de dimensions plus importantes, couronnes, pièces de boîtes de vitesses et dessieux.', 'Gears and shafts of larger dimensions, crown wheels, transmission and axle parts.'),
- (33015, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à lusure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
+ (33015, 5, 'Zahnräder und Wellen größerer Abmessungen, Tellerräder, Getriebe- und Achsteile.', 'Engrenages et arbres de dimensions plus importantes, couronnes, pièces de boîtes de vitesses et d''essieux.', 'Gears and shafts of larger dimensions, crown wheels, transmission and axle parts.'),
+ (33015, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à l''usure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
 
 -- 1.6587 18CrNiMo7-6 (EN 10084)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -380,7 +388,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (33093, 33033, 3, 30024, 6),  -- 820A16, BS 970-1
  (33094, 33034, 30, 30009, 6);  -- 18CrNiMo7-6, ISO 683-3
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (33032, 'Frühere Bezeichnung nach DIN 17210 (zurückgezogen).', 'Ancienne désignation selon DIN 17210 (annulée).', 'Former designation according to DIN 17210 (withdrawn).');
+ (33032, 'Frühere Bezeichnung nach DIN 17210 (zurückgezogen).', 'Ancienne désignation selon DIN 17210 (annulée).', 'Former designation according to DIN 17210 (withdrawn).'),
+ (33033, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33018, 16, 30001, 1),  -- EN 10084
  (33019, 30, 30009, 1);  -- ISO 683-3
@@ -467,7 +476,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (33116, 33044, 8, 32, 5),  -- SNCM220, JIS G 4053
  (33117, 33045, 9, 42, 5);  -- 20CrNiMo, GB/T 3077
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (33037, 'Frühere Bezeichnung nach DIN 17210 (zurückgezogen).', 'Ancienne désignation selon DIN 17210 (annulée).', 'Former designation according to DIN 17210 (withdrawn).');
+ (33037, 'Frühere Bezeichnung nach DIN 17210 (zurückgezogen).', 'Ancienne désignation selon DIN 17210 (annulée).', 'Former designation according to DIN 17210 (withdrawn).'),
+ (33038, 'Frühere Bezeichnung nach NF A35-551 (zurückgezogen).', 'Ancienne désignation selon NF A35-551 (annulée).', 'Former designation according to NF A35-551 (withdrawn).'),
+ (33039, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33020, 16, 30001, 1),  -- EN 10084
  (33021, 30, 30009, 1),  -- ISO 683-3
@@ -519,7 +530,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (33038, 30002);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (33020, 5, 'Zahnräder, Wellen, Nockenwellen, Kolbenbolzen und Lagerteile mittlerer Abmessungen.', 'Engrenages, arbres, arbres à cames, axes de piston et pièces de roulements de dimensions moyennes.', 'Gears, shafts, camshafts, piston pins and bearing parts of medium dimensions.'),
- (33020, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à lusure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
+ (33020, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à l''usure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
 
 -- 1.5918 17CrNi6-6 (EN 10084)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -583,7 +594,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (33044, 30002);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (33025, 5, 'Zahnräder und Wellen mittlerer bis großer Abmessungen mit hoher Kernzähigkeit.', 'Engrenages et arbres de dimensions moyennes à grandes à haute ténacité à cœur.', 'Gears and shafts of medium to large dimensions with high core toughness.'),
- (33025, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à lusure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
+ (33025, 6, 'Einsatzstahl: nach dem Aufkohlen und Härten harte, verschleißfeste Randschicht bei zähem Kern.', 'Acier de cémentation : après cémentation et trempe, couche superficielle dure et résistante à l''usure sur un cœur tenace.', 'Case hardening steel: after carburizing and hardening, a hard, wear-resistant case over a tough core.');
 
 -- 1.8515 31CrMo12 (EN 10085)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -608,6 +619,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (33145, 33050, 5, 30002, 4),  -- 31CrMo12, EN 10085
  (33146, 33050, 6, 30002, 4),  -- 31CrMo12, EN 10085
  (33147, 33051, 3, 30024, 6);  -- 722M24, BS 970-1
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (33051, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33027, 16, 30002, 1);  -- EN 10085
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
@@ -632,8 +645,8 @@ INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemer
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
  (33045, 30006);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (33027, 5, 'Nitrierte Teile großer Querschnitte mit hoher Kernfestigkeit: Kurbelwellen, Zahnräder, Spindeln, Extruderschnecken.', 'Pièces nitrurées de grandes sections à résistance à cœur élevée : vilebrequins, engrenages, broches, vis dextrudeuses.', 'Nitrided parts of large sections with high core strength: crankshafts, gears, spindles, extruder screws.'),
- (33027, 6, 'Nitrierstahl: durch Nitrieren sehr harte, verschleißfeste Oberfläche bei geringem Verzug.', 'Acier de nitruration : surface très dure et résistante à lusure obtenue par nitruration, avec faible déformation.', 'Nitriding steel: nitriding gives a very hard, wear-resistant surface with little distortion.');
+ (33027, 5, 'Nitrierte Teile großer Querschnitte mit hoher Kernfestigkeit: Kurbelwellen, Zahnräder, Spindeln, Extruderschnecken.', 'Pièces nitrurées de grandes sections à résistance à cœur élevée : vilebrequins, engrenages, broches, vis d''extrudeuses.', 'Nitrided parts of large sections with high core strength: crankshafts, gears, spindles, extruder screws.'),
+ (33027, 6, 'Nitrierstahl: durch Nitrieren sehr harte, verschleißfeste Oberfläche bei geringem Verzug.', 'Acier de nitruration : surface très dure et résistante à l''usure obtenue par nitruration, avec faible déformation.', 'Nitriding steel: nitriding gives a very hard, wear-resistant surface with little distortion.');
 
 -- 1.8550 34CrAlNi7-10 (EN 10085)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -686,4 +699,4 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (33046, 30006);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (33028, 5, 'Nitrierte Teile größerer Querschnitte mit höchster Oberflächenhärte: Kolbenstangen, Spindeln, Messwerkzeuge, Kunststoffformteile.', 'Pièces nitrurées de sections importantes à dureté superficielle maximale : tiges de piston, broches, instruments de mesure, pièces de moules pour plastiques.', 'Nitrided parts of larger sections with the highest surface hardness: piston rods, spindles, gauges, plastic mould parts.'),
- (33028, 6, 'Nitrierstahl: durch Nitrieren sehr harte, verschleißfeste Oberfläche bei geringem Verzug.', 'Acier de nitruration : surface très dure et résistante à lusure obtenue par nitruration, avec faible déformation.', 'Nitriding steel: nitriding gives a very hard, wear-resistant surface with little distortion.');
+ (33028, 6, 'Nitrierstahl: durch Nitrieren sehr harte, verschleißfeste Oberfläche bei geringem Verzug.', 'Acier de nitruration : surface très dure et résistante à l''usure obtenue par nitruration, avec faible déformation.', 'Nitriding steel: nitriding gives a very hard, wear-resistant surface with little distortion.');

@@ -35,7 +35,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (34000, 'S', NULL, 0.025, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34000, 5, 'Federringe, Federscheiben, Spannscheiben und Klemmelemente des Oberbaus (Schienenbefestigung).', 'Rondelles élastiques, rondelles ressorts et éléments de serrage pour la fixation des rails.', 'Spring washers, tension washers and clamping elements for rail fastening.'),
- (34000, 6, 'Federstahl, im vergüteten Zustand mit hoher Elastizitätsgrenze und Dauerfestigkeit.', 'Acier à ressorts, à limite délasticité et résistance à la fatigue élevées à létat trempé et revenu.', 'Spring steel with high elastic limit and fatigue strength in the quenched and tempered condition.');
+ (34000, 6, 'Federstahl, im vergüteten Zustand mit hoher Elastizitätsgrenze und Dauerfestigkeit.', 'Acier à ressorts, à limite d''élasticité et résistance à la fatigue élevées à l''état trempé et revenu.', 'Spring steel with high elastic limit and fatigue strength in the quenched and tempered condition.');
 
 -- 1.7102 54SiCr6 (EN 10089)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -88,7 +88,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (34002, 'Cr', 0.6, 0.8, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34001, 5, 'Hoch beanspruchte Schraubenfedern, vor allem Fahrwerksfedern von Kraftfahrzeugen, Ventilfedern.', 'Ressorts hélicoïdaux fortement sollicités, notamment ressorts de suspension automobile, ressorts de soupape.', 'Highly stressed coil springs, above all vehicle suspension springs, valve springs.'),
- (34001, 6, 'Federstahl, im vergüteten Zustand mit hoher Elastizitätsgrenze und Dauerfestigkeit.', 'Acier à ressorts, à limite délasticité et résistance à la fatigue élevées à létat trempé et revenu.', 'Spring steel with high elastic limit and fatigue strength in the quenched and tempered condition.');
+ (34001, 6, 'Federstahl, im vergüteten Zustand mit hoher Elastizitätsgrenze und Dauerfestigkeit.', 'Acier à ressorts, à limite d''élasticité et résistance à la fatigue élevées à l''état trempé et revenu.', 'Spring steel with high elastic limit and fatigue strength in the quenched and tempered condition.');
 
 -- 1.7108 61SiCr7 (EN 10089)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -128,7 +128,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (34003, 'Cr', 0.2, 0.45, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34004, 5, 'Blatt- und Schraubenfedern, Tellerfedern und Federstäbe mit hoher Beanspruchung.', 'Ressorts à lames et hélicoïdaux, rondelles Belleville et barres de torsion fortement sollicités.', 'Leaf and coil springs, disc springs and spring bars under high stress.'),
- (34004, 6, 'Federstahl, im vergüteten Zustand mit hoher Elastizitätsgrenze und Dauerfestigkeit.', 'Acier à ressorts, à limite délasticité et résistance à la fatigue élevées à létat trempé et revenu.', 'Spring steel with high elastic limit and fatigue strength in the quenched and tempered condition.');
+ (34004, 6, 'Federstahl, im vergüteten Zustand mit hoher Elastizitätsgrenze und Dauerfestigkeit.', 'Acier à ressorts, à limite d''élasticité et résistance à la fatigue élevées à l''état trempé et revenu.', 'Spring steel with high elastic limit and fatigue strength in the quenched and tempered condition.');
 
 -- 1.3505 100Cr6 (EN ISO 683-17)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -172,6 +172,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (34065, 34017, 8, 30036, 5),  -- SUJ2, JIS G 4805
  (34066, 34018, 9, 30040, 5),  -- GCr15, GB/T 18254
  (34067, 34019, 10, 30046, 5);  -- ШХ15, GOST 801
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (34012, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34005, 16, 30005, 1),  -- EN ISO 683-17
  (34006, 30, 30011, 1),  -- ISO 683-17
@@ -232,7 +234,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (34002, 30006);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34005, 5, 'Kugeln, Rollen und Ringe von Wälzlagern, Lagerteile kleiner und mittlerer Wanddicke; auch Messzeuge und Kaltwalzen.', 'Billes, rouleaux et bagues de roulements, pièces de roulements de faible et moyenne épaisseur ; aussi instruments de mesure et cylindres de laminage à froid.', 'Balls, rollers and rings of rolling bearings, bearing parts of small and medium wall thickness; also gauges and cold rolls.'),
- (34005, 6, 'Durchhärtender Wälzlagerstahl mit hoher Härte und Verschleißfestigkeit.', 'Acier pour roulements à trempe à cœur, à dureté et résistance à lusure élevées.', 'Through-hardening bearing steel with high hardness and wear resistance.');
+ (34005, 6, 'Durchhärtender Wälzlagerstahl mit hoher Härte und Verschleißfestigkeit.', 'Acier pour roulements à trempe à cœur, à dureté et résistance à l''usure élevées.', 'Through-hardening bearing steel with high hardness and wear resistance.');
 
 -- 1.3536 100CrMo7-3 (EN ISO 683-17)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -318,7 +320,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (34103, 34031, 7, 23, 5),  -- G12150, SAE J403
  (34104, 34032, 8, 30035, 5);  -- SUM22, JIS G 4804
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (34026, 'Frühere Bezeichnung nach DIN 1651 (zurückgezogen).', 'Ancienne désignation selon DIN 1651 (annulée).', 'Former designation according to DIN 1651 (withdrawn).');
+ (34026, 'Frühere Bezeichnung nach DIN 1651 (zurückgezogen).', 'Ancienne désignation selon DIN 1651 (annulée).', 'Former designation according to DIN 1651 (withdrawn).'),
+ (34027, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34013, 16, 30004, 1),  -- EN 10087
  (34014, 30, 30010, 1),  -- ISO 683-4

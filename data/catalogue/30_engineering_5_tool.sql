@@ -177,6 +177,10 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (35055, 35019, 7, 25, 5),  -- O2, ASTM A681
  (35056, 35020, 7, 25, 5),  -- T31502, ASTM A681
  (35057, 35021, 9, 44, 5);  -- 9Mn2V, GB/T 1299
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (35015, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (35016, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).'),
+ (35017, 'Frühere Bezeichnung nach UNI 2955 (zurückgezogen).', 'Ancienne désignation selon UNI 2955 (annulée).', 'Former designation according to UNI 2955 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35008, 16, 10, 1),  -- EN ISO 4957
  (35009, 30, 30012, 1),  -- ISO 4957
@@ -200,21 +204,26 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (35003, 'Mo', NULL, 0.3, NULL, 0, 0, 0),
  (35003, 'V', NULL, 0.3, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (35002, 10, 0, 0, 1);  -- 90MnCrV8, EN ISO 4957
+ (35002, 10, 0, 0, 1),  -- 90MnCrV8, EN ISO 4957
+ (35003, 90, 0, 0, 1);  -- 90MnCrV8, - (guide values)
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (35002, 35008, 35044, 16);
+ (35002, 35008, 35044, 16),
+ (35003, 35008, 35044, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
  (35008, 35002, 8, 4, NULL, NULL, NULL, NULL, 229, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
  (35009, 35002, 32, NULL, NULL, NULL, NULL, 780, 800, NULL, NULL, NULL, NULL, NULL, NULL, 3, 4, 2),  -- hardening
  (35010, 35002, 33, NULL, NULL, NULL, NULL, 170, 190, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (35011, 35002, 9, 6, NULL, NULL, NULL, 60, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (35011, 35002, 9, 6, NULL, NULL, NULL, 60, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4),  -- HRC hardened and tempered
+ (35012, 35003, 34, NULL, NULL, NULL, NULL, 680, 720, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 1);  -- soft annealing
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
  (35002, 30008, 'a'),
- (35002, 4, 'b');
+ (35002, 4, 'b'),
+ (35003, 30006, 'a');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
  (35009, 30008),
  (35010, 30008),
- (35011, 4);
+ (35011, 4),
+ (35012, 30006);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (35008, 5, 'Schneid- und Stanzwerkzeuge, Gewindeschneidwerkzeuge, Messzeuge, Kunststoffformen, Holzbearbeitungsmesser.', 'Outils de coupe et de découpage, outils de filetage, instruments de mesure, moules pour plastiques, couteaux pour le bois.', 'Cutting and blanking tools, thread cutting tools, gauges, plastic moulds, woodworking knives.'),
  (35008, 6, 'Kaltarbeitsstahl für Werkzeuge, deren Oberflächentemperatur im Einsatz bis etwa 200 °C reicht.', 'Acier à outils pour travail à froid, pour outils dont la température de surface en service atteint environ 200 °C.', 'Cold work tool steel for tools whose surface temperature in service reaches about 200 °C.');
@@ -265,6 +274,10 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (35079, 35031, 8, 34, 5),  -- SKD1, JIS G 4404
  (35080, 35032, 9, 44, 5),  -- Cr12, GB/T 1299
  (35081, 35033, 10, 30048, 5);  -- Х12, GOST 5950
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (35024, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (35025, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).'),
+ (35026, 'Frühere Bezeichnung nach UNI 2955 (zurückgezogen).', 'Ancienne désignation selon UNI 2955 (annulée).', 'Former designation according to UNI 2955 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35012, 16, 10, 1),  -- EN ISO 4957
  (35013, 30, 30012, 1),  -- ISO 4957
@@ -294,24 +307,31 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (35006, 'S', NULL, 0.03, NULL, 0, 0, 0),
  (35006, 'Cr', 11, 13, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (35003, 10, 0, 0, 1);  -- X210Cr12, EN ISO 4957
+ (35004, 10, 0, 0, 1),  -- X210Cr12, EN ISO 4957
+ (35005, 90, 0, 0, 1);  -- X210Cr12, - (guide values)
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (35003, 35012, 35065, 16);
+ (35004, 35012, 35065, 16),
+ (35005, 35012, 35065, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (35012, 35003, 8, 4, NULL, NULL, NULL, NULL, 248, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (35013, 35003, 32, NULL, NULL, NULL, NULL, 960, 980, NULL, NULL, NULL, NULL, NULL, NULL, 3, 4, 2),  -- hardening
- (35014, 35003, 33, NULL, NULL, NULL, NULL, 170, 190, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (35015, 35003, 9, 6, NULL, NULL, NULL, 62, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (35013, 35004, 8, 4, NULL, NULL, NULL, NULL, 248, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (35014, 35004, 32, NULL, NULL, NULL, NULL, 960, 980, NULL, NULL, NULL, NULL, NULL, NULL, 3, 4, 2),  -- hardening
+ (35015, 35004, 33, NULL, NULL, NULL, NULL, 170, 190, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
+ (35016, 35004, 9, 6, NULL, NULL, NULL, 62, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4),  -- HRC hardened and tempered
+ (35017, 35005, 34, NULL, NULL, NULL, NULL, 800, 840, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 1),  -- soft annealing
+ (35018, 35005, 20, NULL, NULL, NULL, NULL, 7.7, NULL, NULL, 20, 20, NULL, NULL, NULL, NULL, 2, 2);  -- density
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (35003, 30008, 'a'),
- (35003, 4, 'b');
+ (35004, 30008, 'a'),
+ (35004, 4, 'b'),
+ (35005, 30006, 'a');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (35013, 30008),
  (35014, 30008),
- (35015, 4);
+ (35015, 30008),
+ (35016, 4),
+ (35017, 30006),
+ (35018, 30006);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (35012, 5, 'Schneid- und Stanzwerkzeuge hoher Standmenge, Ziehwerkzeuge, Pulverpresswerkzeuge, Walzen, Sandstrahldüsen.', 'Outils de coupe et de découpage à grande durée de vie, outils détirage, outils de compactage de poudres, cylindres, buses de sablage.', 'Cutting and blanking tools for long runs, drawing tools, powder compacting tools, rolls, sandblast nozzles.'),
- (35012, 6, 'Ledeburitischer 12-%-Chromstahl mit sehr hoher Verschleißfestigkeit; geringere Zähigkeit als X153CrMoV12.', 'Acier lédéburitique à 12 % de chrome à très haute résistance à lusure ; ténacité inférieure à celle du X153CrMoV12.', 'Ledeburitic 12 % chromium steel with very high wear resistance; lower toughness than X153CrMoV12.');
+ (35012, 5, 'Schneid- und Stanzwerkzeuge hoher Standmenge, Ziehwerkzeuge, Pulverpresswerkzeuge, Walzen, Sandstrahldüsen.', 'Outils de coupe et de découpage à grande durée de vie, outils d''étirage, outils de compactage de poudres, cylindres, buses de sablage.', 'Cutting and blanking tools for long runs, drawing tools, powder compacting tools, rolls, sandblast nozzles.'),
+ (35012, 6, 'Ledeburitischer 12-%-Chromstahl mit sehr hoher Verschleißfestigkeit; geringere Zähigkeit als X153CrMoV12.', 'Acier lédéburitique à 12 % de chrome à très haute résistance à l''usure ; ténacité inférieure à celle du X153CrMoV12.', 'Ledeburitic 12 % chromium steel with very high wear resistance; lower toughness than X153CrMoV12.');
 
 -- 1.2363 X100CrMoV5 (EN ISO 4957)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -323,7 +343,7 @@ INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
 INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) VALUES
  (35034, 35018, '1.2363', 'W', NULL),
  (35035, 35018, 'X100CrMoV5', 'K', NULL),
- (35036, 35018, 'X100CrMoV5-1', 'K', NULL),
+ (35036, 35018, 'X100CrMoV5 1', 'K', NULL),
  (35037, 35018, 'Z100CDV5', 'K', NULL),
  (35038, 35018, 'BA2', 'K', NULL),
  (35039, 35018, 'X100CrMoV51KU', 'K', NULL),
@@ -348,7 +368,7 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (35093, 35035, 4, 10, 4),  -- X100CrMoV5, EN ISO 4957
  (35094, 35035, 5, 10, 4),  -- X100CrMoV5, EN ISO 4957
  (35095, 35035, 6, 10, 4),  -- X100CrMoV5, EN ISO 4957
- (35096, 35036, 1, 30018, 6),  -- X100CrMoV5-1, DIN 17350
+ (35096, 35036, 1, 30018, 6),  -- X100CrMoV5 1, DIN 17350
  (35097, 35037, 2, 30023, 6),  -- Z100CDV5, NF A35-590
  (35098, 35038, 3, 30025, 6),  -- BA2, BS 4659
  (35099, 35039, 4, 30028, 6),  -- X100CrMoV51KU, UNI 2955
@@ -359,7 +379,10 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (35104, 35044, 8, 34, 5),  -- SKD12, JIS G 4404
  (35105, 35045, 9, 44, 5);  -- Cr5Mo1V, GB/T 1299
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (35036, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).');
+ (35036, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).'),
+ (35037, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (35038, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).'),
+ (35039, 'Frühere Bezeichnung nach UNI 2955 (zurückgezogen).', 'Ancienne désignation selon UNI 2955 (annulée).', 'Former designation according to UNI 2955 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35018, 16, 10, 1),  -- EN ISO 4957
  (35019, 30, 30012, 1),  -- ISO 4957
@@ -385,24 +408,24 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (35008, 'Mo', 0.9, 1.4, NULL, 0, 0, 0),
  (35008, 'V', 0.15, 0.5, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (35004, 10, 0, 0, 1);  -- X100CrMoV5, EN ISO 4957
+ (35006, 10, 0, 0, 1);  -- X100CrMoV5, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (35004, 35018, 35089, 16);
+ (35006, 35018, 35089, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (35016, 35004, 8, 4, NULL, NULL, NULL, NULL, 241, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (35017, 35004, 32, NULL, NULL, NULL, NULL, 960, 980, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4, 2),  -- hardening
- (35018, 35004, 33, NULL, NULL, NULL, NULL, 170, 190, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (35019, 35004, 9, 6, NULL, NULL, NULL, 60, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (35019, 35006, 8, 4, NULL, NULL, NULL, NULL, 241, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (35020, 35006, 32, NULL, NULL, NULL, NULL, 960, 980, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4, 2),  -- hardening
+ (35021, 35006, 33, NULL, NULL, NULL, NULL, 170, 190, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
+ (35022, 35006, 9, 6, NULL, NULL, NULL, 60, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (35004, 30008, 'a'),
- (35004, 4, 'b');
+ (35006, 30008, 'a'),
+ (35006, 4, 'b');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (35017, 30008),
- (35018, 30008),
- (35019, 4);
+ (35020, 30008),
+ (35021, 30008),
+ (35022, 4);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (35018, 5, 'Schneid- und Umformwerkzeuge, Gewindewalzwerkzeuge, Kaltpresswerkzeuge, Kunststoffformen.', 'Outils de coupe et de formage, outils de roulage de filets, outils de frappe à froid, moules pour plastiques.', 'Cutting and forming tools, thread rolling tools, cold pressing tools, plastic moulds.'),
- (35018, 6, 'Lufthärtender Kaltarbeitsstahl mit guter Maßbeständigkeit beim Härten und guter Zähigkeit.', 'Acier à outils pour travail à froid trempant à lair, bonne stabilité dimensionnelle à la trempe et bonne ténacité.', 'Air-hardening cold work steel with good dimensional stability in hardening and good toughness.');
+ (35018, 6, 'Lufthärtender Kaltarbeitsstahl mit guter Maßbeständigkeit beim Härten und guter Zähigkeit.', 'Acier à outils pour travail à froid trempant à l''air, bonne stabilité dimensionnelle à la trempe et bonne ténacité.', 'Air-hardening cold work steel with good dimensional stability in hardening and good toughness.');
 
 -- 1.2550 60WCrV8 (EN ISO 4957)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -440,7 +463,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (35124, 35052, 7, 25, 5),  -- S1, ASTM A681
  (35125, 35053, 7, 25, 5);  -- T41901, ASTM A681
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (35048, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).');
+ (35048, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).'),
+ (35049, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (35050, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35023, 16, 10, 1),  -- EN ISO 4957
  (35024, 30, 30012, 1),  -- ISO 4957
@@ -457,19 +482,19 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (35009, 'V', 0.1, 0.2, NULL, 0, 0, 0),
  (35009, 'W', 1.7, 2.2, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (35005, 10, 0, 0, 1);  -- 60WCrV8, EN ISO 4957
+ (35007, 10, 0, 0, 1);  -- 60WCrV8, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (35005, 35023, 35113, 16);
+ (35007, 35023, 35113, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (35020, 35005, 8, 4, NULL, NULL, NULL, NULL, 229, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (35021, 35005, 33, NULL, NULL, NULL, NULL, 170, 190, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 2),  -- tempering
- (35022, 35005, 9, 6, NULL, NULL, NULL, 58, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 3);  -- HRC hardened and tempered
+ (35023, 35007, 8, 4, NULL, NULL, NULL, NULL, 229, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (35024, 35007, 33, NULL, NULL, NULL, NULL, 170, 190, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 2),  -- tempering
+ (35025, 35007, 9, 6, NULL, NULL, NULL, 58, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 3);  -- HRC hardened and tempered
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (35005, 30008, 'a'),
- (35005, 4, 'b');
+ (35007, 30008, 'a'),
+ (35007, 4, 'b');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (35021, 30008),
- (35022, 4);
+ (35024, 30008),
+ (35025, 4);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (35023, 5, 'Schlagbeanspruchte Werkzeuge: Scherenmesser für dicke Bleche, Stempel, Meißel, Holzbearbeitungswerkzeuge, Kaltlochstempel.', 'Outils sollicités aux chocs : lames de cisailles pour tôles épaisses, poinçons, burins, outils pour le bois.', 'Shock-loaded tools: shear blades for thick plate, punches, chisels, woodworking tools.'),
  (35023, 6, 'Zäher Kaltarbeitsstahl mit guter Schlagfestigkeit.', 'Acier à outils pour travail à froid tenace, bonne résistance aux chocs.', 'Tough cold work steel with good shock resistance.');
@@ -522,6 +547,10 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (35147, 35063, 8, 34, 5),  -- SKD61, JIS G 4404
  (35148, 35064, 9, 44, 5),  -- 4Cr5MoSiV1, GB/T 1299
  (35149, 35065, 10, 30048, 5);  -- 4Х5МФ1С, GOST 5950
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (35056, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (35057, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).'),
+ (35058, 'Frühere Bezeichnung nach UNI 2955 (zurückgezogen).', 'Ancienne désignation selon UNI 2955 (annulée).', 'Former designation according to UNI 2955 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35026, 16, 10, 1),  -- EN ISO 4957
  (35027, 30, 30012, 1),  -- ISO 4957
@@ -556,24 +585,31 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (35012, 'Mo', 1.0, 1.5, NULL, 0, 0, 0),
  (35012, 'V', 0.8, 1.15, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (35006, 10, 0, 0, 1);  -- X40CrMoV5-1, EN ISO 4957
+ (35008, 10, 0, 0, 1),  -- X40CrMoV5-1, EN ISO 4957
+ (35009, 90, 0, 0, 1);  -- X40CrMoV5-1, - (guide values)
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (35006, 35026, 35133, 16);
+ (35008, 35026, 35133, 16),
+ (35009, 35026, 35133, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (35023, 35006, 8, 4, NULL, NULL, NULL, NULL, 229, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (35024, 35006, 32, NULL, NULL, NULL, NULL, 1010, 1030, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
- (35025, 35006, 33, NULL, NULL, NULL, NULL, 540, 560, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (35026, 35006, 9, 6, NULL, NULL, NULL, 50, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (35026, 35008, 8, 4, NULL, NULL, NULL, NULL, 229, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (35027, 35008, 32, NULL, NULL, NULL, NULL, 1010, 1030, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
+ (35028, 35008, 33, NULL, NULL, NULL, NULL, 540, 560, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
+ (35029, 35008, 9, 6, NULL, NULL, NULL, 50, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4),  -- HRC hardened and tempered
+ (35030, 35009, 34, NULL, NULL, NULL, NULL, 750, 800, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 1),  -- soft annealing
+ (35031, 35009, 20, NULL, NULL, NULL, NULL, 7.8, NULL, NULL, 20, 20, NULL, NULL, NULL, NULL, 2, 2);  -- density
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (35006, 30008, 'a'),
- (35006, 4, 'b');
+ (35008, 30008, 'a'),
+ (35008, 4, 'b'),
+ (35009, 30006, 'a');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (35024, 30008),
- (35025, 30008),
- (35026, 4);
+ (35027, 30008),
+ (35028, 30008),
+ (35029, 4),
+ (35030, 30006),
+ (35031, 30006);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (35026, 5, 'Druckgießformen für Leichtmetalle, Strangpresswerkzeuge, Gesenke, Warmscherenmesser, hoch beanspruchte Kunststoffformen.', 'Moules de fonderie sous pression pour alliages légers, outils de filage, matrices de forge, lames de cisailles à chaud, moules pour plastiques fortement sollicités.', 'Die casting dies for light metals, extrusion tooling, forging dies, hot shear blades, highly stressed plastic moulds.'),
- (35026, 6, 'Warmarbeitsstahl für Werkzeuge, deren Oberflächentemperatur im Einsatz dauernd über 200 °C liegt; hohe Warmfestigkeit, Anlassbeständigkeit und Warmverschleißfestigkeit.', 'Acier à outils pour travail à chaud, pour outils dont la température de surface en service dépasse durablement 200 °C ; résistance à chaud, résistance au revenu et à lusure à chaud élevées.', 'Hot work tool steel for tools whose surface temperature in service stays above 200 °C; high hot strength, temper resistance and hot wear resistance.');
+ (35026, 6, 'Warmarbeitsstahl für Werkzeuge, deren Oberflächentemperatur im Einsatz dauernd über 200 °C liegt; hohe Warmfestigkeit, Anlassbeständigkeit und Warmverschleißfestigkeit.', 'Acier à outils pour travail à chaud, pour outils dont la température de surface en service dépasse durablement 200 °C ; résistance à chaud, résistance au revenu et à l''usure à chaud élevées.', 'Hot work tool steel for tools whose surface temperature in service stays above 200 °C; high hot strength, temper resistance and hot wear resistance.');
 
 -- 1.2343 X37CrMoV5-1 (EN ISO 4957)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -619,6 +655,10 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (35170, 35074, 8, 34, 5),  -- SKD6, JIS G 4404
  (35171, 35075, 9, 44, 5),  -- 4Cr5MoSiV, GB/T 1299
  (35172, 35076, 10, 30048, 5);  -- 4Х5МФС, GOST 5950
+INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
+ (35068, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (35069, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).'),
+ (35070, 'Frühere Bezeichnung nach UNI 2955 (zurückgezogen).', 'Ancienne désignation selon UNI 2955 (annulée).', 'Former designation according to UNI 2955 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35032, 16, 10, 1),  -- EN ISO 4957
  (35033, 30, 30012, 1),  -- ISO 4957
@@ -645,24 +685,24 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (35014, 'Mo', 1.1, 1.6, NULL, 0, 0, 0),
  (35014, 'V', 0.3, 0.6, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (35007, 10, 0, 0, 1);  -- X37CrMoV5-1, EN ISO 4957
+ (35010, 10, 0, 0, 1);  -- X37CrMoV5-1, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (35007, 35032, 35157, 16);
+ (35010, 35032, 35157, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (35027, 35007, 8, 4, NULL, NULL, NULL, NULL, 229, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (35028, 35007, 32, NULL, NULL, NULL, NULL, 1010, 1030, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
- (35029, 35007, 33, NULL, NULL, NULL, NULL, 540, 560, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (35030, 35007, 9, 6, NULL, NULL, NULL, 48, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (35032, 35010, 8, 4, NULL, NULL, NULL, NULL, 229, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (35033, 35010, 32, NULL, NULL, NULL, NULL, 1010, 1030, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
+ (35034, 35010, 33, NULL, NULL, NULL, NULL, 540, 560, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
+ (35035, 35010, 9, 6, NULL, NULL, NULL, 48, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (35007, 30008, 'a'),
- (35007, 4, 'b');
+ (35010, 30008, 'a'),
+ (35010, 4, 'b');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (35028, 30008),
- (35029, 30008),
- (35030, 4);
+ (35033, 30008),
+ (35034, 30008),
+ (35035, 4);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (35032, 5, 'Gesenke und Pressmatrizen, Druckgießformen, Strangpresswerkzeuge, Warmscherenmesser; wasserkühlbare Werkzeuge.', 'Matrices de forge et de presse, moules de fonderie sous pression, outils de filage, lames de cisailles à chaud ; outils refroidis à leau.', 'Forging and press dies, die casting dies, extrusion tooling, hot shear blades; water-cooled tools.'),
- (35032, 6, 'Warmarbeitsstahl für Werkzeuge, deren Oberflächentemperatur im Einsatz dauernd über 200 °C liegt; hohe Warmfestigkeit, Anlassbeständigkeit und Warmverschleißfestigkeit.', 'Acier à outils pour travail à chaud, pour outils dont la température de surface en service dépasse durablement 200 °C ; résistance à chaud, résistance au revenu et à lusure à chaud élevées.', 'Hot work tool steel for tools whose surface temperature in service stays above 200 °C; high hot strength, temper resistance and hot wear resistance.');
+ (35032, 5, 'Gesenke und Pressmatrizen, Druckgießformen, Strangpresswerkzeuge, Warmscherenmesser; wasserkühlbare Werkzeuge.', 'Matrices de forge et de presse, moules de fonderie sous pression, outils de filage, lames de cisailles à chaud ; outils refroidis à l''eau.', 'Forging and press dies, die casting dies, extrusion tooling, hot shear blades; water-cooled tools.'),
+ (35032, 6, 'Warmarbeitsstahl für Werkzeuge, deren Oberflächentemperatur im Einsatz dauernd über 200 °C liegt; hohe Warmfestigkeit, Anlassbeständigkeit und Warmverschleißfestigkeit.', 'Acier à outils pour travail à chaud, pour outils dont la température de surface en service dépasse durablement 200 °C ; résistance à chaud, résistance au revenu et à l''usure à chaud élevées.', 'Hot work tool steel for tools whose surface temperature in service stays above 200 °C; high hot strength, temper resistance and hot wear resistance.');
 
 -- 1.2714 55NiCrMoV7 (EN ISO 4957)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -702,7 +742,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (35191, 35083, 9, 44, 5),  -- 5CrNiMo, GB/T 1299
  (35192, 35084, 10, 30048, 5);  -- 5ХНМ, GOST 5950
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (35079, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).');
+ (35079, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).'),
+ (35080, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35038, 16, 10, 1),  -- EN ISO 4957
  (35039, 30, 30012, 1),  -- ISO 4957
@@ -722,21 +763,21 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (35015, 'Ni', 1.5, 1.8, NULL, 0, 0, 0),
  (35015, 'V', 0.05, 0.15, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (35008, 10, 0, 0, 1);  -- 55NiCrMoV7, EN ISO 4957
+ (35011, 10, 0, 0, 1);  -- 55NiCrMoV7, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (35008, 35038, 35180, 16);
+ (35011, 35038, 35180, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (35031, 35008, 8, 4, NULL, NULL, NULL, NULL, 248, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (35032, 35008, 32, NULL, NULL, NULL, NULL, 840, 860, NULL, NULL, NULL, NULL, NULL, NULL, 3, 4, 2),  -- hardening
- (35033, 35008, 33, NULL, NULL, NULL, NULL, 490, 510, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (35034, 35008, 9, 6, NULL, NULL, NULL, 42, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (35036, 35011, 8, 4, NULL, NULL, NULL, NULL, 248, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (35037, 35011, 32, NULL, NULL, NULL, NULL, 840, 860, NULL, NULL, NULL, NULL, NULL, NULL, 3, 4, 2),  -- hardening
+ (35038, 35011, 33, NULL, NULL, NULL, NULL, 490, 510, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
+ (35039, 35011, 9, 6, NULL, NULL, NULL, 42, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (35008, 30008, 'a'),
- (35008, 4, 'b');
+ (35011, 30008, 'a'),
+ (35011, 4, 'b');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (35032, 30008),
- (35033, 30008),
- (35034, 4);
+ (35037, 30008),
+ (35038, 30008),
+ (35039, 4);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (35038, 5, 'Schmiedegesenke, Gesenkblöcke, Pressstempel, Warmscherenmesser, Aufnehmer von Strangpressen.', 'Matrices et blocs de forge, poinçons de presse, lames de cisailles à chaud, conteneurs de presses à filer.', 'Forging dies, die blocks, press rams, hot shear blades, extrusion press containers.'),
  (35038, 6, 'Zäher Warmarbeitsstahl mit guter Durchvergütbarkeit für große Gesenke.', 'Acier à outils pour travail à chaud tenace, bonne trempabilité à cœur pour grandes matrices.', 'Tough hot work steel with good through-hardenability for large dies.');
@@ -780,7 +821,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (35212, 35092, 7, 25, 5),  -- T20810, ASTM A681
  (35213, 35093, 8, 34, 5);  -- SKD7, JIS G 4404
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (35087, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).');
+ (35087, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).'),
+ (35088, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (35089, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35043, 16, 10, 1),  -- EN ISO 4957
  (35044, 30, 30012, 1),  -- ISO 4957
@@ -798,21 +841,21 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (35016, 'Mo', 2.5, 3.0, NULL, 0, 0, 0),
  (35016, 'V', 0.4, 0.7, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (35009, 10, 0, 0, 1);  -- 32CrMoV12-28, EN ISO 4957
+ (35012, 10, 0, 0, 1);  -- 32CrMoV12-28, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (35009, 35043, 35200, 16);
+ (35012, 35043, 35200, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (35035, 35009, 8, 4, NULL, NULL, NULL, NULL, 229, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (35036, 35009, 32, NULL, NULL, NULL, NULL, 1030, 1050, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
- (35037, 35009, 33, NULL, NULL, NULL, NULL, 540, 560, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (35038, 35009, 9, 6, NULL, NULL, NULL, 46, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (35040, 35012, 8, 4, NULL, NULL, NULL, NULL, 229, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (35041, 35012, 32, NULL, NULL, NULL, NULL, 1030, 1050, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
+ (35042, 35012, 33, NULL, NULL, NULL, NULL, 540, 560, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
+ (35043, 35012, 9, 6, NULL, NULL, NULL, 46, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (35009, 30008, 'a'),
- (35009, 4, 'b');
+ (35012, 30008, 'a'),
+ (35012, 4, 'b');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (35036, 30008),
- (35037, 30008),
- (35038, 4);
+ (35041, 30008),
+ (35042, 30008),
+ (35043, 4);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (35043, 5, 'Strangpress- und Fließpresswerkzeuge, Dorne, Schmiedegesenke, Druckgießformen für Schwermetalle.', 'Outils de filage et dextrusion, mandrins, matrices de forge, moules de fonderie sous pression pour métaux lourds.', 'Extrusion tooling, mandrels, forging dies, die casting dies for heavy metals.'),
- (35043, 6, 'Warmarbeitsstahl für Werkzeuge, deren Oberflächentemperatur im Einsatz dauernd über 200 °C liegt; hohe Warmfestigkeit, Anlassbeständigkeit und Warmverschleißfestigkeit.', 'Acier à outils pour travail à chaud, pour outils dont la température de surface en service dépasse durablement 200 °C ; résistance à chaud, résistance au revenu et à lusure à chaud élevées.', 'Hot work tool steel for tools whose surface temperature in service stays above 200 °C; high hot strength, temper resistance and hot wear resistance.');
+ (35043, 5, 'Strangpress- und Fließpresswerkzeuge, Dorne, Schmiedegesenke, Druckgießformen für Schwermetalle.', 'Outils de filage et d''extrusion, mandrins, matrices de forge, moules de fonderie sous pression pour métaux lourds.', 'Extrusion tooling, mandrels, forging dies, die casting dies for heavy metals.'),
+ (35043, 6, 'Warmarbeitsstahl für Werkzeuge, deren Oberflächentemperatur im Einsatz dauernd über 200 °C liegt; hohe Warmfestigkeit, Anlassbeständigkeit und Warmverschleißfestigkeit.', 'Acier à outils pour travail à chaud, pour outils dont la température de surface en service dépasse durablement 200 °C ; résistance à chaud, résistance au revenu et à l''usure à chaud élevées.', 'Hot work tool steel for tools whose surface temperature in service stays above 200 °C; high hot strength, temper resistance and hot wear resistance.');

@@ -48,7 +48,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (36022, 36010, 9, 30041, 5),  -- W6Mo5Cr4V2, GB/T 9943
  (36023, 36011, 10, 30049, 5);  -- Р6М5, GOST 19265
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (36002, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).');
+ (36002, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).'),
+ (36003, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (36004, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (36000, 16, 10, 1),  -- EN ISO 4957
  (36001, 30, 30012, 1),  -- ISO 4957
@@ -75,24 +77,31 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (36001, 'V', 1.7, 2.1, NULL, 0, 0, 0),
  (36001, 'W', 5.9, 6.7, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (36000, 10, 0, 0, 1);  -- HS6-5-2C, EN ISO 4957
+ (36000, 10, 0, 0, 1),  -- HS6-5-2C, EN ISO 4957
+ (36001, 90, 0, 0, 1);  -- HS6-5-2C, - (guide values)
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (36000, 36000, 36007, 16);
+ (36000, 36000, 36007, 16),
+ (36001, 36000, 36007, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
  (36000, 36000, 8, 4, NULL, NULL, NULL, NULL, 269, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
  (36001, 36000, 32, NULL, NULL, NULL, NULL, 1200, 1220, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
  (36002, 36000, 33, NULL, NULL, NULL, NULL, 550, 570, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (36003, 36000, 9, 6, NULL, NULL, NULL, 64, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (36003, 36000, 9, 6, NULL, NULL, NULL, 64, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4),  -- HRC hardened and tempered
+ (36004, 36001, 34, NULL, NULL, NULL, NULL, 770, 840, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 1),  -- soft annealing
+ (36005, 36001, 20, NULL, NULL, NULL, NULL, 8.1, NULL, NULL, 20, 20, NULL, NULL, NULL, NULL, 2, 2);  -- density
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
  (36000, 30008, 'a'),
- (36000, 4, 'b');
+ (36000, 4, 'b'),
+ (36001, 30006, 'a');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
  (36001, 30008),
  (36002, 30008),
- (36003, 4);
+ (36003, 4),
+ (36004, 30006),
+ (36005, 30006);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (36000, 5, 'Spiralbohrer, Fräser, Gewindebohrer, Räumnadeln, Sägen, Reibahlen, Kaltfließpressstempel.', 'Forets hélicoïdaux, fraises, tarauds, broches, scies, alésoirs, poinçons dextrusion à froid.', 'Twist drills, milling cutters, taps, broaches, saws, reamers, cold extrusion punches.'),
- (36000, 6, 'Meistverwendeter Schnellarbeitsstahl mit ausgewogener Zähigkeit, Verschleißfestigkeit und Warmhärte.', 'Acier rapide le plus utilisé, équilibre entre ténacité, résistance à lusure et dureté à chaud.', 'The most widely used high-speed steel, balancing toughness, wear resistance and hot hardness.');
+ (36000, 5, 'Spiralbohrer, Fräser, Gewindebohrer, Räumnadeln, Sägen, Reibahlen, Kaltfließpressstempel.', 'Forets hélicoïdaux, fraises, tarauds, broches, scies, alésoirs, poinçons d''extrusion à froid.', 'Twist drills, milling cutters, taps, broaches, saws, reamers, cold extrusion punches.'),
+ (36000, 6, 'Meistverwendeter Schnellarbeitsstahl mit ausgewogener Zähigkeit, Verschleißfestigkeit und Warmhärte.', 'Acier rapide le plus utilisé, équilibre entre ténacité, résistance à l''usure et dureté à chaud.', 'The most widely used high-speed steel, balancing toughness, wear resistance and hot hardness.');
 
 -- 1.3243 HS6-5-2-5 (EN ISO 4957)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -141,7 +150,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (36046, 36022, 9, 30041, 5),  -- W6Mo5Cr4V2Co5, GB/T 9943
  (36047, 36023, 10, 30049, 5);  -- Р6М5К5, GOST 19265
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (36014, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).');
+ (36014, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).'),
+ (36015, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (36016, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (36006, 16, 10, 1),  -- EN ISO 4957
  (36007, 30, 30012, 1),  -- ISO 4957
@@ -163,23 +174,23 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (36002, 'W', 5.9, 6.7, NULL, 0, 0, 0),
  (36002, 'Co', 4.5, 5.0, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (36001, 10, 0, 0, 1);  -- HS6-5-2-5, EN ISO 4957
+ (36002, 10, 0, 0, 1);  -- HS6-5-2-5, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (36001, 36006, 36031, 16);
+ (36002, 36006, 36031, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (36004, 36001, 8, 4, NULL, NULL, NULL, NULL, 269, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (36005, 36001, 32, NULL, NULL, NULL, NULL, 1200, 1220, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
- (36006, 36001, 33, NULL, NULL, NULL, NULL, 550, 570, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (36007, 36001, 9, 6, NULL, NULL, NULL, 64, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (36006, 36002, 8, 4, NULL, NULL, NULL, NULL, 269, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (36007, 36002, 32, NULL, NULL, NULL, NULL, 1200, 1220, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
+ (36008, 36002, 33, NULL, NULL, NULL, NULL, 550, 570, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
+ (36009, 36002, 9, 6, NULL, NULL, NULL, 64, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (36001, 30008, 'a'),
- (36001, 4, 'b');
+ (36002, 30008, 'a'),
+ (36002, 4, 'b');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (36005, 30008),
- (36006, 30008),
- (36007, 4);
+ (36007, 30008),
+ (36008, 30008),
+ (36009, 4);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (36006, 5, 'Hoch beanspruchte Bohrer, Fräser und Gewindebohrer für schwer zerspanbare Werkstoffe; Schruppwerkzeuge.', 'Forets, fraises et tarauds fortement sollicités pour matériaux difficiles à usiner ; outils débauche.', 'Highly stressed drills, milling cutters and taps for difficult-to-machine materials; roughing tools.'),
+ (36006, 5, 'Hoch beanspruchte Bohrer, Fräser und Gewindebohrer für schwer zerspanbare Werkstoffe; Schruppwerkzeuge.', 'Forets, fraises et tarauds fortement sollicités pour matériaux difficiles à usiner ; outils d''ébauche.', 'Highly stressed drills, milling cutters and taps for difficult-to-machine materials; roughing tools.'),
  (36006, 6, 'Cobaltlegierter Schnellarbeitsstahl mit erhöhter Warmhärte.', 'Acier rapide au cobalt à dureté à chaud accrue.', 'Cobalt-alloyed high-speed steel with increased hot hardness.');
 
 -- 1.3355 HS18-0-1 (EN ISO 4957)
@@ -227,7 +238,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (36069, 36033, 9, 30041, 5),  -- W18Cr4V, GB/T 9943
  (36070, 36034, 10, 30049, 5);  -- Р18, GOST 19265
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (36026, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).');
+ (36026, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).'),
+ (36027, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (36028, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (36012, 16, 10, 1),  -- EN ISO 4957
  (36013, 30, 30012, 1),  -- ISO 4957
@@ -247,21 +260,21 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (36003, 'V', 1.0, 1.2, NULL, 0, 0, 0),
  (36003, 'W', 17.2, 18.7, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (36002, 10, 0, 0, 1);  -- HS18-0-1, EN ISO 4957
+ (36003, 10, 0, 0, 1);  -- HS18-0-1, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (36002, 36012, 36055, 16);
+ (36003, 36012, 36055, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (36008, 36002, 8, 4, NULL, NULL, NULL, NULL, 269, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (36009, 36002, 32, NULL, NULL, NULL, NULL, 1250, 1270, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
- (36010, 36002, 33, NULL, NULL, NULL, NULL, 550, 570, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (36011, 36002, 9, 6, NULL, NULL, NULL, 63, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (36010, 36003, 8, 4, NULL, NULL, NULL, NULL, 269, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (36011, 36003, 32, NULL, NULL, NULL, NULL, 1250, 1270, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
+ (36012, 36003, 33, NULL, NULL, NULL, NULL, 550, 570, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
+ (36013, 36003, 9, 6, NULL, NULL, NULL, 63, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (36002, 30008, 'a'),
- (36002, 4, 'b');
+ (36003, 30008, 'a'),
+ (36003, 4, 'b');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (36009, 30008),
- (36010, 30008),
- (36011, 4);
+ (36011, 30008),
+ (36012, 30008),
+ (36013, 4);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (36012, 5, 'Dreh- und Hobelmeißel, Fräser, Räumnadeln, Holzbearbeitungswerkzeuge.', 'Outils de tour et de raboteuse, fraises, broches, outils pour le bois.', 'Turning and planing tools, milling cutters, broaches, woodworking tools.'),
  (36012, 6, 'Klassischer Wolfram-Schnellarbeitsstahl ohne Molybdän.', 'Acier rapide classique au tungstène sans molybdène.', 'Classic tungsten high-speed steel without molybdenum.');
@@ -308,7 +321,9 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (36091, 36043, 8, 30038, 5),  -- SKH59, JIS G 4403
  (36092, 36044, 9, 30041, 5);  -- W2Mo9Cr4VCo8, GB/T 9943
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (36037, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).');
+ (36037, 'Frühere Bezeichnung nach DIN 17350 (zurückgezogen).', 'Ancienne désignation selon DIN 17350 (annulée).', 'Former designation according to DIN 17350 (withdrawn).'),
+ (36038, 'Frühere Bezeichnung nach NF A35-590 (zurückgezogen).', 'Ancienne désignation selon NF A35-590 (annulée).', 'Former designation according to NF A35-590 (withdrawn).'),
+ (36039, 'Frühere Bezeichnung nach BS 4659 (zurückgezogen).', 'Ancienne désignation selon BS 4659 (annulée).', 'Former designation according to BS 4659 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (36018, 16, 10, 1),  -- EN ISO 4957
  (36019, 30, 30012, 1),  -- ISO 4957
@@ -336,21 +351,21 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (36005, 'W', 1.15, 1.85, NULL, 0, 0, 0),
  (36005, 'Co', 7.75, 8.75, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (36003, 10, 0, 0, 1);  -- HS2-9-1-8, EN ISO 4957
+ (36004, 10, 0, 0, 1);  -- HS2-9-1-8, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
- (36003, 36018, 36078, 16);
+ (36004, 36018, 36078, 16);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (36012, 36003, 8, 4, NULL, NULL, NULL, NULL, 277, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
- (36013, 36003, 32, NULL, NULL, NULL, NULL, 1180, 1200, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
- (36014, 36003, 33, NULL, NULL, NULL, NULL, 540, 560, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
- (36015, 36003, 9, 6, NULL, NULL, NULL, 66, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
+ (36014, 36004, 8, 4, NULL, NULL, NULL, NULL, 277, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (36015, 36004, 32, NULL, NULL, NULL, NULL, 1180, 1200, NULL, NULL, NULL, NULL, NULL, NULL, 7, 4, 2),  -- hardening
+ (36016, 36004, 33, NULL, NULL, NULL, NULL, 540, 560, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- tempering
+ (36017, 36004, 9, 6, NULL, NULL, NULL, 66, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4);  -- HRC hardened and tempered
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
- (36003, 30008, 'a'),
- (36003, 4, 'b');
+ (36004, 30008, 'a'),
+ (36004, 4, 'b');
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
- (36013, 30008),
- (36014, 30008),
- (36015, 4);
+ (36015, 30008),
+ (36016, 30008),
+ (36017, 4);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (36018, 5, 'Fräser, Schaftfräser, Bohrer und Gewindebohrer für hochfeste Stähle, Titan- und Nickellegierungen.', 'Fraises, fraises à queue, forets et tarauds pour aciers à haute résistance, alliages de titane et de nickel.', 'Milling cutters, end mills, drills and taps for high-strength steels, titanium and nickel alloys.'),
  (36018, 6, 'Hoch cobaltlegierter Molybdän-Schnellarbeitsstahl mit sehr hoher Härte und Warmhärte.', 'Acier rapide au molybdène fortement allié au cobalt, dureté et dureté à chaud très élevées.', 'Highly cobalt-alloyed molybdenum high-speed steel with very high hardness and hot hardness.');
