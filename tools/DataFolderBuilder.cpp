@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cctype>
 
 #include <sqlite3.h>
 
@@ -38,6 +39,8 @@ public:
             close();
             return false;
         }
+        // A file being built needs no crash safety: a failed build is built again.
+        sqlite3_exec(m_db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         return true;
     }
     void close()
@@ -165,6 +168,19 @@ bool DataFolderBuilder::execScript(sqlite3 *db, const QString &sql, const QStrin
     const char *start = utf8.constData();
     const char *rest = start;
     while (*rest) {
+        // Blanks and comments before a statement do not count towards its line.
+        while (*rest) {
+            if (std::isspace(static_cast<unsigned char>(*rest))) {
+                ++rest;
+            } else if (rest[0] == '-' && rest[1] == '-') {
+                while (*rest && *rest != '\n')
+                    ++rest;
+            } else {
+                break;
+            }
+        }
+        if (!*rest)
+            break;
         sqlite3_stmt *stmt = nullptr;
         const char *tail = nullptr;
         const char *statementStart = rest;
@@ -325,6 +341,60 @@ bool DataFolderBuilder::checkMainDatabase(sqlite3 *db, QString *error)
                                 .arg(table.at(0), column.at(0), count.at(0).at(0));
         }
     }
+    // Entry mistakes that the constraints cannot see.
+    struct Rule
+    {
+        const char *what;
+        const char *sql;
+    };
+    static const Rule rules[] = {
+        {"tabAnalyseElement: MinWert above MaxWert (ID_Analyse, ID_Element)",
+         "SELECT ID_Analyse || ' ' || ID_Element FROM tabAnalyseElement WHERE MinWert > MaxWert"},
+        {"tabStahlbez: trade name without supplier (Id_Stahlbez)",
+         "SELECT Id_Stahlbez FROM tabStahlbez WHERE Kennung = 'F' AND ID_Firma IS NULL"},
+        {"tabAnalyse: designation of another steel (ID_Analyse)",
+         "SELECT a.ID_Analyse FROM tabAnalyse a JOIN tabStahlbez b ON b.Id_Stahlbez = a.Id_Stahlbez "
+         "WHERE b.Id_Stahl <> a.Id_Stahl"},
+        {"zuoStahl_Eigenschaftsmatrix: occurrence of another steel or country (Id_Eigenschaftswertmatrix, "
+         "Id_StahlbezVorkommen)",
+         "SELECT z.Id_Eigenschaftswertmatrix || ' ' || z.Id_StahlbezVorkommen FROM zuoStahl_Eigenschaftsmatrix z "
+         "JOIN tabStahlbezVorkommen v ON v.Id_StahlbezVorkommen = z.Id_StahlbezVorkommen "
+         "JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez WHERE b.Id_Stahl <> z.Id_Stahl OR v.Id_Land <> z.Id_Land"},
+    };
+    for (const Rule &rule : rules) {
+        const QVector<QStringList> rows = query(db, QString::fromLatin1(rule.sql), error, &ok);
+        if (!ok)
+            return false;
+        if (!rows.isEmpty()) {
+            QStringList keys;
+            for (int i = 0; i < rows.size() && i < 10; ++i)
+                keys << rows.at(i).at(0);
+            problems << QStringLiteral("%1: %2").arg(QLatin1String(rule.what), keys.join(QStringLiteral(", ")));
+        }
+    }
+    // Every _min/_max pair of the value tables.
+    for (const QStringList &table : tables) {
+        const QVector<QStringList> columns = query(db,
+            QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE name LIKE '%\\_min' ESCAPE '\\'")
+                .arg(table.at(0)), error, &ok);
+        if (!ok)
+            return false;
+        for (const QStringList &column : columns) {
+            const QString min = column.at(0);
+            const QString max = min.left(min.size() - 4) + QStringLiteral("_max");
+            const QVector<QStringList> rows = query(db,
+                QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" > \"%3\" LIMIT 10").arg(table.at(0), min, max),
+                error, &ok);
+            if (!ok)
+                return false;
+            if (!rows.isEmpty()) {
+                QStringList keys;
+                for (const QStringList &row : rows)
+                    keys << row.at(0);
+                problems << QStringLiteral("%1: %2 above %3 (rows %4)").arg(table.at(0), min, max, keys.join(QStringLiteral(", ")));
+            }
+        }
+    }
     if (!problems.isEmpty()) {
         setError(error, problems.join(QLatin1Char('\n')));
         return false;
@@ -339,8 +409,7 @@ bool DataFolderBuilder::writeFilterDatabase(const QString &mainPath, const QStri
     if (!db.create(filterPath, error))
         return false;
     sqlite3 *h = db.handle();
-    if (!exec(h, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", error)
-        || !execScript(h, filterSchemaSql, QStringLiteral("filter.sql"), error))
+    if (!execScript(h, filterSchemaSql, QStringLiteral("filter.sql"), error))
         return false;
     QString attach = mainPath;
     attach.replace(QLatin1Char('\''), QStringLiteral("''"));
@@ -483,7 +552,7 @@ bool DataFolderBuilder::build(const QString &dataDir, const QString &outDir, con
         if (!db.create(mainPath, error))
             return false;
         sqlite3 *h = db.handle();
-        if (!exec(h, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN", error)
+        if (!exec(h, "BEGIN", error)
             || !execScript(h, schemaSql, QStringLiteral("main.sql"), error))
             return false;
 

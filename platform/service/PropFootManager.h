@@ -1,14 +1,10 @@
 #pragma once
 
-#include "platform/core/ExceptionInfo.h"
-#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-
-#include <QObject>
-#include <QString>
+#include "platform/service/ManagerBase.h"
 
 // The remarks (footnotes) attached to single property values.
-class PropFootManager : public QObject
+class PropFootManager : public ManagerBase
 {
     Q_OBJECT
 public:
@@ -19,10 +15,4 @@ public:
     // The remark with that id: ID_Bemerkung, Bemerkung in the language. nullptr after
     // ManagerException.
     RecordsetPtr GetPropertyRemarks(const DatabasePtr &db, const QString &id, int n);
-
-signals:
-    void ManagerException(ExceptionInfoPtr ex);
-
-private:
-    void raise(int number, const QString &description, const QString &procedure);
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Failure.h"
 #include "platform/service/PropFootManager.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,10 +23,10 @@ private slots:
     void initTestCase()
     {
         m_db = Database::create(m_dir.filePath(QStringLiteral("main.db")));
+        QFile schema(QStringLiteral(QUARVIK_SOURCE_DIR "/data/schema/main.sql"));
+        QVERIFY(schema.open(QIODevice::ReadOnly));
+        m_db->ExecuteScript(QString::fromUtf8(schema.readAll()));
         m_db->ExecuteScript(QStringLiteral(
-            "CREATE TABLE tabBemerkung (ID_Bemerkung INTEGER PRIMARY KEY, Bemerkung_D TEXT, Bemerkung_F TEXT,"
-            " Bemerkung_E TEXT);"
-            "CREATE TABLE zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert INTEGER, ID_Bemerkung INTEGER);"
             "INSERT INTO tabBemerkung VALUES (4, 'de', 'fr', 'en');"
             "INSERT INTO zuoEigenschaftswert_Bemerkung VALUES (12, 4);"));
     }
@@ -37,7 +38,7 @@ private slots:
         QTest::addColumn<QString>("database");
         QTest::addColumn<int>("number");
         for (const char *procedure : {"GetPropertyValues", "GetPropertyRemarks"}) {
-            QTest::addRow("%s without database", procedure) << procedure << "none" << int(Failure::ObjectInvalid);
+            QTest::addRow("%s without database", procedure) << procedure << "none" << int(Failure::ObjectNotSet);
             QTest::addRow("%s closed", procedure) << procedure << "closed" << int(Failure::ObjectInvalid);
             QTest::addRow("%s without tables", procedure) << procedure << "empty" << 0;
         }

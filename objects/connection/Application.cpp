@@ -1,0 +1,254 @@
+#include "objects/connection/Application.h"
+
+#include "objects/material/ChemicalCompostions.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/common/SystemTools.h"
+#include "platform/core/Failure.h"
+#include "platform/service/CompositionManager.h"
+#include "platform/service/CountryManager.h"
+#include "platform/service/DesignationManager.h"
+#include "platform/service/InfoManager.h"
+#include "platform/service/StandardManager.h"
+
+namespace {
+
+qint32 settingsLanguage()
+{
+    try {
+        return LocalSettings::instance().Language();
+    } catch (...) {
+        return 0;
+    }
+}
+
+// Runs one step; a failure is passed over so the next step can run.
+template <typename F>
+void step(F &&f) noexcept
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+Application::Application(QObject *parent)
+    : QObject(parent), m_comError(std::make_shared<::Error>()), m_connection(std::make_shared<::Connection>()),
+      m_language(std::make_shared<LanguageClass>())
+{
+    m_language->setLanguage(settingsLanguage());
+    connect(m_connection.get(), &Connection::Error, this, &Application::onConnectionError);
+}
+
+Application::~Application()
+{
+    // The connection may outlive us in a list somebody keeps; it must not call back into us.
+    if (m_connection)
+        disconnect(m_connection.get(), nullptr, this, nullptr);
+}
+
+ErrorPtr Application::record()
+{
+    if (!m_comError)
+        m_comError = std::make_shared<::Error>();
+    return m_comError;
+}
+
+template <typename Manager>
+void Application::relay(Manager &manager)
+{
+    connect(&manager, &ManagerBase::ManagerException, this, [this](const ExceptionInfoPtr &ex) {
+        const ErrorPtr err = record();
+        if (ex)
+            err->copyFrom(*ex);
+        emit Error(err);
+    });
+}
+
+void Application::onConnectionError(const ErrorPtr &err)
+{
+    m_connection->setLoggedIn(false);
+    const ErrorPtr rec = record();
+    if (err)
+        rec->copyFrom(*err);
+    emit Error(rec);
+}
+
+bool Application::LoggedIn() const
+{
+    return m_connection && m_connection->LoggedIn();
+}
+
+DatabasePtr Application::database() const
+{
+    return m_connection ? m_connection->Database() : DatabasePtr();
+}
+
+void Application::OpenConnection(bool bAutoLogin)
+{
+    try {
+        const LocalSettings &settings = LocalSettings::instance();
+        m_language->setDataPath(settings.DataFolder() + QStringLiteral("Daten/"));
+        m_language->Load();
+        if (!settings.DatabaseFolder().trimmed().isEmpty())
+            m_connection->Connect(bAutoLogin);
+    } catch (const Failure &f) {
+        const ErrorPtr err = record();
+        err->fill(f, QStringLiteral("Application"), QStringLiteral("InitConnection"));
+        emit Error(err);
+    } catch (const std::exception &e) {
+        const ErrorPtr err = record();
+        err->fill(Failure::SqlError, QString::fromUtf8(e.what()), QStringLiteral("Application"),
+                  QStringLiteral("InitConnection"));
+        emit Error(err);
+    } catch (...) {
+        const ErrorPtr err = record();
+        err->fill(Failure::SqlError, QStringLiteral("Unknown failure"), QStringLiteral("Application"),
+                  QStringLiteral("InitConnection"));
+        emit Error(err);
+    }
+}
+
+void Application::CloseConnection()
+{
+    step([&] { m_connection->CloseDatabases(); });
+}
+
+ListPtr Application::List()
+{
+    auto list = std::make_shared<::List>();
+    list->Init(m_connection);
+    return list;
+}
+
+QString Application::GetTop1MaterialNumber(const QString &idSteel, qint32 idCountry)
+{
+    if (!LoggedIn())
+        return QString();
+    DesignationManager manager;
+    relay(manager);
+    return manager.GetTop1MaterialNumber(database(), idSteel, idCountry);
+}
+
+std::shared_ptr<ChemicalCompostion> Application::ChemicalComposition(const QString &idComposition)
+{
+    std::shared_ptr<ChemicalCompostion> result;
+    CompositionManager manager;
+    relay(manager);
+    const DatabasePtr db = database();
+    const RecordsetPtr rs = manager.GetAnalysis(db, idComposition);
+    if (rs && !(rs->Bof() && rs->Eof()) && rs->RecordCount() == 1) {
+        rs->MoveFirst();
+        const RecordsetPtr elements =
+            manager.GetAnalysisElements(db, SystemTools::FieldText(rs->Field(QStringLiteral("ID_Analyse"))));
+        ChemicalCompostions analyses;
+        result = analyses.Add(rs, elements, nullptr, false);
+        if (elements)
+            elements->Close();
+    }
+    if (rs)
+        rs->Close();
+    return result;
+}
+
+QString Application::StandardInformations(qint32 idStandard)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text;
+    step([&] {
+        if (!LoggedIn())
+            return;
+        StandardManager manager;
+        relay(manager);
+        const RecordsetPtr rs = manager.GetStandardInformation(database(), idStandard, settingsLanguage());
+        if (!rs)
+            return;
+        step([&] {
+            if (rs->IsEmpty())
+                return;
+            rs->MoveFirst();
+            auto field = [&rs](const char *column) { return rs->Field(QString::fromLatin1(column)); };
+            auto filled = [](const Variant &v) { return !v.isNull() && !v.toString().isEmpty(); };
+            step([&] {
+                const Variant land = field("Land");
+                text = land.isNull() ? QString() : land.toString().trimmed() + crlf;
+            });
+            step([&] {
+                const Variant name = field("Name");
+                if (!name.isNull())
+                    text += name.toString().trimmed() + crlf;
+            });
+            step([&] {
+                const Variant titel = field("Titel");
+                if (!titel.isNull())
+                    text += titel.toString().trimmed() + crlf;
+            });
+            step([&] {
+                const Variant conformity = field("Uebereinstimmung");
+                if (filled(conformity))
+                    text += m_language->Text(97) + crlf + conformity.toString();
+            });
+            step([&] {
+                const Variant successor = field("Nachfolgedokument");
+                if (filled(successor))
+                    text += crlf + m_language->Text(84) + crlf + successor.toString();
+            });
+            step([&] {
+                const Variant predecessor = field("Vorgaengerdokument");
+                if (filled(predecessor))
+                    text += crlf + m_language->Text(98) + crlf + predecessor.toString();
+            });
+        });
+        step([&] { rs->Close(); });
+    });
+    if (text.size() >= 3 && text.endsWith(crlf))
+        text.chop(2);
+    return text;
+}
+
+qint32 Application::countryId(const Variant &sSymbol)
+{
+    if (!LoggedIn())
+        return 0;
+    CountryManager manager;
+    relay(manager);
+    return manager.GetCountryId(database(), sSymbol.toString());
+}
+
+QString Application::CountrySmbol(qint32 lID)
+{
+    if (!LoggedIn())
+        return QString();
+    CountryManager manager;
+    relay(manager);
+    return manager.GetCountrySymbol(database(), lID);
+}
+
+QStringList Application::Users()
+{
+    QStringList users;
+    step([&] { users = m_connection->GetUsers(); });
+    return users;
+}
+
+QString Application::formatVersion(int major, int minor, int revision)
+{
+    const QString majorText = major == 0 ? QString() : QString::number(major);
+    return QStringLiteral("%1.%2.%3")
+        .arg(majorText)
+        .arg(minor, 2, 10, QLatin1Char('0'))
+        .arg(revision, 4, 10, QLatin1Char('0'));
+}
+
+QString Application::Version() const
+{
+    return formatVersion(QUARVIK_OBJECTS_VERSION_MAJOR, QUARVIK_OBJECTS_VERSION_MINOR, QUARVIK_OBJECTS_VERSION_PATCH);
+}
+
+QString Application::ServiceVersion()
+{
+    InfoManager manager;
+    relay(manager);
+    return manager.Version();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "objects/connection/Connection.h"
+#include "objects/connection/Error.h"
+#include "objects/connection/List.h"
+#include "objects/material/ChemicalCompostion.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/core/ExceptionInfo.h"
+#include "platform/core/Variant.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The library's entry object. It owns the process's language object and the connection, opens
+// and closes the connection, hands out catalogue lists and answers a few look-ups itself. Every
+// failure it traps, the connection's and the managers' failures come out through Error, always
+// with the one record comError.
+class Application : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Application(QObject *parent = nullptr);
+    ~Application() override;
+
+    ErrorPtr comError() const { return m_comError; }
+    void setComError(const ErrorPtr &err) { m_comError = err; }
+    bool LoggedIn() const;
+    std::shared_ptr<LanguageClass> LanguageObject() const { return m_language; }
+
+    // Loads the language tables of the data folder and connects when a database folder is set.
+    void OpenConnection(bool bAutoLogin = false);
+    void CloseConnection();
+    // A new list on every call, whether or not the connection is logged in.
+    ListPtr List();
+    ConnectionPtr Connection() const { return m_connection; }
+
+    // Empty unless logged in.
+    QString GetTop1MaterialNumber(const QString &idSteel, qint32 idCountry);
+    // The analysis with that id and its elements; null unless exactly one analysis has it.
+    std::shared_ptr<ChemicalCompostion> ChemicalComposition(const QString &idComposition);
+    // Country, name and title lines, then conformity, successor and predecessor; empty unless
+    // logged in. Never fails: the text as far as it was built comes back.
+    QString StandardInformations(qint32 idStandard);
+    // 0 unless logged in.
+    qint32 countryId(const Variant &sSymbol);
+    // Empty unless logged in.
+    QString CountrySmbol(qint32 lID);
+    QStringList Users();
+    // The library's version, e.g. "6.01.0000".
+    QString Version() const;
+    QString ServiceVersion();
+
+    // major "##" (nothing for 0), "." minor "00", "." revision "0000".
+    static QString formatVersion(int major, int minor, int revision);
+
+signals:
+    void Error(ErrorPtr err);
+
+private:
+    ErrorPtr record();
+    template <typename Manager>
+    void relay(Manager &manager);
+    void onConnectionError(const ErrorPtr &err);
+    DatabasePtr database() const;
+
+    ErrorPtr m_comError;
+    ConnectionPtr m_connection;
+    std::shared_ptr<LanguageClass> m_language;
+};
+
+using ApplicationPtr = std::shared_ptr<Application>;

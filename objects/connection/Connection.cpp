@@ -1,0 +1,134 @@
+#include "objects/connection/Connection.h"
+
+#include "objects/connection/SqlHelper.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/core/Failure.h"
+
+Connection::Connection(QObject *parent) : QObject(parent)
+{
+}
+
+Connection::~Connection()
+{
+    CloseDatabases();
+}
+
+void Connection::Connect(bool /*bAutoLogin*/)
+{
+    connectDB();
+}
+
+void Connection::connectDB()
+{
+    if (m_loggedIn)
+        return;
+    try {
+        const LocalSettings &settings = LocalSettings::instance();
+        const qint32 mode = settings.InstallMode();
+        m_workspace = SqlHelper::createWorkspace(QString::fromLatin1(WorkspaceName), QString::fromLatin1(UserName),
+                                                 QString::fromLatin1(Password), QString());
+
+        const QString marker = QString::fromLatin1(MarkerFile);
+        if (mode == 1 || mode == 2)
+            m_markerDatabase = SqlHelper::openDatabase(m_workspace, settings.DataFolder() + marker, false, false);
+        else if (mode == 3 || mode == 4)
+            m_markerDatabase = SqlHelper::openDatabase(m_workspace, settings.MarkerFolder() + marker, false, false);
+
+        const bool exclusive = mode == 1;
+        const QString databaseFolder = settings.DatabaseFolder();
+        const QString filterFolder = mode == 1 ? databaseFolder : settings.SecondFolder();
+        m_database = SqlHelper::openDatabase(m_workspace, databaseFolder + QString::fromLatin1(MainFile), exclusive,
+                                             true);
+        m_filterDatabase = SqlHelper::openDatabase(m_workspace, filterFolder + QString::fromLatin1(FilterFile),
+                                                   exclusive, true);
+        if (!m_database)
+            return;
+        m_loggedIn = true;
+    } catch (const Failure &f) {
+        // Whatever opened before the failure goes again: in install mode 1 a database left open
+        // exclusively would make every later attempt fail.
+        release();
+        auto err = std::make_shared<::Error>();
+        err->fill(f, QStringLiteral("Connection"), QStringLiteral("connectDB"));
+        emit Error(err);
+    } catch (const std::exception &e) {
+        release();
+        auto err = std::make_shared<::Error>();
+        err->fill(Failure::SqlError, QString::fromUtf8(e.what()), QStringLiteral("Connection"),
+                  QStringLiteral("connectDB"));
+        emit Error(err);
+    } catch (...) {
+        release();
+        auto err = std::make_shared<::Error>();
+        err->fill(Failure::SqlError, QStringLiteral("Unknown failure"), QStringLiteral("Connection"),
+                  QStringLiteral("connectDB"));
+        emit Error(err);
+    }
+}
+
+void Connection::release() noexcept
+{
+    m_loggedIn = false;
+    for (const DatabasePtr &db : {m_database, m_filterDatabase, m_markerDatabase}) {
+        try {
+            if (db)
+                db->Close();
+        } catch (...) {
+        }
+    }
+    try {
+        if (m_workspace)
+            m_workspace->Close();
+    } catch (...) {
+    }
+    m_filterDatabase.reset();
+    m_markerDatabase.reset();
+    m_database.reset();
+    m_workspace.reset();
+}
+
+void Connection::CloseDatabases()
+{
+    release();
+}
+
+QStringList Connection::GetUsers()
+{
+    QStringList result;
+    try {
+        const LocalSettings &settings = LocalSettings::instance();
+        const qint32 mode = settings.InstallMode();
+        const QString folder = (mode == 3 || mode == 4) ? settings.MarkerFolder() : settings.DataFolder();
+        QStringList names;
+        qint16 count = 0;
+        try {
+            count = SqlHelper::getLdbUsers(folder + QString::fromLatin1(MarkerFile), names);
+        } catch (...) {
+            count = 0;
+        }
+        if (count > 0) {
+            for (const QString &name : std::as_const(names)) {
+                if (!name.isEmpty())
+                    result.append(name);
+            }
+        }
+    } catch (...) {
+    }
+    return result;
+}
+
+void Connection::SetReportLogon(QMap<QString, QString> &table) const
+{
+    table.insert(QStringLiteral("System Database Path"),
+                 LocalSettings::instance().ApplicationPath() + QString::fromLatin1(WorkgroupFile));
+    table.insert(QStringLiteral("Session UserID"), QString::fromLatin1(UserName));
+    table.insert(QStringLiteral("Session Password"), QString::fromLatin1(Password));
+}
+
+DatabasePtr Connection::OpenPrintDatabase(const QString &path)
+{
+    if (!m_workspace)
+        throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"),
+                      QStringLiteral("Connection"), QStringLiteral("OpenPrintDatabase"));
+    return SqlHelper::openDatabase(m_workspace, path + QString::fromLatin1(PrintFile), false, false);
+}

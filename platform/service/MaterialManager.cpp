@@ -1,0 +1,131 @@
+#include "platform/service/MaterialManager.h"
+
+#include "platform/service/WildcardPattern.h"
+
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace {
+
+void matchFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    // The pattern is the same bound value for every row: compile it once per statement.
+    auto *compiled = static_cast<WildcardPattern *>(sqlite3_get_auxdata(ctx, 1));
+    if (!compiled) {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
+        const int pn = sqlite3_value_bytes(argv[1]);
+        try {
+            compiled = new WildcardPattern(QString::fromUtf8(p, pn));
+        } catch (...) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        sqlite3_set_auxdata(ctx, 1, compiled, [](void *data) { delete static_cast<WildcardPattern *>(data); });
+        // set_auxdata may have destroyed it already (out of memory): ask again.
+        compiled = static_cast<WildcardPattern *>(sqlite3_get_auxdata(ctx, 1));
+        if (!compiled) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+    }
+    const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const int tn = sqlite3_value_bytes(argv[0]);
+    sqlite3_result_int(ctx, compiled->matchesUtf8(t, tn) ? 1 : 0);
+}
+
+} // namespace
+
+void MaterialManager::registerMatchFunction(sqlite3 *db)
+{
+    const int rc = sqlite3_create_function_v2(db, "quarvik_match", 2,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                              matchFunction, nullptr, nullptr, nullptr);
+    // BUSY: already registered and in use by a statement of this connection.
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        throw Failure(Failure::SqlError, QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+MaterialManager::Query MaterialManager::buildQuery(qint32 idSteelgroup, qint32 idStandard, qint32 idStandardType,
+                                                   qint32 idSupplier, qint32 idCountry, bool includeMaterialNumber,
+                                                   bool includeSymbols, bool includeTradenames,
+                                                   const QString &pattern)
+{
+    Query q;
+    QStringList where;
+    auto param = [&q](const Variant &v) {
+        q.params.append(v);
+        return QStringLiteral("?%1").arg(q.params.size());
+    };
+
+    QStringList kinds;
+    if (includeMaterialNumber)
+        kinds << QStringLiteral("'W'");
+    if (includeSymbols)
+        kinds << QStringLiteral("'K'");
+    if (includeTradenames)
+        kinds << QStringLiteral("'F'");
+    if (kinds.isEmpty())
+        where << QStringLiteral("0");
+    else if (kinds.size() < 3)
+        where << QStringLiteral("Kennung IN (%1)").arg(kinds.join(QLatin1Char(',')));
+
+    if (idCountry != -1)
+        where << QStringLiteral("ID_Land = %1").arg(param(idCountry));
+    if (idSteelgroup != -1)
+        where << QStringLiteral("ID_Stahlgruppe = %1").arg(param(idSteelgroup));
+    if (idStandard != -1)
+        where << QStringLiteral("Id_Stahl IN (SELECT Id_Stahl FROM zuoStahl_Norm WHERE ID_Norm = %1)")
+                     .arg(param(idStandard));
+    if (idStandardType != -1)
+        where << QStringLiteral("Id_Stahl IN (SELECT Id_Stahl FROM zuoStahl_Norm WHERE Id_Normtyp = %1)")
+                     .arg(param(idStandardType));
+    if (idSupplier != -1)
+        where << QStringLiteral("Id_Stahl IN (SELECT Id_Stahl FROM zuoStahl_Firma WHERE ID_Firma = %1)")
+                     .arg(param(idSupplier));
+
+    // Rows are stored in search order, so Sortierung is the order of SuchBezeichnung, IndexSort;
+    // with a literal prefix the index on SuchBezeichnung narrows the rows before the matcher runs.
+    QString order = QStringLiteral("Sortierung");
+    if (!pattern.trimmed().isEmpty()) {
+        const WildcardPattern wp(pattern);
+        if (wp.isLiteral()) {
+            where << QStringLiteral("SuchBezeichnung = %1").arg(param(wp.literalPrefix()));
+        } else if (!wp.matchesAll()) {
+            const QString prefix = wp.literalPrefix();
+            if (!prefix.isEmpty()) {
+                // Every text that begins with the prefix lies in [prefix, prefix + U+10FFFF).
+                const QString upper = prefix + QString::fromUcs4(U"\U0010FFFF", 1);
+                where << QStringLiteral("SuchBezeichnung >= %1").arg(param(prefix))
+                      << QStringLiteral("SuchBezeichnung < %1").arg(param(upper));
+                order = QStringLiteral("SuchBezeichnung, IndexSort, Sortierung");
+            }
+            where << QStringLiteral("quarvik_match(SuchBezeichnung, %1)").arg(param(pattern));
+        }
+    }
+
+    q.sql = QStringLiteral("SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung, Bezeichnung, "
+                           "SuchBezeichnung, ID_Land, IndexSort FROM tabSuchliste");
+    if (!where.isEmpty())
+        q.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    q.sql += QStringLiteral(" ORDER BY ") + order;
+    return q;
+}
+
+RecordsetPtr MaterialManager::GetMaterials(const DatabasePtr &filterDb, qint32 idSteelgroup, qint32 idStandard,
+                                           qint32 idStandardType, qint32 idSupplier, qint32 idCountry,
+                                           bool includeMaterialNumber, bool includeSymbols, bool includeTradenames,
+                                           const QString &pattern)
+{
+    return guarded("GetMaterials", RecordsetPtr(), [&] {
+        Database &db = usable(filterDb);
+        const Query q = buildQuery(idSteelgroup, idStandard, idStandardType, idSupplier, idCountry,
+                                   includeMaterialNumber, includeSymbols, includeTradenames, pattern);
+        registerMatchFunction(db.handle());
+        return db.OpenRecordset(q.sql, q.params);
+    });
+}

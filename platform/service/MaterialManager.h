@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Variant.h"
+#include "platform/dao/Recordset.h"
+#include "platform/service/ManagerBase.h"
+
+#include <QList>
+
+struct sqlite3;
+
+// The designation search over the filter database.
+class MaterialManager : public ManagerBase
+{
+    Q_OBJECT
+public:
+    explicit MaterialManager(QObject *parent = nullptr) : ManagerBase(QStringLiteral("MaterialManager"), parent) {}
+
+    // One row per designation occurrence: Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung,
+    // Bezeichnung, SuchBezeichnung, ID_Land, IndexSort; ordered by SuchBezeichnung, then IndexSort.
+    // An id of -1 leaves that filter out. The include flags choose the kinds of designation
+    // (material numbers, symbols, trade names). `pattern` is a wildcard pattern (see
+    // WildcardPattern) matched against SuchBezeichnung; an empty one matches everything.
+    RecordsetPtr GetMaterials(const DatabasePtr &filterDb, qint32 idSteelgroup, qint32 idStandard,
+                              qint32 idStandardType, qint32 idSupplier, qint32 idCountry,
+                              bool includeMaterialNumber, bool includeSymbols, bool includeTradenames,
+                              const QString &pattern);
+
+    struct Query
+    {
+        QString sql;
+        QList<Variant> params;
+    };
+    // The statement GetMaterials runs (our own SQL text; every value a parameter).
+    static Query buildQuery(qint32 idSteelgroup, qint32 idStandard, qint32 idStandardType, qint32 idSupplier,
+                            qint32 idCountry, bool includeMaterialNumber, bool includeSymbols,
+                            bool includeTradenames, const QString &pattern);
+
+    // Makes the SQL function quarvik_match(text, pattern) known to a connection.
+    static void registerMatchFunction(sqlite3 *db);
+};

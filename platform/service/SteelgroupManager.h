@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/dao/Recordset.h"
+#include "platform/service/ManagerBase.h"
+
+class SteelgroupManager : public ManagerBase
+{
+    Q_OBJECT
+public:
+    explicit SteelgroupManager(QObject *parent = nullptr) : ManagerBase(QStringLiteral("SteelgroupManager"), parent) {}
+
+    // ID_Stahlgruppe, Gruppe, IntGruppe, Detail (texts in the language), ordered by id.
+    RecordsetPtr GetSteelgroups(const DatabasePtr &db, int language);
+};

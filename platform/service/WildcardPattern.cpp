@@ -1,0 +1,241 @@
+#include "platform/service/WildcardPattern.h"
+
+#include <QChar>
+#include <QList>
+
+namespace {
+
+// Decodes UTF-8 into upper-case code points; malformed bytes stand for themselves, so that a
+// damaged value can still be compared instead of failing the search.
+template <typename Out>
+void decodeFolded(const unsigned char *s, qsizetype n, Out &out)
+{
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b = s[i];
+        char32_t c;
+        int len;
+        if (b < 0x80) {
+            out.push_back(b >= 'a' && b <= 'z' ? char32_t(b - 32) : char32_t(b));
+            ++i;
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F;
+            len = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F;
+            len = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            c = b & 0x07;
+            len = 4;
+        } else {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        if (i + len > n) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            const unsigned char cb = s[i + k];
+            if ((cb & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (cb & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        out.push_back(WildcardPattern::fold(c));
+        i += len;
+    }
+}
+
+// A small buffer on the stack for the usual short designations, growing on the heap beyond.
+class CodePoints
+{
+public:
+    void push_back(char32_t c)
+    {
+        if (m_size < Inline) {
+            m_inline[m_size++] = c;
+            return;
+        }
+        if (m_heap.empty())
+            m_heap.assign(m_inline, m_inline + Inline);
+        m_heap.push_back(c);
+        ++m_size;
+    }
+    const char32_t *data() const { return m_size <= Inline ? m_inline : m_heap.data(); }
+    std::size_t size() const { return m_size; }
+
+private:
+    static constexpr std::size_t Inline = 128;
+    char32_t m_inline[Inline];
+    std::vector<char32_t> m_heap;
+    std::size_t m_size = 0;
+};
+
+} // namespace
+
+char32_t WildcardPattern::fold(char32_t c)
+{
+    if (c < 0x80)
+        return c >= 'a' && c <= 'z' ? c - 32 : c;
+    return QChar::toUpper(c);
+}
+
+WildcardPattern::WildcardPattern(QStringView pattern)
+{
+    const QList<uint> cps = pattern.toUcs4();
+    const qsizetype n = cps.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = cps.at(i);
+        switch (c) {
+        case U'*':
+            if (m_tokens.empty() || m_tokens.back().kind != Kind::Star)
+                m_tokens.push_back({Kind::Star});
+            continue;
+        case U'?':
+            m_tokens.push_back({Kind::AnyOne});
+            continue;
+        case U'#':
+            m_tokens.push_back({Kind::Digit});
+            continue;
+        case U'[': {
+            qsizetype close = i + 1;
+            while (close < n && cps.at(close) != U']')
+                ++close;
+            if (close >= n)
+                break;   // no closing bracket: an ordinary '['
+            qsizetype k = i + 1;
+            bool negated = false;
+            if (k < close && cps.at(k) == U'!') {
+                negated = true;
+                ++k;
+            }
+            std::vector<Range> ranges;
+            while (k < close) {
+                const char32_t lo = fold(cps.at(k));
+                if (k + 2 < close && cps.at(k + 1) == U'-') {
+                    const char32_t hi = fold(cps.at(k + 2));
+                    if (lo <= hi)
+                        ranges.push_back({lo, hi});
+                    k += 3;
+                } else {
+                    ranges.push_back({lo, lo});
+                    ++k;
+                }
+            }
+            m_sets.push_back(std::move(ranges));
+            m_tokens.push_back({negated ? Kind::NotSet : Kind::Set, 0, int(m_sets.size() - 1)});
+            i = close;
+            continue;
+        }
+        default:
+            break;
+        }
+        m_tokens.push_back({Kind::Literal, fold(c)});
+    }
+}
+
+bool WildcardPattern::matchesAll() const
+{
+    return !m_tokens.empty() && m_tokens.size() == 1 && m_tokens.front().kind == Kind::Star;
+}
+
+bool WildcardPattern::isLiteral() const
+{
+    for (const Token &t : m_tokens) {
+        if (t.kind != Kind::Literal)
+            return false;
+    }
+    return true;
+}
+
+QString WildcardPattern::literalPrefix() const
+{
+    QString prefix;
+    for (const Token &t : m_tokens) {
+        if (t.kind != Kind::Literal)
+            break;
+        const char32_t c = t.ch;
+        prefix.append(QStringView(QChar::fromUcs4(c)));
+    }
+    return prefix;
+}
+
+bool WildcardPattern::tokenMatches(const Token &t, char32_t c) const
+{
+    switch (t.kind) {
+    case Kind::Literal:
+        return t.ch == c;
+    case Kind::AnyOne:
+        return true;
+    case Kind::Digit:
+        return c >= U'0' && c <= U'9';
+    case Kind::Set:
+    case Kind::NotSet: {
+        bool in = false;
+        for (const Range &r : m_sets[std::size_t(t.set)]) {
+            if (c >= r.lo && c <= r.hi) {
+                in = true;
+                break;
+            }
+        }
+        return in != (t.kind == Kind::NotSet);
+    }
+    case Kind::Star:
+        break;
+    }
+    return false;
+}
+
+bool WildcardPattern::matchFolded(const char32_t *text, std::size_t size) const
+{
+    // Greedy walk that, on a mismatch, lets the last star swallow one more character: every
+    // token other than a star takes exactly one character, so this finds a match when one exists.
+    const std::size_t np = m_tokens.size();
+    std::size_t ti = 0, pi = 0;
+    std::size_t starP = np, starT = 0;
+    while (ti < size) {
+        if (pi < np && m_tokens[pi].kind == Kind::Star) {
+            starP = pi++;
+            starT = ti;
+            continue;
+        }
+        if (pi < np && tokenMatches(m_tokens[pi], text[ti])) {
+            ++pi;
+            ++ti;
+            continue;
+        }
+        if (starP < np) {
+            pi = starP + 1;
+            ti = ++starT;
+            continue;
+        }
+        return false;
+    }
+    while (pi < np && m_tokens[pi].kind == Kind::Star)
+        ++pi;
+    return pi == np;
+}
+
+bool WildcardPattern::matches(QStringView text) const
+{
+    const QByteArray utf8 = text.toUtf8();
+    return matchesUtf8(utf8.constData(), utf8.size());
+}
+
+bool WildcardPattern::matchesUtf8(const char *text, qsizetype size) const
+{
+    CodePoints cps;
+    decodeFolded(reinterpret_cast<const unsigned char *>(text), size, cps);
+    return matchFolded(cps.data(), cps.size());
+}

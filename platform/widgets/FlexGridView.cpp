@@ -1,0 +1,7 @@
+#include "platform/widgets/FlexGridView.h"
+
+void FlexGridView::ensureLayout()
+{
+    executeDelayedItemsLayout();
+    updateGeometries();
+}

@@ -1,0 +1,399 @@
+#include "platform/core/Failure.h"
+#include "platform/service/CompositionManager.h"
+#include "platform/service/CountryManager.h"
+#include "platform/service/DesignationManager.h"
+#include "platform/service/InfoManager.h"
+#include "platform/service/MaterialManager.h"
+#include "platform/service/StandardManager.h"
+#include "platform/service/SteelgroupManager.h"
+#include "platform/service/SupplierManager.h"
+#include "tests/platform/service/FixtureFolder.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using Ids = QList<qint64>;
+
+namespace {
+
+QStringList columnNames(const RecordsetPtr &rs)
+{
+    QStringList names;
+    for (int c = 0; c < rs->FieldCount(); ++c)
+        names << rs->FieldName(c);
+    return names;
+}
+
+QList<Variant> column(const RecordsetPtr &rs, const QString &name)
+{
+    QList<Variant> values;
+    const int c = rs->FieldIndex(name);
+    for (qint32 r = 0; r < rs->RecordCount(); ++r)
+        values << rs->value(r, c);
+    return values;
+}
+
+Ids ids(const RecordsetPtr &rs, const QString &name)
+{
+    Ids out;
+    for (const Variant &v : column(rs, name))
+        out << v.toLongLong();
+    return out;
+}
+
+QStringList texts(const RecordsetPtr &rs, const QString &name)
+{
+    QStringList out;
+    for (const Variant &v : column(rs, name))
+        out << v.toString();
+    return out;
+}
+
+} // namespace
+
+class TestManagers : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    DatabasePtr m_main;
+    DatabasePtr m_filter;
+
+    // Every member of the managers, as one call on a given database; true when the result is
+    // the empty one.
+    using Listen = std::function<void(ManagerBase &)>;
+    using Call = std::function<bool(const DatabasePtr &, const Listen &)>;
+    static QList<QPair<QString, Call>> allMembers()
+    {
+        QList<QPair<QString, Call>> calls;
+        auto add = [&calls](const char *name, Call c) { calls.append({QString::fromLatin1(name), std::move(c)}); };
+        add("CountryManager.GetCountries", [](const DatabasePtr &db, const Listen &listen) {
+            CountryManager x;
+            listen(x);
+            return !x.GetCountries(db, 0); });
+        add("CountryManager.GetPropertyCountries", [](const DatabasePtr &db, const Listen &listen) {
+            CountryManager x;
+            listen(x);
+            return !x.GetPropertyCountries(db, 0); });
+        add("CountryManager.GetCountryId", [](const DatabasePtr &db, const Listen &listen) {
+            CountryManager x;
+            listen(x);
+            return x.GetCountryId(db, QStringLiteral("D")) == 0; });
+        add("CountryManager.GetCountrySymbol", [](const DatabasePtr &db, const Listen &listen) {
+            CountryManager x;
+            listen(x);
+            return x.GetCountrySymbol(db, 1).isEmpty(); });
+        add("StandardManager.GetStandards", [](const DatabasePtr &db, const Listen &listen) {
+            StandardManager x;
+            listen(x);
+            return !x.GetStandards(db, 0); });
+        add("StandardManager.GetStandardInformation", [](const DatabasePtr &db, const Listen &listen) {
+            StandardManager x;
+            listen(x);
+            return !x.GetStandardInformation(db, 1, 0); });
+        add("SteelgroupManager.GetSteelgroups", [](const DatabasePtr &db, const Listen &listen) {
+            SteelgroupManager x;
+            listen(x);
+            return !x.GetSteelgroups(db, 0); });
+        add("SupplierManager.GetSuppliers", [](const DatabasePtr &db, const Listen &listen) {
+            SupplierManager x;
+            listen(x);
+            return !x.GetSuppliers(db); });
+        add("CompositionManager.GetElements", [](const DatabasePtr &db, const Listen &listen) {
+            CompositionManager x;
+            listen(x);
+            return !x.GetElements(db); });
+        add("CompositionManager.GetAnalyses", [](const DatabasePtr &db, const Listen &listen) {
+            CompositionManager x;
+            listen(x);
+            return !x.GetAnalyses(db, 100, 16); });
+        add("CompositionManager.GetAnalysisElements", [](const DatabasePtr &db, const Listen &listen) {
+            CompositionManager x;
+            listen(x);
+            return !x.GetAnalysisElements(db, 500); });
+        add("CompositionManager.GetAnalysisFootnotes", [](const DatabasePtr &db, const Listen &listen) {
+            CompositionManager x;
+            listen(x);
+            return !x.GetAnalysisFootnotes(db, 500, 0); });
+        add("CompositionManager.GetAnalysis", [](const DatabasePtr &db, const Listen &listen) {
+            CompositionManager x;
+            listen(x);
+            return !x.GetAnalysis(db, 500); });
+        add("DesignationManager.GetTop1MaterialNumber", [](const DatabasePtr &db, const Listen &listen) {
+            DesignationManager x;
+            listen(x);
+            return x.GetTop1MaterialNumber(db, 100, 16).isEmpty(); });
+        add("MaterialManager.GetMaterials", [](const DatabasePtr &db, const Listen &listen) {
+            MaterialManager x;
+            listen(x);
+            return !x.GetMaterials(db, -1, -1, -1, -1, -1, true, true, true, QString()); });
+        return calls;
+    }
+
+    RecordsetPtr materials(qint32 group, qint32 standard, qint32 type, qint32 supplier, qint32 country,
+                           bool w, bool k, bool f, const QString &pattern)
+    {
+        MaterialManager m;
+        QSignalSpy spy(&m, &ManagerBase::ManagerException);
+        RecordsetPtr rs = m.GetMaterials(m_filter, group, standard, type, supplier, country, w, k, f, pattern);
+        if (!spy.isEmpty())
+            qWarning() << spy.first().first().value<ExceptionInfoPtr>()->Description;
+        return rs;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString folder = m_dir.path() + QLatin1Char('/');
+        const QString error = FixtureFolder::build(folder);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        m_main = Database::open(folder + QStringLiteral("Quarvik.MDB"), false, true);
+        m_filter = Database::open(folder + QStringLiteral("Filter.mdb"), false, true);
+    }
+
+    // A missing or closed database never crashes a manager: it raises one ManagerException
+    // naming the manager and the member, and the call gives its empty result.
+    void failuresAreReported_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<bool>("closed");
+        const auto calls = allMembers();
+        for (int i = 0; i < calls.size(); ++i) {
+            QTest::addRow("%s, no database", qPrintable(calls.at(i).first)) << i << false;
+            QTest::addRow("%s, closed database", qPrintable(calls.at(i).first)) << i << true;
+        }
+    }
+    void failuresAreReported()
+    {
+        QFETCH(int, member);
+        QFETCH(bool, closed);
+        const auto call = allMembers().at(member);
+        DatabasePtr db;
+        if (closed) {
+            db = Database::open(m_main->Name(), false, true);
+            db->Close();
+        }
+        QList<ExceptionInfoPtr> seen;
+        const bool empty = call.second(db, [&seen](ManagerBase &m) {
+            QObject::connect(&m, &ManagerBase::ManagerException, [&seen](const ExceptionInfoPtr &ex) { seen << ex; });
+        });
+        QVERIFY(empty);
+        QCOMPARE(seen.size(), 1);
+        const QStringList names = call.first.split(QLatin1Char('.'));
+        QCOMPARE(seen.first()->Modul, names.at(0));
+        QCOMPARE(seen.first()->Procedure, names.at(1));
+        QCOMPARE(seen.first()->Number, closed ? int(Failure::ObjectInvalid) : int(Failure::ObjectNotSet));
+        QVERIFY(!seen.first()->Description.isEmpty());
+
+        // The same member on the open database answers without a report.
+        seen.clear();
+        call.second(call.first.endsWith(QLatin1String("GetMaterials")) || call.first.endsWith(QLatin1String(".GetStandards")) ? m_filter : m_main,
+                    [&seen](ManagerBase &m) {
+                        QObject::connect(&m, &ManagerBase::ManagerException,
+                                         [&seen](const ExceptionInfoPtr &ex) { seen << ex; });
+                    });
+        QCOMPARE(seen.size(), 0);
+    }
+
+    void countries_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("German") << 0 << QStringList{"Europa (EN)", "Deutschland", "Frankreich", "International", "Leerland"};
+        QTest::newRow("French") << 1 << QStringList{"Europe (EN)", "Allemagne", "France", "International", "Pays vide"};
+        QTest::newRow("English") << 2 << QStringList{"Europe (EN)", "Germany", "France", "International", "Empty land"};
+        QTest::newRow("own language reads German") << 3 << QStringList{"Europa (EN)", "Deutschland", "Frankreich", "International", "Leerland"};
+    }
+    void countries()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, names);
+        CountryManager m;
+        const RecordsetPtr rs = m.GetCountries(m_main, language);
+        QVERIFY(rs);
+        QCOMPARE(columnNames(rs), (QStringList{"Id_Land", "Land", "Landeskuerzel"}));
+        QCOMPARE(texts(rs, QStringLiteral("Land")), names);
+        QCOMPARE(ids(rs, QStringLiteral("Id_Land")), (Ids{16, 1, 2, 30, 31}));
+        QVERIFY(rs->value(3, 2).isNull());
+    }
+
+    void countryLookUps()
+    {
+        CountryManager m;
+        const RecordsetPtr property = m.GetPropertyCountries(m_main, 2);
+        QCOMPARE(ids(property, QStringLiteral("Id_Land")), Ids{16});
+        QCOMPARE(m.GetCountryId(m_main, QStringLiteral("EN")), 16);
+        QCOMPARE(m.GetCountryId(m_main, QStringLiteral("XX")), 0);
+        QCOMPARE(m.GetCountryId(m_main, QStringLiteral("D' OR '1'='1")), 0);
+        QCOMPARE(m.GetCountrySymbol(m_main, 1), QStringLiteral("D"));
+        QCOMPARE(m.GetCountrySymbol(m_main, 30), QString());   // Null symbol
+        QCOMPARE(m.GetCountrySymbol(m_main, 999), QString());
+    }
+
+    void standards()
+    {
+        StandardManager m;
+        const RecordsetPtr list = m.GetStandards(m_filter, 0);
+        QVERIFY(list);
+        QCOMPARE(columnNames(list), (QStringList{"ID_Norm", "Id_Normtyp", "Name", "Dokument", "Land_D", "Land_E",
+                                                 "Land_F", "Titel_D", "Titel_E", "Titel_F", "Uebereinstimmung",
+                                                 "Nachfolgedokument", "Vorgaengerdokument"}));
+        QCOMPARE(ids(list, QStringLiteral("ID_Norm")), (Ids{1, 2, 3, 4, 5}));
+
+        const RecordsetPtr info = m.GetStandardInformation(m_main, 1, 2);
+        QCOMPARE(info->RecordCount(), 1);
+        QCOMPARE(info->Field(QStringLiteral("Land")).toString(), QStringLiteral("Europe (EN)"));
+        QCOMPARE(info->Field(QStringLiteral("Titel")).toString(), QStringLiteral("Stainless steels - Part 2"));
+        QCOMPARE(info->Field(QStringLiteral("Vorgaengerdokument")).toString(), QStringLiteral("DIN 17440"));
+        QCOMPARE(m.GetStandardInformation(m_main, 999, 0)->RecordCount(), 0);
+    }
+
+    void steelgroupsSuppliersElements()
+    {
+        SteelgroupManager groups;
+        const RecordsetPtr g = groups.GetSteelgroups(m_main, 1);
+        QCOMPARE(ids(g, QStringLiteral("ID_Stahlgruppe")), (Ids{1040, 10999, 11003, 11500, 12000}));
+        QCOMPARE(g->value(2, g->FieldIndex(QStringLiteral("IntGruppe"))).toLongLong(), 3);
+        QCOMPARE(g->value(0, g->FieldIndex(QStringLiteral("Gruppe"))).toString(), QStringLiteral("Inoxydable"));
+
+        SupplierManager suppliers;
+        const RecordsetPtr s = suppliers.GetSuppliers(m_main);
+        QCOMPARE(texts(s, QStringLiteral("Name1")), (QStringList{"Aciers du Sud", "Nordstahl"}));
+        for (const char *c : {"ID_Firma", "Adresse", "Name1", "LfdNr", "Landeskuerzel"})
+            QVERIFY2(s->FieldIndex(QString::fromLatin1(c)) >= 0, c);
+        QVERIFY(s->value(1, s->FieldIndex(QStringLiteral("Adresse"))).toString().contains(QStringLiteral("Hamburg")));
+
+        CompositionManager composition;
+        const RecordsetPtr e = composition.GetElements(m_main);
+        QCOMPARE(texts(e, QStringLiteral("ID_Element")), (QStringList{"C", "N", "Cr", "Ni", "Mo"}));
+        QCOMPARE(columnNames(e), (QStringList{"ID_Element", "Anzahl_NK", "Sortierung"}));
+    }
+
+    void analyses()
+    {
+        CompositionManager m;
+        QCOMPARE(ids(m.GetAnalyses(m_main, QStringLiteral("100"), 16), QStringLiteral("ID_Analyse")), (Ids{500, 501}));
+        QCOMPARE(m.GetAnalyses(m_main, 100, 1)->RecordCount(), 0);
+        const RecordsetPtr one = m.GetAnalysis(m_main, QStringLiteral("500"));
+        QCOMPARE(one->RecordCount(), 1);
+        QCOMPARE(one->Field(QStringLiteral("Bezeichnung")).toString(), QStringLiteral("Schmelzenanalyse"));
+        const RecordsetPtr elements = m.GetAnalysisElements(m_main, QStringLiteral("500"));
+        QCOMPARE(texts(elements, QStringLiteral("ID_Element")), (QStringList{"C", "Cr", "Ni"}));
+        QVERIFY(elements->value(0, elements->FieldIndex(QStringLiteral("MinWert"))).isNull());
+        QCOMPARE(elements->value(1, elements->FieldIndex(QStringLiteral("Anzahl_NK"))).toLongLong(), 2);
+        for (const char *c : {"Sonstiges", "NurSuchen", "KannWert", "Rest", "Sortierung", "MaxWert"})
+            QVERIFY2(elements->FieldIndex(QString::fromLatin1(c)) >= 0, c);
+        const RecordsetPtr notes = m.GetAnalysisFootnotes(m_main, 500, 2);
+        QCOMPARE(texts(notes, QStringLiteral("Fussnote")), QStringList{"By agreement"});
+        QCOMPARE(texts(notes, QStringLiteral("Zeichen")), QStringList{"a"});
+    }
+
+    void topMaterialNumber_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("lowest sort index first") << "100" << 16 << "1.4301";
+        QTest::newRow("other country") << "101" << 1 << "1.4401";
+        QTest::newRow("no occurrence in the country") << "101" << 16 << "";
+        QTest::newRow("steel without material number") << "102" << 2 << "";
+        QTest::newRow("id that is no number") << "x" << 16 << "";
+    }
+    void topMaterialNumber()
+    {
+        QFETCH(QString, steel);
+        QFETCH(int, country);
+        QFETCH(QString, number);
+        DesignationManager m;
+        QSignalSpy spy(&m, &ManagerBase::ManagerException);
+        QCOMPARE(m.GetTop1MaterialNumber(m_main, steel, country), number);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void version()
+    {
+        InfoManager m;
+        QCOMPARE(m.Version(), QStringLiteral("6.00.0000"));
+    }
+
+    // Occurrence ids in the order delivered. Filter rows (by Sortierung):
+    // 2009 1.4300 W/16, 2000 1.4301 W/16, 2001 1.4301 W/1, 2004 1.4401 W/1, 2008 AXB K/1,
+    // 2006 A_B[SPEZIAL] F/2, 2007 HÄRTBAR#5 K/1, 2005 O'NEIL100% F/2, 2002 X5CRNI18-10 K/16,
+    // 2003 X5CRNIMO17-12-2 K/1.
+    void materials_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("supplier");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<Ids>("expected");
+
+        const Ids all{2009, 2000, 2001, 2004, 2008, 2006, 2007, 2005, 2002, 2003};
+        QTest::newRow("everything") << -1 << -1 << -1 << -1 << -1 << "WKF" << "" << all;
+        QTest::newRow("blank pattern is no pattern") << -1 << -1 << -1 << -1 << -1 << "WKF" << "  " << all;
+        QTest::newRow("star alone") << -1 << -1 << -1 << -1 << -1 << "WKF" << "*" << all;
+        QTest::newRow("no kind chosen") << -1 << -1 << -1 << -1 << -1 << "" << "" << Ids{};
+        QTest::newRow("material numbers") << -1 << -1 << -1 << -1 << -1 << "W" << "" << Ids{2009, 2000, 2001, 2004};
+        QTest::newRow("symbols") << -1 << -1 << -1 << -1 << -1 << "K" << "" << Ids{2008, 2007, 2002, 2003};
+        QTest::newRow("trade names") << -1 << -1 << -1 << -1 << -1 << "F" << "" << Ids{2006, 2005};
+        QTest::newRow("country") << -1 << -1 << -1 << -1 << 1 << "WKF" << "" << Ids{2001, 2004, 2008, 2007, 2003};
+        QTest::newRow("country and kind") << -1 << -1 << -1 << -1 << 1 << "W" << "" << Ids{2001, 2004};
+        QTest::newRow("steel group") << 1040 << -1 << -1 << -1 << -1 << "WKF" << "" << Ids{2009, 2000, 2001, 2002};
+        QTest::newRow("other steel group") << 12000 << -1 << -1 << -1 << -1 << "WKF" << "" << Ids{2006, 2007, 2005};
+        QTest::newRow("id 0 is an id") << 0 << -1 << -1 << -1 << -1 << "WKF" << "" << Ids{};
+        QTest::newRow("standard") << -1 << 1 << -1 << -1 << -1 << "WKF" << "" << Ids{2009, 2000, 2001, 2002};
+        QTest::newRow("standard of an occurrence") << -1 << 4 << -1 << -1 << -1 << "WKF" << "" << Ids{2004, 2008, 2003};
+        QTest::newRow("standard type") << -1 << -1 << 2 << -1 << -1 << "WKF" << ""
+                                       << Ids{2009, 2000, 2001, 2004, 2008, 2002, 2003};
+        QTest::newRow("supplier by trade name") << -1 << -1 << -1 << 1 << -1 << "WKF" << "" << Ids{2006, 2007, 2005};
+        QTest::newRow("supplier by delivery") << -1 << -1 << -1 << 2 << -1 << "WKF" << ""
+                                              << Ids{2009, 2000, 2001, 2002};
+        QTest::newRow("prefix") << -1 << -1 << -1 << -1 << -1 << "WKF" << "1.430*" << Ids{2009, 2000, 2001};
+        QTest::newRow("prefix, lower case") << -1 << -1 << -1 << -1 << -1 << "WKF" << "x5cr*" << Ids{2002, 2003};
+        QTest::newRow("no wildcard: equal only") << -1 << -1 << -1 << -1 << -1 << "WKF" << "1.4301" << Ids{2000, 2001};
+        QTest::newRow("prefix and country") << -1 << -1 << -1 << -1 << 16 << "WKF" << "1.4*" << Ids{2009, 2000};
+        QTest::newRow("leading star") << -1 << -1 << -1 << -1 << -1 << "WKF" << "*-10" << Ids{2002};
+        QTest::newRow("digits") << -1 << -1 << -1 << -1 << -1 << "WKF" << "1.4#0#" << Ids{2009, 2000, 2001, 2004};
+        QTest::newRow("negated set") << -1 << -1 << -1 << -1 << -1 << "WKF" << "1.4[!3]*" << Ids{2004};
+        QTest::newRow("apostrophe") << -1 << -1 << -1 << -1 << -1 << "WKF" << "O'NEIL*" << Ids{2005};
+        QTest::newRow("percent is a character") << -1 << -1 << -1 << -1 << -1 << "WKF" << "*100%" << Ids{2005};
+        QTest::newRow("percent alone") << -1 << -1 << -1 << -1 << -1 << "WKF" << "%" << Ids{};
+        QTest::newRow("underscore is a character") << -1 << -1 << -1 << -1 << -1 << "WKF" << "A_B*" << Ids{2006};
+        QTest::newRow("question mark") << -1 << -1 << -1 << -1 << -1 << "WKF" << "A?B" << Ids{2008};
+        QTest::newRow("hash is a digit") << -1 << -1 << -1 << -1 << -1 << "WKF" << "HÄRTBAR#5" << Ids{};
+        QTest::newRow("bracketed hash") << -1 << -1 << -1 << -1 << -1 << "WKF" << "HÄRTBAR[#]5" << Ids{2007};
+        QTest::newRow("bracketed bracket") << -1 << -1 << -1 << -1 << -1 << "WKF" << "*[[]SPEZIAL]" << Ids{2006};
+        QTest::newRow("umlaut, lower case") << -1 << -1 << -1 << -1 << -1 << "WKF" << "härt*" << Ids{2007};
+        QTest::newRow("SQL text stays text") << -1 << -1 << -1 << -1 << -1 << "WKF"
+                                             << "' OR 1=1; DROP TABLE tabSuchliste; --" << Ids{};
+    }
+    void materials()
+    {
+        QFETCH(int, group);
+        QFETCH(int, standard);
+        QFETCH(int, type);
+        QFETCH(int, supplier);
+        QFETCH(int, country);
+        QFETCH(QString, kinds);
+        QFETCH(QString, pattern);
+        QFETCH(Ids, expected);
+        const RecordsetPtr rs = materials(group, standard, type, supplier, country, kinds.contains(QLatin1Char('W')),
+                                          kinds.contains(QLatin1Char('K')), kinds.contains(QLatin1Char('F')), pattern);
+        QVERIFY(rs);
+        QCOMPARE(columnNames(rs), (QStringList{"Id_Stahl", "Id_Stahlbez", "Id_StahlbezVorkommen", "Kennung",
+                                               "Bezeichnung", "SuchBezeichnung", "ID_Land", "IndexSort"}));
+        QCOMPARE(ids(rs, QStringLiteral("Id_StahlbezVorkommen")), expected);
+        // The table is still there after every pattern.
+        QCOMPARE(materials(-1, -1, -1, -1, -1, true, true, true, QString())->RecordCount(), 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestManagers)
+#include "tst_managers.moc"
