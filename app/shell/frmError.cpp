@@ -1,5 +1,6 @@
 #include "app/shell/frmError.h"
 
+#include "objects/connection/Application.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Languages.h"
@@ -24,7 +25,9 @@ QPair<QString, QString> libraryVersions()
 {
     if (versionSource())
         return versionSource()();
-    return {};
+    // A fresh entry object, only for its version texts; what it reports goes nowhere.
+    Application application;
+    return {application.Version(), application.ServiceVersion()};
 }
 
 QString notWrittenText(qint32 language, const QString &path, const QString &reason)

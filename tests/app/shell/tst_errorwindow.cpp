@@ -1,6 +1,7 @@
 #include "app/shell/ErrorReport.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/frmError.h"
+#include "objects/connection/Application.h"
 #include "objects/connection/Error.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/widgets/ScriptedUiServices.h"
@@ -215,6 +216,17 @@ private slots:
         QVERIFY(w.saveReport());
         QVERIFY(readAll(path).endsWith("Description:       after the user's note\r\n"));
         QCOMPARE(readAll(path).count("\r\n"), 12);
+    }
+
+    void reportNamesTheLibraryVersions()
+    {
+        frmError::setVersionSource({});
+        Application application;
+        const ErrorReport::Content content = frmError().reportContent();
+        frmError::setVersionSource([] { return qMakePair(QStringLiteral("6.01.0000"), QStringLiteral("6.00.0003")); });
+        QCOMPARE(content.objectsVersion, application.Version());
+        QCOMPARE(content.serviceVersion, application.ServiceVersion());
+        QVERIFY(!content.objectsVersion.isEmpty());
     }
 
     void cancelledSaveWritesNothing()
