@@ -153,6 +153,19 @@ int main(int argc, char *argv[])
         out << QStringLiteral("Connect (incl. close)            median %1 ms").arg(median(ms), 0, 'f', 2) << Qt::endl;
     }
 
+    // What the program calls: language tables, then the connect sequence.
+    {
+        Application a;
+        const auto ms = timeRuns(21, [&] {
+            a.OpenConnection();
+            if (!a.LoggedIn())
+                qFatal("OpenConnection failed");
+            a.CloseConnection();
+        });
+        out << QStringLiteral("Application.OpenConnection (incl. close) median %1 ms").arg(median(ms), 0, 'f', 2)
+            << Qt::endl;
+    }
+
     Application application;
     application.OpenConnection();
     if (!application.LoggedIn()) {

@@ -51,6 +51,7 @@ QStringList lines(const QString &text)
 FlexGrid::FlexGrid(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_data.setColCount(2);
     m_data.setRowCount(2);
     m_data.setFixedRows(1);

@@ -134,6 +134,10 @@ signals:
     void MouseUp(int button, int shift, double x, double y);
     void MouseMove(int button, int shift, double x, double y);
 
+public:
+    QSize sizeHint() const override { return QSize(320, 200); }
+    QSize minimumSizeHint() const override { return QSize(40, 30); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
