@@ -57,6 +57,12 @@ void Connection::connectDB()
         err->fill(Failure::SqlError, QString::fromUtf8(e.what()), QStringLiteral("Connection"),
                   QStringLiteral("connectDB"));
         emit Error(err);
+    } catch (...) {
+        release();
+        auto err = std::make_shared<::Error>();
+        err->fill(Failure::SqlError, QStringLiteral("Unknown failure"), QStringLiteral("Connection"),
+                  QStringLiteral("connectDB"));
+        emit Error(err);
     }
 }
 

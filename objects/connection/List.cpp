@@ -166,9 +166,7 @@ std::shared_ptr<StandardDictionary> List::Standards()
             entry->IntConformity = text("Uebereinstimmung");
             entry->ReplacedBy = text("Nachfolgedokument");
             entry->Replaces = text("Vorgaengerdokument");
-            if (!result->contains(next))
-                result->insert(next, entry);
-            ++next;
+            result->insert(next++, entry);
         });
     }
     emit StandardsAvailable(result);
@@ -219,10 +217,29 @@ std::shared_ptr<Dictionary> List::Steelgroups()
     return result;
 }
 
+qint32 List::steelgroupId(qint32 key)
+{
+    if (key == -1 || !loggedIn())
+        return key;
+    SteelgroupManager manager;
+    relay(manager);
+    qint32 id = key;
+    eachRow(manager.GetSteelgroups(database(), 0), [&](Recordset &row, const RecordsetPtr &) {
+        const qint32 group = row.Field(QStringLiteral("ID_Stahlgruppe")).toLongChecked();
+        if (group >= 11000 && group < 12000 && row.Field(QStringLiteral("IntGruppe")).toLongLong() == key
+            && id == key)
+            id = group;
+    });
+    return id;
+}
+
 RecordsetPtr List::Materials(qint32 idSteelgroup, qint32 idStandard, qint32 idStandardType, qint32 idSupplier,
                              qint32 idCountry, bool includeMaterialNumber, bool includeSymbols,
                              bool includeTradenames, const QString &pattern)
 {
+    // The steel-group filter comes as a key of Steelgroups(): for an international group that is
+    // its international number, which the search table does not hold, so it becomes the group's id.
+    idSteelgroup = steelgroupId(idSteelgroup);
     RecordsetPtr rec;
     {
         MaterialManager manager;

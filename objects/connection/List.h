@@ -32,8 +32,9 @@ public:
     std::shared_ptr<::Suppliers> Suppliers();
     // Key text (the international number for international groups) -> group name with its marker.
     std::shared_ptr<Dictionary> Steelgroups();
-    // The designation search: -1 leaves an id filter out; `pattern` is the user's wildcard
-    // pattern ('*', '?', '#', '[...]', '[!...]'), empty for all designations.
+    // The designation search: -1 leaves an id filter out; the steel group is a key of
+    // Steelgroups(); `pattern` is the user's wildcard pattern ('*', '?', '#', '[...]', '[!...]'),
+    // empty for all designations.
     RecordsetPtr Materials(qint32 idSteelgroup, qint32 idStandard, qint32 idStandardType, qint32 idSupplier,
                            qint32 idCountry, bool includeMaterialNumber, bool includeSymbols,
                            bool includeTradenames, const QString &pattern = QString());
@@ -53,6 +54,7 @@ private:
     bool loggedIn() const;
     DatabasePtr database() const;
     std::shared_ptr<Dictionary> countries(bool propertyCountries);
+    qint32 steelgroupId(qint32 key);
     template <typename Manager>
     void relay(Manager &manager);
 

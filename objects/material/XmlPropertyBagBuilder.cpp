@@ -25,7 +25,7 @@ Variant getAttribute(const pugi::xml_node &node, const char *name)
 {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
-        throw Failure(Failure::InvalidUseOfNull, QStringLiteral("Attribute %1 is missing").arg(QLatin1String(name)),
+        throw Failure(Failure::ObjectNotSet, QStringLiteral("Attribute %1 is missing").arg(QLatin1String(name)),
                       kModul, QStringLiteral("getAttribute"));
     return SystemTools::TextToVariant(QString::fromUtf8(attribute.value()));
 }

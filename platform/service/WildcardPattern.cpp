@@ -93,7 +93,8 @@ char32_t WildcardPattern::fold(char32_t c)
 
 WildcardPattern::WildcardPattern(QStringView pattern)
 {
-    const QList<uint> cps = pattern.toUcs4();
+    // The full upper-case mapping, as the search form of the designations is made ("ß" -> "SS").
+    const QList<uint> cps = pattern.toString().toUpper().toUcs4();
     const qsizetype n = cps.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char32_t c = cps.at(i);
@@ -229,7 +230,7 @@ bool WildcardPattern::matchFolded(const char32_t *text, std::size_t size) const
 
 bool WildcardPattern::matches(QStringView text) const
 {
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = text.toString().toUpper().toUtf8();
     return matchesUtf8(utf8.constData(), utf8.size());
 }
 

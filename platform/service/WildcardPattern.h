@@ -8,14 +8,16 @@
 // '?' one character, '#' one digit, '[...]' one character of a set with ranges such as 'A-F',
 // '[!...]' one character outside the set. Every other character stands for itself, quotes,
 // '%' and '_' included; '[*]', '[?]', '[#]' and '[[]' give the special characters literally.
-// A '[' without a closing ']' is an ordinary character. Matching ignores case (each character
-// is compared in its upper-case form).
+// A '[' without a closing ']' is an ordinary character. Matching ignores case: the pattern is
+// taken in its upper-case form (full mapping, "ß" -> "SS", as the search form of a designation),
+// and each character of the text is compared in its upper-case form.
 class WildcardPattern
 {
 public:
     explicit WildcardPattern(QStringView pattern);
 
     bool matches(QStringView text) const;
+    // For texts already in search form (upper case): only simple per-character case folding.
     bool matchesUtf8(const char *text, qsizetype size) const;
 
     // True when every text matches: the pattern is nothing but stars. (An empty pattern matches

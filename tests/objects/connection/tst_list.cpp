@@ -296,6 +296,33 @@ private slots:
         QCOMPARE(e.exceptions.size(), 0);
     }
 
+    // The steel-group filter takes the keys of the steel-group list, also the international
+    // numbers of international groups.
+    void materialsBySteelgroupKey_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QList<qint64>>("expected");
+        QTest::newRow("international number") << 3 << QList<qint64>{2004, 2008, 2003};
+        QTest::newRow("international group id") << 11003 << QList<qint64>{2004, 2008, 2003};
+        QTest::newRow("national group") << 1040 << QList<qint64>{2009, 2000, 2001, 2002};
+        QTest::newRow("number of no group") << 7 << QList<qint64>{};
+    }
+    void materialsBySteelgroupKey()
+    {
+        QFETCH(int, group);
+        QFETCH(QList<qint64>, expected);
+        open();
+        const ListPtr list = m_app->List();
+        const QString key = QString::number(group);
+        if (group != 7 && group != 11003)
+            QVERIFY(list->Steelgroups()->Exists(key));
+        const RecordsetPtr rs = list->Materials(group, -1, -1, -1, -1, true, true, true);
+        QList<qint64> ids;
+        for (qint32 r = 0; r < rs->RecordCount(); ++r)
+            ids << rs->value(r, rs->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"))).toLongLong();
+        QCOMPARE(ids, expected);
+    }
+
     // After the connection closes, a list that was handed out earlier neither crashes nor reads
     // a released database: catalogues come back empty, the search reports through its manager,
     // and a database somebody kept reports itself closed.

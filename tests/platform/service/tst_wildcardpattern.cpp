@@ -46,6 +46,7 @@ private slots:
         QTest::newRow("underscore is literal") << "A_B" << "A_B" << true;
         QTest::newRow("underscore is no wildcard") << "A_B" << "AXB" << false;
         QTest::newRow("umlaut ignores case") << "härt*" << "HÄRTBAR#5" << true;
+        QTest::newRow("sharp s as the search form writes it") << "weiß*" << "WEISSBLECH" << true;
         QTest::newRow("text longer than the pattern") << "AB" << "ABC" << false;
         QTest::newRow("empty pattern, empty text") << "" << "" << true;
         QTest::newRow("empty pattern, some text") << "" << "A" << false;
@@ -79,6 +80,7 @@ private slots:
         QTest::newRow("stars only") << "**" << "" << false << true;
         QTest::newRow("umlaut upper-cased") << "ä*" << "Ä" << false << false;
         QTest::newRow("quotes and SQL wildcards stay") << "o'n%_*" << "O'N%_" << false << false;
+        QTest::newRow("sharp s upper-cased in full") << "straße*" << "STRASSE" << false << false;
         QTest::newRow("unclosed bracket in the prefix") << "A[B" << "A[B" << true << false;
     }
     void shape()

@@ -1,0 +1,224 @@
+// bench_connection [data-folder [case]]: times the connection and the designation search over the large
+// generated catalogue (made once into <build>/bench_data/large when no folder is given) and
+// prints medians beside the time SQLite alone needs to read the same rows.
+#include "objects/connection/Application.h"
+#include "objects/connection/Connection.h"
+#include "objects/connection/List.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/service/MaterialManager.h"
+#include "tools/CatalogueGenerator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QTextStream out(stdout);
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Milliseconds of each run of f.
+std::vector<double> timeRuns(int runs, const std::function<void()> &f)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+// VmRSS (now) or VmHWM (peak since the last resetPeak) in kB.
+qint64 statusKb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+qint64 residentKb() { return statusKb("VmRSS:"); }
+qint64 peakKb() { return statusKb("VmHWM:"); }
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// The floor: the same statement stepped through with the SQLite C API, every column read.
+qint64 sqliteOnly(const QString &filterPath, const MaterialManager::Query &q)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(filterPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    MaterialManager::registerMatchFunction(db);
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql = q.sql.toUtf8();
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    for (int i = 0; i < q.params.size(); ++i) {
+        const Variant &v = q.params.at(i);
+        if (v.isText()) {
+            const QByteArray t = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        }
+    }
+    qint64 rows = 0;
+    qint64 sink = 0;
+    const int columns = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                sink += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) ? 1 : 0);
+            else
+                sink += sqlite3_column_int64(st, c);
+        }
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return rows + (sink == -1 ? 1 : 0);
+}
+
+QString plan(const QString &filterPath, const MaterialManager::Query &q)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(filterPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    MaterialManager::registerMatchFunction(db);
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql = (QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql).toUtf8();
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    QStringList lines;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        lines << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return lines.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QString folder = app.arguments().value(1);
+    if (folder.isEmpty()) {
+        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
+        if (!QFile::exists(folder + QStringLiteral("Filter.mdb"))) {
+            out << "generating the large catalogue into " << folder << " ..." << Qt::endl;
+            CatalogueGenerator::Sizes sizes;
+            QString error;
+            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
+                                              &error)) {
+                out << "generation failed: " << error << Qt::endl;
+                return 1;
+            }
+        }
+    }
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    LocalSettings::setDataFolder(folder);
+    Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
+    const QString filterPath = LocalSettings::instance().SecondFolder() + QStringLiteral("Filter.mdb");
+
+    // Connect: the whole sequence, closed again after every run.
+    {
+        Connection c;
+        const auto ms = timeRuns(21, [&] {
+            c.Connect();
+            if (!c.LoggedIn())
+                qFatal("connect failed");
+            c.CloseDatabases();
+        });
+        out << QStringLiteral("Connect (incl. close)            median %1 ms").arg(median(ms), 0, 'f', 2) << Qt::endl;
+    }
+
+    // What the program calls: language tables, then the connect sequence.
+    {
+        Application a;
+        const auto ms = timeRuns(21, [&] {
+            a.OpenConnection();
+            if (!a.LoggedIn())
+                qFatal("OpenConnection failed");
+            a.CloseConnection();
+        });
+        out << QStringLiteral("Application.OpenConnection (incl. close) median %1 ms").arg(median(ms), 0, 'f', 2)
+            << Qt::endl;
+    }
+
+    Application application;
+    application.OpenConnection();
+    if (!application.LoggedIn()) {
+        out << "not logged in: " << application.comError()->Description() << Qt::endl;
+        return 1;
+    }
+    const ListPtr list = application.List();
+
+    struct Case
+    {
+        const char *name;
+        QString pattern;
+        int runs;
+    };
+    const std::vector<Case> cases{{"full list, no filter", QString(), 7},
+                                  {"prefix X5CR*", QStringLiteral("X5CR*"), 31},
+                                  {"leading star *CRMO4", QStringLiteral("*CRMO4"), 15},
+                                  {"leading star *18-10", QStringLiteral("*18-10"), 15}};
+    // A second argument runs only the cases whose name contains it (for a profile of one case).
+    const QString only = app.arguments().value(2);
+    for (const Case &c : cases) {
+        if (!only.isEmpty() && !QString::fromLatin1(c.name).contains(only))
+            continue;
+        const MaterialManager::Query q =
+            MaterialManager::buildQuery(-1, -1, -1, -1, -1, true, true, true, c.pattern);
+        qint64 rows = 0;
+        const auto floor = timeRuns(c.runs, [&] { rows = sqliteOnly(filterPath, q); });
+        RecordsetPtr rec;
+        qint64 rssBefore = 0;
+        qint64 rssAfter = 0;
+        qint64 peakGrowth = 0;
+        const auto ours = timeRuns(c.runs, [&] {
+            rec.reset();
+            rssBefore = residentKb();
+            resetPeak();
+            rec = list->Materials(-1, -1, -1, -1, -1, true, true, true, c.pattern);
+            rssAfter = residentKb();
+            peakGrowth = std::max(peakGrowth, peakKb() - rssBefore);
+        });
+        if (!rec || rec->RecordCount() != rows)
+            qFatal("row counts differ");
+        out << QStringLiteral("%1: %2 rows\n  List.Materials median %3 ms, SQLite alone median %4 ms, ratio %5\n"
+                              "  recordset %6 MB, resident growth %7 MB, peak growth during the call %9 MB\n  plan: %8")
+                   .arg(QString::fromLatin1(c.name))
+                   .arg(rows)
+                   .arg(median(ours), 0, 'f', 2)
+                   .arg(median(floor), 0, 'f', 2)
+                   .arg(median(ours) / median(floor), 0, 'f', 2)
+                   .arg(double(rec->memoryUsage()) / 1048576.0, 0, 'f', 1)
+                   .arg(double(rssAfter - rssBefore) / 1024.0, 0, 'f', 1)
+                   .arg(plan(filterPath, q))
+                   .arg(double(peakGrowth) / 1024.0, 0, 'f', 1)
+            << Qt::endl;
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/widgets/ListBarGroup.h"
+
+#include <QWidget>
+
+// Navigation bar of stacked groups: the headings of the groups stand above and below the items
+// of the current group. Groups and items are addressed by 1-based position or by key; the
+// items of all groups together are numbered across the groups in group order.
+class ListBar : public QWidget
+{
+    Q_OBJECT
+public:
+    enum { ElementNotFound = 35601 };
+
+    explicit ListBar(QWidget *parent = nullptr);
+    ~ListBar() override;
+
+    // Groups; a key the listbar already holds throws Failure 457.
+    ListBarGroup *AddGroup(const QString &key, const QString &caption);
+    int GroupCount() const { return int(m_groups.size()); }
+    ListBarGroup *Group(int position) const;          // nullptr when there is none
+    ListBarGroup *Group(const QString &key) const;
+
+    // Current group. Setting it from code asks nobody; a user's click asks BeforeGroupChange.
+    ListBarGroup *CurrentGroup() const;
+    void setCurrentGroup(int position);
+    void setCurrentGroup(const QString &key);
+    void setCurrentGroup(ListBarGroup *group);
+
+    // All items across the groups
+    int ItemCount() const;
+    ListBarItem *Item(int position) const;            // nullptr when there is none
+    ListBarItem *Item(const QString &key) const;
+    int ItemIndex(const ListBarItem *item) const;     // 0 when not in the listbar
+
+    QSize sizeHint() const override { return QSize(130, 300); }
+
+    // Where a heading or an item of the current group is drawn (empty when not drawn).
+    QRect GroupRect(int position) const;
+    QRect ItemRect(const ListBarItem *item) const;
+
+signals:
+    void ItemClick(ListBarItem *item);
+    // Before a user's click changes the current group; setting cancel keeps the old one.
+    void BeforeGroupChange(ListBarGroup *newGroup, ListBarGroup *oldGroup, bool &cancel);
+    void CurrentGroupChanged(ListBarGroup *newGroup, ListBarGroup *oldGroup);
+    void MouseMove(int button, int shift, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    friend class ListBarGroup;
+    friend class ListBarItem;
+    void changed();
+    void itemRemoved(const ListBarItem *item);
+    bool keyTaken(const QString &key) const;
+    void changeGroup(int index, bool asked);
+    int headerHeight() const;
+    int itemHeight(const ListBarGroup *group) const;
+    QRect itemsArea() const;
+    ListBarItem *itemAt(const QPoint &pos) const;
+    int groupAt(const QPoint &pos) const;
+
+    std::vector<std::unique_ptr<ListBarGroup>> m_groups;
+    int m_current = -1;               // 0-based
+    int m_scroll = 0;                 // pixels the item area is scrolled
+    const ListBarItem *m_hover = nullptr;
+    const ListBarItem *m_pressed = nullptr;
+};

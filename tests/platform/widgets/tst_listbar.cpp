@@ -1,0 +1,204 @@
+#include "platform/core/Failure.h"
+#include "platform/widgets/ListBar.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// The navigation bar's shape: three groups, ten items in the first two.
+struct Bar
+{
+    Bar()
+    {
+        bar.resize(200, 500);
+        QPixmap pm(32, 32);
+        pm.fill(Qt::blue);
+        search = bar.AddGroup("SUCHEN", "Suchen");
+        overview = bar.AddGroup("UEBERSICHT", QString::fromUtf8("Übersicht"));
+        favourites = bar.AddGroup("FAVORITEN", "Favoriten");
+        for (const char *k : {"AUSWAHL", "SUCHEN_ANALYSE", "SUCHEN_MECH_EIGENSCHAFTEN"})
+            search->Add(k, QString(k).toLower(), QIcon(pm), QIcon(pm));
+        for (const char *k : {"CHEM_ANALYSE", "LIEFERFIRMEN", "MECH_EIGENSCHAFTEN", "PHYS_EIGENSCHAFTEN",
+                              "WBH_EIGENSCHAFTEN", "INFO", "NORMENVERGLEICH"})
+            overview->Add(k, QString(k).toLower());
+    }
+    void show()
+    {
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    }
+    ListBar bar;
+    ListBarGroup *search;
+    ListBarGroup *overview;
+    ListBarGroup *favourites;
+};
+
+int failureOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const Failure &f) {
+        return f.Number();
+    }
+    return 0;
+}
+
+}
+
+class tst_ListBar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void itemsByKeyAndPosition();
+    void keysAreUniqueAcrossGroups();
+    void removeAndClear();
+    void groupChangeByUserCanBeRefused();
+    void groupChangeByCodeAsksNobody();
+    void itemClickAndMouseMove();
+};
+
+void tst_ListBar::itemsByKeyAndPosition()
+{
+    Bar b;
+    QCOMPARE(b.bar.GroupCount(), 3);
+    QCOMPARE(b.bar.Group("UEBERSICHT"), b.overview);
+    QCOMPARE(b.overview->Index(), 2);
+    QCOMPARE(b.bar.Group(4), nullptr);
+    QCOMPARE(b.bar.Group("NONE"), nullptr);
+    QCOMPARE(b.bar.CurrentGroup(), b.search);   // the first group is current from the start
+
+    QCOMPARE(b.bar.ItemCount(), 10);
+    QCOMPARE(b.bar.Item(1)->Key(), QStringLiteral("AUSWAHL"));
+    QCOMPARE(b.bar.Item(4)->Key(), QStringLiteral("CHEM_ANALYSE"));   // positions run across the groups
+    QCOMPARE(b.bar.Item(10)->Key(), QStringLiteral("NORMENVERGLEICH"));
+    QCOMPARE(b.bar.Item(11), nullptr);
+    QCOMPARE(b.bar.Item(0), nullptr);
+    QCOMPARE(b.bar.ItemIndex(b.bar.Item("INFO")), 9);
+    QCOMPARE(b.bar.Item("INFO")->Index(), 6);
+    QCOMPARE(b.bar.Item("INFO")->Group(), b.overview);
+    QCOMPARE(b.bar.Item("FAV_INFO"), nullptr);
+    QCOMPARE(b.overview->Item("AUSWAHL"), nullptr);   // a group finds only its own items
+
+    ListBarItem *fav = b.favourites->Add("FAV_INFO", b.bar.Item("INFO")->Text());
+    fav->setIconLarge(b.bar.Item(1)->IconLarge());
+    QCOMPARE(b.bar.ItemIndex(fav), 11);
+    QVERIFY(!fav->IconLarge().isNull());
+    QVERIFY(fav->IconSmall().isNull());
+
+    QVERIFY(!b.bar.Item(5)->Tag());
+    b.bar.Item(5)->setTag(true);
+    QVERIFY(b.bar.Item("LIEFERFIRMEN")->Tag());
+    b.bar.Item(5)->setText(QStringLiteral("Suppliers"));
+    QCOMPARE(b.bar.Item("LIEFERFIRMEN")->Text(), QStringLiteral("Suppliers"));
+}
+
+void tst_ListBar::keysAreUniqueAcrossGroups()
+{
+    Bar b;
+    QCOMPARE(failureOf([&] { b.favourites->Add("INFO", "again"); }), int(Failure::KeyAlreadyAssociated));
+    QCOMPARE(failureOf([&] { b.bar.AddGroup("SUCHEN", "again"); }), int(Failure::KeyAlreadyAssociated));
+    QCOMPARE(b.favourites->Count(), 0);
+    // Items without a key are allowed side by side.
+    b.favourites->Add(QString(), "one");
+    b.favourites->Add(QString(), "two");
+    QCOMPARE(b.favourites->Count(), 2);
+}
+
+void tst_ListBar::removeAndClear()
+{
+    Bar b;
+    b.favourites->Add("FAV_AUSWAHL", "a");
+    b.favourites->Add("FAV_INFO", "i");
+    b.favourites->Remove("FAV_AUSWAHL");
+    QCOMPARE(b.favourites->Count(), 1);
+    QCOMPARE(b.favourites->Item(1)->Key(), QStringLiteral("FAV_INFO"));
+    QCOMPARE(failureOf([&] { b.favourites->Remove("FAV_AUSWAHL"); }), int(ListBar::ElementNotFound));
+    QCOMPARE(failureOf([&] { b.favourites->Remove(5); }), int(ListBar::ElementNotFound));
+    b.favourites->Add("FAV_AUSWAHL", "a");   // the key is free again
+    b.favourites->Clear();
+    QCOMPARE(b.favourites->Count(), 0);
+    QCOMPARE(b.bar.ItemCount(), 10);
+    QCOMPARE(b.bar.Item("FAV_INFO"), nullptr);
+}
+
+void tst_ListBar::groupChangeByUserCanBeRefused()
+{
+    Bar b;
+    b.show();
+    bool materialShown = false;
+    QSignalSpy changed(&b.bar, &ListBar::CurrentGroupChanged);
+    QList<QPair<QString, QString>> asked;
+    connect(&b.bar, &ListBar::BeforeGroupChange, &b.bar,
+            [&](ListBarGroup *newGroup, ListBarGroup *oldGroup, bool &cancel) {
+                asked << qMakePair(newGroup->Key(), oldGroup->Key());
+                cancel = newGroup->Key() == QLatin1String("UEBERSICHT") && !materialShown;
+            });
+
+    QTest::mouseClick(&b.bar, Qt::LeftButton, {}, b.bar.GroupRect(2).center());
+    QCOMPARE(b.bar.CurrentGroup(), b.search);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0], qMakePair(QStringLiteral("UEBERSICHT"), QStringLiteral("SUCHEN")));
+
+    QTest::mouseClick(&b.bar, Qt::LeftButton, {}, b.bar.GroupRect(3).center());
+    QCOMPARE(b.bar.CurrentGroup(), b.favourites);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].value<ListBarGroup *>(), b.favourites);
+    QCOMPARE(changed[0][1].value<ListBarGroup *>(), b.search);
+
+    materialShown = true;
+    QTest::mouseClick(&b.bar, Qt::LeftButton, {}, b.bar.GroupRect(2).center());
+    QCOMPARE(b.bar.CurrentGroup(), b.overview);
+    // A click on the current group's own heading is no change.
+    QTest::mouseClick(&b.bar, Qt::LeftButton, {}, b.bar.GroupRect(2).center());
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(changed.size(), 2);
+}
+
+void tst_ListBar::groupChangeByCodeAsksNobody()
+{
+    Bar b;
+    int asked = 0;
+    connect(&b.bar, &ListBar::BeforeGroupChange, &b.bar, [&](ListBarGroup *, ListBarGroup *, bool &cancel) {
+        ++asked;
+        cancel = true;
+    });
+    QSignalSpy changed(&b.bar, &ListBar::CurrentGroupChanged);
+    b.bar.setCurrentGroup(2);
+    QCOMPARE(b.bar.CurrentGroup(), b.overview);
+    b.bar.setCurrentGroup("FAVORITEN");
+    b.bar.setCurrentGroup(b.search);
+    QCOMPARE(b.bar.CurrentGroup(), b.search);
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(asked, 0);
+    QCOMPARE(failureOf([&] { b.bar.setCurrentGroup("NONE"); }), int(ListBar::ElementNotFound));
+    QCOMPARE(failureOf([&] { b.bar.setCurrentGroup(0); }), int(ListBar::ElementNotFound));
+}
+
+void tst_ListBar::itemClickAndMouseMove()
+{
+    Bar b;
+    b.show();
+    QSignalSpy clicked(&b.bar, &ListBar::ItemClick);
+    QSignalSpy moved(&b.bar, &ListBar::MouseMove);
+    ListBarItem *analysis = b.bar.Item("SUCHEN_ANALYSE");
+    QVERIFY(!b.bar.ItemRect(analysis).isEmpty());
+    QVERIFY(b.bar.ItemRect(b.bar.Item("INFO")).isEmpty());   // not in the current group
+    QTest::mouseClick(&b.bar, Qt::LeftButton, {}, b.bar.ItemRect(analysis).center());
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked[0][0].value<ListBarItem *>(), analysis);
+
+    // Small icons make shorter items.
+    const int large = b.bar.ItemRect(analysis).height();
+    b.search->setIconSize(ListBarGroup::Small);
+    QVERIFY(b.bar.ItemRect(analysis).height() < large);
+    QTest::mouseClick(&b.bar, Qt::LeftButton, {}, b.bar.ItemRect(analysis).center());
+    QCOMPARE(clicked.size(), 2);
+
+    QTest::mouseMove(&b.bar, QPoint(20, 200));
+    QTRY_VERIFY(!moved.isEmpty());
+}
+
+QTEST_MAIN(tst_ListBar)
+#include "tst_listbar.moc"
