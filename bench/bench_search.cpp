@@ -1,4 +1,4 @@
-// bench_search [data-folder]: times the property search, the composition searches and the result
+// bench_search [data-folder [case]]: times the property search, the composition searches and the result
 // combination over the large generated catalogue (made once into <build>/bench_data/large when no
 // folder is given) and prints medians beside SQLite doing the same work in plain SQL.
 #include "objects/connection/Connection.h"
@@ -76,9 +76,9 @@ QString normalMin(int sid, int min)
 std::shared_ptr<CompositionSearchItems> stainlessQuery()
 {
     auto items = std::make_shared<CompositionSearchItems>();
-    items->Add(QStringLiteral("Cr"), QStringLiteral("15"), QStringLiteral("21"), {}, {}, {}, 1, QStringLiteral("5"));
-    items->Add(QStringLiteral("Ni"), QStringLiteral("5"), QStringLiteral("14"), {}, {}, {}, 1, QStringLiteral("6"));
-    items->Add(QStringLiteral("Mo"), QStringLiteral("1.5"), QStringLiteral("3"), {}, {}, {}, 1, QStringLiteral("7"));
+    items->Add(QStringLiteral("Cr"), QStringLiteral("16"), QStringLiteral("19"), {}, {}, {}, 1, QStringLiteral("5"));
+    items->Add(QStringLiteral("Ni"), QStringLiteral("9"), QStringLiteral("13"), {}, {}, {}, 1, QStringLiteral("6"));
+    items->Add(QStringLiteral("Mo"), QStringLiteral("2"), QStringLiteral("2.5"), {}, {}, {}, 1, QStringLiteral("7"));
     return items;
 }
 
@@ -97,7 +97,7 @@ QString compositionFloor(double widen)
     return QStringLiteral("SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, "
                           "v.Id_Land FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
                           "WHERE b.Id_Stahl IN (SELECT a.Id_Stahl FROM tabAnalyse a ")
-        + row("Cr", 15, 21) + row("Ni", 5, 14) + row("Mo", 1.5, 3)
+        + row("Cr", 16, 19) + row("Ni", 9, 13) + row("Mo", 2, 2.5)
         + QStringLiteral(") ORDER BY v.IndexSort, b.Bezeichnung");
 }
 
@@ -139,14 +139,17 @@ int main(int argc, char *argv[])
     conn->setLoggedIn(true);
     sqlite3 *raw = db->handle();
     const int runs = 7;
+    // A second argument runs only the cases whose name starts with it (property, exact, fuzzy, build).
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    auto wanted = [&](const char *name) { return only.isEmpty() || QLatin1String(name).startsWith(only); };
 
     out << "values " << sqliteRows(raw, QStringLiteral("SELECT 1 FROM tabEigenschaftswerte")) << ", analyses "
         << sqliteRows(raw, QStringLiteral("SELECT 1 FROM tabAnalyse")) << "; median of " << runs << " runs\n";
 
-    // Property search: two rows (tensile strength >= 900, elongation >= 40).
-    {
+    // Property search: two rows (tensile strength >= 700, elongation >= 45).
+    if (wanted("property")) {
         qint64 hits = 0;
-        const QStringList filters{normalMin(1, 900), normalMin(5, 40)};
+        const QStringList filters{normalMin(1, 700), normalMin(5, 45)};
         const double ms = timeMedian(runs, [&] {
             PropertySearch search;
             search.Init(conn);
@@ -175,9 +178,9 @@ int main(int argc, char *argv[])
     }
 
     // Composition searches: three element rows.
-    {
+    const auto items = stainlessQuery();
+    if (wanted("exact")) {
         qint64 hits = 0;
-        const auto items = stainlessQuery();
         const double exactMs = timeMedian(runs, [&] {
             CompositionManager m;
             hits = m.CompositionSearch(db, 0, items)->RecordCount();
@@ -187,7 +190,10 @@ int main(int argc, char *argv[])
         line(QStringLiteral("exact composition search, 3 rows"), exactMs, hits, floorMs, 300);
         if (floorRows != hits)
             out << "  (plain SQL found " << floorRows << " rows)\n";
-
+    }
+    if (wanted("fuzzy")) {
+        qint64 hits = 0;
+        qint64 floorRows = 0;
         const double fuzzyMs = timeMedian(runs, [&] {
             CompositionManager m;
             hits = m.CompositionFuzzySearch(db, 0, items, 200, 20)->RecordCount();
@@ -197,7 +203,7 @@ int main(int argc, char *argv[])
     }
 
     // Combination of two results of 100,000 rows each, half of them shared.
-    {
+    if (wanted("build")) {
         const RecordsetPtr first = occurrences(*db, 0);
         const RecordsetPtr second = occurrences(*db, 50000);
         qint64 hits = 0;

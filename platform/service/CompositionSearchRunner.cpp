@@ -47,6 +47,11 @@ public:
         return false;
     }
     qint64 integer(int col) const { return sqlite3_column_int64(m_stmt, col); }
+    QByteArray bytes(int col) const
+    {
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col)),
+                                       sqlite3_column_bytes(m_stmt, col));
+    }
     bool isNull(int col) const { return sqlite3_column_type(m_stmt, col) == SQLITE_NULL; }
     Variant value(int col) const
     {
@@ -79,14 +84,72 @@ private:
 
 using RangeMap = std::unordered_map<qint64, ElementRange>;
 
-RangeMap readElement(sqlite3 *db, const QString &element)
+qint64 scalar(sqlite3 *db, const char *sql, const QString &text = QString())
 {
-    Statement st(db, "SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement WHERE ID_Element = ?1");
-    st.bind(1, element);
-    RangeMap map;
-    while (st.step())
-        map.emplace(st.integer(0), elementRange(st.value(1), st.value(2), st.integer(3) != 0));
-    return map;
+    Statement st(db, sql);
+    if (!text.isNull())
+        st.bind(1, text);
+    return st.step() ? st.integer(0) : 0;
+}
+
+// The ranges of each queried element by analysis. Common elements are read in one pass over
+// the table: walking the element index would fetch every row's table page separately.
+struct ElementRanges
+{
+    std::vector<RangeMap> byElement;
+    std::vector<const RangeMap *> byRow;
+};
+
+ElementRanges readElements(sqlite3 *db, const std::vector<QueryRow> &rows)
+{
+    QStringList elements;
+    for (const QueryRow &row : rows) {
+        if (!elements.contains(row.element))
+            elements << row.element;
+    }
+    std::vector<QByteArray> utf8;
+    for (const QString &e : elements)
+        utf8.push_back(e.toUtf8());
+    std::vector<RangeMap> byElement(size_t(elements.size()));
+    qint64 wanted = 0;
+    for (int i = 0; i < elements.size(); ++i) {
+        const qint64 count =
+            scalar(db, "SELECT count(*) FROM tabAnalyseElement WHERE ID_Element = ?1", elements.at(i));
+        byElement[size_t(i)].reserve(size_t(count));
+        wanted += count;
+    }
+    const qint64 all = scalar(db, "SELECT max(rowid) FROM tabAnalyseElement");
+    auto store = [&](Statement &st, int elementIndex) {
+        byElement[size_t(elementIndex)].emplace(
+            st.integer(0), elementRange(st.value(2), st.value(3), st.integer(4) != 0));
+    };
+    if (wanted * 8 > all) {
+        Statement st(db, "SELECT ID_Analyse, ID_Element, MinWert, MaxWert, Rest FROM tabAnalyseElement NOT INDEXED");
+        while (st.step()) {
+            if (st.isNull(1))
+                continue;
+            const QByteArray element = st.bytes(1);
+            for (size_t i = 0; i < utf8.size(); ++i) {
+                if (element == utf8[i]) {
+                    store(st, int(i));
+                    break;
+                }
+            }
+        }
+    } else {
+        for (int i = 0; i < elements.size(); ++i) {
+            Statement one(db, "SELECT ID_Analyse, ID_Element, MinWert, MaxWert, Rest FROM tabAnalyseElement "
+                              "WHERE ID_Element = ?1");
+            one.bind(1, elements.at(i));
+            while (one.step())
+                store(one, i);
+        }
+    }
+    ElementRanges out;
+    out.byElement = std::move(byElement);
+    for (const QueryRow &row : rows)
+        out.byRow.push_back(&out.byElement[size_t(elements.indexOf(row.element))]);
+    return out;
 }
 
 struct Scored
@@ -98,25 +161,23 @@ struct Scored
 
 std::vector<Scored> scoreAnalyses(sqlite3 *db, qint32 countryId, const std::vector<QueryRow> &rows, double limit)
 {
-    std::vector<RangeMap> ranges;
-    ranges.reserve(rows.size());
-    for (const QueryRow &row : rows)
-        ranges.push_back(readElement(db, row.element));
+    const ElementRanges read = readElements(db, rows);
+    const std::vector<const RangeMap *> &ranges = read.byRow;
 
     // A row that an analysis without the element cannot pass limits the search to the analyses
     // that hold the element; the smallest such set is walked.
     const RangeMap *candidates = nullptr;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (violation(rows[i], ElementRange{}) > limit + Slack
-            && (!candidates || ranges[i].size() < candidates->size()))
-            candidates = &ranges[i];
+            && (!candidates || ranges[i]->size() < candidates->size()))
+            candidates = ranges[i];
     }
 
     auto score = [&](qint64 analysis) {
         double worst = 0;
         for (size_t i = 0; i < rows.size(); ++i) {
-            const auto it = ranges[i].find(analysis);
-            const double v = violation(rows[i], it == ranges[i].end() ? ElementRange{} : it->second);
+            const auto it = ranges[i]->find(analysis);
+            const double v = violation(rows[i], it == ranges[i]->end() ? ElementRange{} : it->second);
             worst = std::max(worst, v);
             if (worst > limit + Slack)
                 break;
@@ -167,7 +228,7 @@ RecordsetPtr hits(sqlite3 *db, qint32 countryId, const std::vector<Scored> &take
     {
         double score;
         qint64 order;
-        QString designation;
+        QString designation;   // case-folded, for the order only
         qint64 occurrence;
         QList<Variant> row;
     };
@@ -188,7 +249,7 @@ RecordsetPtr hits(sqlite3 *db, qint32 countryId, const std::vector<Scored> &take
         Hit h;
         h.score = s->score;
         h.order = st.integer(6);
-        h.designation = st.isNull(3) ? QString() : st.value(3).toString();
+        h.designation = st.isNull(3) ? QString() : st.value(3).toString().toCaseFolded();
         h.occurrence = st.integer(2);
         h.row.reserve(columns.size());
         for (int c = 0; c < 8; ++c)
@@ -201,7 +262,7 @@ RecordsetPtr hits(sqlite3 *db, qint32 countryId, const std::vector<Scored> &take
             return a.score < b.score;
         if (a.order != b.order)
             return a.order < b.order;
-        const int c = QString::compare(a.designation, b.designation, Qt::CaseInsensitive);
+        const int c = QString::compare(a.designation, b.designation, Qt::CaseSensitive);
         if (c != 0)
             return c < 0;
         return a.occurrence < b.occurrence;
