@@ -54,7 +54,8 @@ INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bez
  (32000, 32000, 16, 32001, 8, 'C22E (EN 10083-2)', 1),
  (32001, 32002, 7, 32004, 23, '1020 (SAE J403)', 1),
  (32002, 32003, 8, 32006, 33, 'S20C (JIS G 4051)', 1),
- (32003, 32004, 9, 32007, 43, '20 (GB/T 699)', 1);
+ (32003, 32004, 9, 32007, 43, '20 (GB/T 699)', 1),
+ (32004, 32005, 10, 32008, 30043, '20 (GOST 1050)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
  (32000, 'C', 0.17, 0.24, NULL, 0, 0, 0),
  (32000, 'Si', NULL, 0.4, NULL, 0, 0, 0),
@@ -77,7 +78,10 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (32003, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
  (32003, 'Mn', 0.35, 0.65, NULL, 0, 0, 0),
  (32003, 'P', NULL, 0.035, NULL, 0, 0, 0),
- (32003, 'S', NULL, 0.035, NULL, 0, 0, 0);
+ (32003, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32004, 'C', 0.17, 0.24, NULL, 0, 0, 0),
+ (32004, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32004, 'Mn', 0.35, 0.65, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
  (32000, 32000, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
  (32001, 32000, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
@@ -197,37 +201,41 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32010, 9, 43, 1),  -- GB/T 699
  (32011, 10, 30043, 1);  -- GOST 1050
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32004, 32006, 16, 32010, 8, 'C35E (EN 10083-2)', 1),
- (32005, 32008, 7, 32015, 23, '1035 (SAE J403)', 1),
- (32006, 32009, 8, 32017, 33, 'S35C (JIS G 4051)', 1),
- (32007, 32010, 9, 32018, 43, '35 (GB/T 699)', 1);
+ (32005, 32006, 16, 32010, 8, 'C35E (EN 10083-2)', 1),
+ (32006, 32008, 7, 32015, 23, '1035 (SAE J403)', 1),
+ (32007, 32009, 8, 32017, 33, 'S35C (JIS G 4051)', 1),
+ (32008, 32010, 9, 32018, 43, '35 (GB/T 699)', 1),
+ (32009, 32011, 10, 32019, 30043, '35 (GOST 1050)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32004, 'C', 0.32, 0.39, NULL, 0, 0, 0),
- (32004, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32004, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
- (32004, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32004, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32004, 'Cr', NULL, 0.4, NULL, 0, 0, 0),
- (32004, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
- (32004, 'Ni', NULL, 0.4, NULL, 0, 0, 0),
- (32005, 'C', 0.32, 0.38, NULL, 0, 0, 0),
- (32005, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32005, 'C', 0.32, 0.39, NULL, 0, 0, 0),
+ (32005, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32005, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
  (32005, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32005, 'S', NULL, 0.05, NULL, 0, 0, 0),
+ (32005, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32005, 'Cr', NULL, 0.4, NULL, 0, 0, 0),
+ (32005, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
+ (32005, 'Ni', NULL, 0.4, NULL, 0, 0, 0),
  (32006, 'C', 0.32, 0.38, NULL, 0, 0, 0),
- (32006, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
  (32006, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
  (32006, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32006, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32007, 'C', 0.32, 0.39, NULL, 0, 0, 0),
- (32007, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
- (32007, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
- (32007, 'P', NULL, 0.035, NULL, 0, 0, 0),
- (32007, 'S', NULL, 0.035, NULL, 0, 0, 0);
+ (32006, 'S', NULL, 0.05, NULL, 0, 0, 0),
+ (32007, 'C', 0.32, 0.38, NULL, 0, 0, 0),
+ (32007, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32007, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32007, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32007, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32008, 'C', 0.32, 0.39, NULL, 0, 0, 0),
+ (32008, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32008, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32008, 'P', NULL, 0.035, NULL, 0, 0, 0),
+ (32008, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32009, 'C', 0.32, 0.4, NULL, 0, 0, 0),
+ (32009, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32009, 'Mn', 0.5, 0.8, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (32003, 32004, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
- (32004, 32004, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (32005, 32004, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (32003, 32005, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
+ (32004, 32005, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
+ (32005, 32005, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32002, 8, 0, 0, 1),  -- C35E, EN 10083-2
  (32003, 90, 0, 1, 1);  -- C35E, - (guide values)
@@ -332,20 +340,20 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32012, 16, 8, 1),  -- EN 10083-2
  (32013, 30, 30007, 1);  -- ISO 683-1
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32008, 32012, 16, 32021, 8, 'C45E (EN 10083-2)', 1);
+ (32010, 32012, 16, 32021, 8, 'C45E (EN 10083-2)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32008, 'C', 0.42, 0.5, NULL, 0, 0, 0),
- (32008, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32008, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
- (32008, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32008, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32008, 'Cr', NULL, 0.4, NULL, 0, 0, 0),
- (32008, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
- (32008, 'Ni', NULL, 0.4, NULL, 0, 0, 0);
+ (32010, 'C', 0.42, 0.5, NULL, 0, 0, 0),
+ (32010, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32010, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32010, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32010, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32010, 'Cr', NULL, 0.4, NULL, 0, 0, 0),
+ (32010, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
+ (32010, 'Ni', NULL, 0.4, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (32006, 32008, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
- (32007, 32008, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (32008, 32008, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (32006, 32010, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
+ (32007, 32010, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
+ (32008, 32010, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32004, 8, 0, 0, 1),  -- C45E, EN 10083-2
  (32005, 90, 0, 1, 1);  -- C45E, - (guide values)
@@ -465,37 +473,41 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32018, 9, 43, 1),  -- GB/T 699
  (32019, 10, 30043, 1);  -- GOST 1050
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32009, 32014, 16, 32027, 8, 'C60E (EN 10083-2)', 1),
- (32010, 32016, 7, 32030, 23, '1060 (SAE J403)', 1),
- (32011, 32017, 8, 32032, 33, 'S58C (JIS G 4051)', 1),
- (32012, 32018, 9, 32033, 43, '60 (GB/T 699)', 1);
+ (32011, 32014, 16, 32027, 8, 'C60E (EN 10083-2)', 1),
+ (32012, 32016, 7, 32030, 23, '1060 (SAE J403)', 1),
+ (32013, 32017, 8, 32032, 33, 'S58C (JIS G 4051)', 1),
+ (32014, 32018, 9, 32033, 43, '60 (GB/T 699)', 1),
+ (32015, 32019, 10, 32034, 30043, '60 (GOST 1050)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32009, 'C', 0.57, 0.65, NULL, 0, 0, 0),
- (32009, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32009, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (32009, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32009, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32009, 'Cr', NULL, 0.4, NULL, 0, 0, 0),
- (32009, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
- (32009, 'Ni', NULL, 0.4, NULL, 0, 0, 0),
- (32010, 'C', 0.55, 0.65, NULL, 0, 0, 0),
- (32010, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (32010, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32010, 'S', NULL, 0.05, NULL, 0, 0, 0),
- (32011, 'C', 0.55, 0.61, NULL, 0, 0, 0),
- (32011, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32011, 'C', 0.57, 0.65, NULL, 0, 0, 0),
+ (32011, 'Si', NULL, 0.4, NULL, 0, 0, 0),
  (32011, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
  (32011, 'P', NULL, 0.03, NULL, 0, 0, 0),
  (32011, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32012, 'C', 0.57, 0.65, NULL, 0, 0, 0),
- (32012, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
- (32012, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
- (32012, 'P', NULL, 0.035, NULL, 0, 0, 0),
- (32012, 'S', NULL, 0.035, NULL, 0, 0, 0);
+ (32011, 'Cr', NULL, 0.4, NULL, 0, 0, 0),
+ (32011, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
+ (32011, 'Ni', NULL, 0.4, NULL, 0, 0, 0),
+ (32012, 'C', 0.55, 0.65, NULL, 0, 0, 0),
+ (32012, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32012, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32012, 'S', NULL, 0.05, NULL, 0, 0, 0),
+ (32013, 'C', 0.55, 0.61, NULL, 0, 0, 0),
+ (32013, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32013, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32013, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32013, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32014, 'C', 0.57, 0.65, NULL, 0, 0, 0),
+ (32014, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32014, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32014, 'P', NULL, 0.035, NULL, 0, 0, 0),
+ (32014, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32015, 'C', 0.57, 0.65, NULL, 0, 0, 0),
+ (32015, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32015, 'Mn', 0.5, 0.8, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (32009, 32009, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
- (32010, 32009, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (32011, 32009, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (32009, 32011, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
+ (32010, 32011, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
+ (32011, 32011, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32006, 8, 0, 0, 1),  -- C60E, EN 10083-2
  (32007, 90, 0, 1, 1);  -- C60E, - (guide values)
@@ -598,26 +610,26 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32021, 30, 30007, 1),  -- ISO 683-1
  (32022, 7, 24, 1);  -- SAE J404
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32013, 32020, 16, 32036, 8, '28Mn6 (EN 10083-2)', 1),
- (32014, 32022, 7, 32038, 24, '1330 (SAE J404)', 1);
+ (32016, 32020, 16, 32036, 8, '28Mn6 (EN 10083-2)', 1),
+ (32017, 32022, 7, 32038, 24, '1330 (SAE J404)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32013, 'C', 0.25, 0.32, NULL, 0, 0, 0),
- (32013, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32013, 'Mn', 1.3, 1.65, NULL, 0, 0, 0),
- (32013, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32013, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32013, 'Cr', NULL, 0.4, NULL, 0, 0, 0),
- (32013, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
- (32013, 'Ni', NULL, 0.4, NULL, 0, 0, 0),
- (32014, 'C', 0.28, 0.33, NULL, 0, 0, 0),
- (32014, 'Mn', 1.6, 1.9, NULL, 0, 0, 0),
- (32014, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32014, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32014, 'S', NULL, 0.04, NULL, 0, 0, 0);
+ (32016, 'C', 0.25, 0.32, NULL, 0, 0, 0),
+ (32016, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32016, 'Mn', 1.3, 1.65, NULL, 0, 0, 0),
+ (32016, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32016, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32016, 'Cr', NULL, 0.4, NULL, 0, 0, 0),
+ (32016, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
+ (32016, 'Ni', NULL, 0.4, NULL, 0, 0, 0),
+ (32017, 'C', 0.28, 0.33, NULL, 0, 0, 0),
+ (32017, 'Mn', 1.6, 1.9, NULL, 0, 0, 0),
+ (32017, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32017, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32017, 'S', NULL, 0.04, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (32012, 32013, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
- (32013, 32013, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (32014, 32013, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (32012, 32016, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
+ (32013, 32016, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
+ (32014, 32016, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32008, 8, 0, 0, 1),  -- 28Mn6, EN 10083-2
  (32009, 90, 0, 1, 1);  -- 28Mn6, - (guide values)
@@ -734,28 +746,33 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32026, 8, 32, 1),  -- JIS G 4053
  (32027, 10, 30044, 1);  -- GOST 4543
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32015, 32023, 16, 32041, 9, '34Cr4 (EN 10083-3)', 1),
- (32016, 32025, 7, 32045, 24, '5132 (SAE J404)', 1),
- (32017, 32026, 8, 32047, 32, 'SCr430 (JIS G 4053)', 1);
+ (32018, 32023, 16, 32041, 9, '34Cr4 (EN 10083-3)', 1),
+ (32019, 32025, 7, 32045, 24, '5132 (SAE J404)', 1),
+ (32020, 32026, 8, 32047, 32, 'SCr430 (JIS G 4053)', 1),
+ (32021, 32027, 10, 32048, 30044, '35Х (GOST 4543)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32015, 'C', 0.3, 0.37, NULL, 0, 0, 0),
- (32015, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (32015, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32015, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (32015, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32015, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
- (32016, 'C', 0.3, 0.35, NULL, 0, 0, 0),
- (32016, 'Mn', 0.6, 0.8, NULL, 0, 0, 0),
- (32016, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32016, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32016, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (32016, 'Cr', 0.75, 1.0, NULL, 0, 0, 0),
- (32017, 'C', 0.28, 0.33, NULL, 0, 0, 0),
- (32017, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32017, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (32017, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32017, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (32017, 'Cr', 0.9, 1.2, NULL, 0, 0, 0);
+ (32018, 'C', 0.3, 0.37, NULL, 0, 0, 0),
+ (32018, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32018, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32018, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (32018, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32018, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (32019, 'C', 0.3, 0.35, NULL, 0, 0, 0),
+ (32019, 'Mn', 0.6, 0.8, NULL, 0, 0, 0),
+ (32019, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32019, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32019, 'S', NULL, 0.04, NULL, 0, 0, 0),
+ (32019, 'Cr', 0.75, 1.0, NULL, 0, 0, 0),
+ (32020, 'C', 0.28, 0.33, NULL, 0, 0, 0),
+ (32020, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32020, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32020, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32020, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (32020, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (32021, 'C', 0.31, 0.39, NULL, 0, 0, 0),
+ (32021, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32021, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32021, 'Cr', 0.8, 1.1, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32010, 9, 0, 0, 1),  -- 34Cr4, EN 10083-3
  (32011, 90, 0, 1, 1);  -- 34Cr4, - (guide values)
@@ -857,38 +874,38 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32032, 9, 42, 1),  -- GB/T 3077
  (32033, 10, 30044, 1);  -- GOST 4543
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32018, 32028, 16, 32050, 9, '41Cr4 (EN 10083-3)', 1),
- (32019, 32030, 7, 32054, 24, '5140 (SAE J404)', 1),
- (32020, 32031, 8, 32056, 32, 'SCr440 (JIS G 4053)', 1),
- (32021, 32032, 9, 32057, 42, '40Cr (GB/T 3077)', 1),
- (32022, 32033, 10, 32058, 30044, '40Х (GOST 4543)', 1);
+ (32022, 32028, 16, 32050, 9, '41Cr4 (EN 10083-3)', 1),
+ (32023, 32030, 7, 32054, 24, '5140 (SAE J404)', 1),
+ (32024, 32031, 8, 32056, 32, 'SCr440 (JIS G 4053)', 1),
+ (32025, 32032, 9, 32057, 42, '40Cr (GB/T 3077)', 1),
+ (32026, 32033, 10, 32058, 30044, '40Х (GOST 4543)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32018, 'C', 0.38, 0.45, NULL, 0, 0, 0),
- (32018, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (32018, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32018, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (32018, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32018, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
- (32019, 'C', 0.38, 0.43, NULL, 0, 0, 0),
- (32019, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
- (32019, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32019, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32019, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (32019, 'Cr', 0.7, 0.9, NULL, 0, 0, 0),
- (32020, 'C', 0.38, 0.43, NULL, 0, 0, 0),
- (32020, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32020, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (32020, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32020, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (32020, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
- (32021, 'C', 0.37, 0.44, NULL, 0, 0, 0),
- (32021, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
- (32021, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
- (32021, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
- (32022, 'C', 0.36, 0.44, NULL, 0, 0, 0),
- (32022, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
- (32022, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
- (32022, 'Cr', 0.8, 1.1, NULL, 0, 0, 0);
+ (32022, 'C', 0.38, 0.45, NULL, 0, 0, 0),
+ (32022, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32022, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32022, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (32022, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32022, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (32023, 'C', 0.38, 0.43, NULL, 0, 0, 0),
+ (32023, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
+ (32023, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32023, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32023, 'S', NULL, 0.04, NULL, 0, 0, 0),
+ (32023, 'Cr', 0.7, 0.9, NULL, 0, 0, 0),
+ (32024, 'C', 0.38, 0.43, NULL, 0, 0, 0),
+ (32024, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32024, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32024, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32024, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (32024, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (32025, 'C', 0.37, 0.44, NULL, 0, 0, 0),
+ (32025, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32025, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32025, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
+ (32026, 'C', 0.36, 0.44, NULL, 0, 0, 0),
+ (32026, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32026, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32026, 'Cr', 0.8, 1.1, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32012, 9, 0, 0, 1),  -- 41Cr4, EN 10083-3
  (32013, 90, 0, 1, 1);  -- 41Cr4, - (guide values)
@@ -978,23 +995,23 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32035, 30, 30008, 1),  -- ISO 683-2
  (32036, 7, 24, 1);  -- SAE J404
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32023, 32034, 16, 32060, 9, '25CrMo4 (EN 10083-3)', 1),
- (32024, 32036, 7, 32064, 24, '4130 (SAE J404)', 1);
+ (32027, 32034, 16, 32060, 9, '25CrMo4 (EN 10083-3)', 1),
+ (32028, 32036, 7, 32064, 24, '4130 (SAE J404)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32023, 'C', 0.22, 0.29, NULL, 0, 0, 0),
- (32023, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (32023, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32023, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (32023, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32023, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
- (32023, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
- (32024, 'C', 0.28, 0.33, NULL, 0, 0, 0),
- (32024, 'Mn', 0.4, 0.6, NULL, 0, 0, 0),
- (32024, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32024, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32024, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (32024, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
- (32024, 'Mo', 0.15, 0.25, NULL, 0, 0, 0);
+ (32027, 'C', 0.22, 0.29, NULL, 0, 0, 0),
+ (32027, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32027, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32027, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (32027, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32027, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (32027, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
+ (32028, 'C', 0.28, 0.33, NULL, 0, 0, 0),
+ (32028, 'Mn', 0.4, 0.6, NULL, 0, 0, 0),
+ (32028, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32028, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32028, 'S', NULL, 0.04, NULL, 0, 0, 0),
+ (32028, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
+ (32028, 'Mo', 0.15, 0.25, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32014, 9, 0, 0, 1),  -- 25CrMo4, EN 10083-3
  (32015, 90, 0, 1, 1);  -- 25CrMo4, - (guide values)
@@ -1110,37 +1127,43 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32041, 9, 42, 1),  -- GB/T 3077
  (32042, 10, 30044, 1);  -- GOST 4543
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32025, 32037, 16, 32067, 9, '34CrMo4 (EN 10083-3)', 1),
- (32026, 32039, 7, 32073, 24, '4135 (SAE J404)', 1),
- (32027, 32040, 8, 32075, 32, 'SCM435 (JIS G 4053)', 1),
- (32028, 32041, 9, 32076, 42, '35CrMo (GB/T 3077)', 1);
+ (32029, 32037, 16, 32067, 9, '34CrMo4 (EN 10083-3)', 1),
+ (32030, 32039, 7, 32073, 24, '4135 (SAE J404)', 1),
+ (32031, 32040, 8, 32075, 32, 'SCM435 (JIS G 4053)', 1),
+ (32032, 32041, 9, 32076, 42, '35CrMo (GB/T 3077)', 1),
+ (32033, 32042, 10, 32077, 30044, '35ХМ (GOST 4543)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32025, 'C', 0.3, 0.37, NULL, 0, 0, 0),
- (32025, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (32025, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32025, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (32025, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32025, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
- (32025, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
- (32026, 'C', 0.33, 0.38, NULL, 0, 0, 0),
- (32026, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
- (32026, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32026, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32026, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (32026, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
- (32026, 'Mo', 0.15, 0.25, NULL, 0, 0, 0),
- (32027, 'C', 0.33, 0.38, NULL, 0, 0, 0),
- (32027, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32027, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (32027, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32027, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (32027, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
- (32027, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
- (32028, 'C', 0.32, 0.4, NULL, 0, 0, 0),
- (32028, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
- (32028, 'Mn', 0.4, 0.7, NULL, 0, 0, 0),
- (32028, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
- (32028, 'Mo', 0.15, 0.25, NULL, 0, 0, 0);
+ (32029, 'C', 0.3, 0.37, NULL, 0, 0, 0),
+ (32029, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32029, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32029, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (32029, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32029, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (32029, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
+ (32030, 'C', 0.33, 0.38, NULL, 0, 0, 0),
+ (32030, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
+ (32030, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32030, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32030, 'S', NULL, 0.04, NULL, 0, 0, 0),
+ (32030, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
+ (32030, 'Mo', 0.15, 0.25, NULL, 0, 0, 0),
+ (32031, 'C', 0.33, 0.38, NULL, 0, 0, 0),
+ (32031, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32031, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32031, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32031, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (32031, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (32031, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
+ (32032, 'C', 0.32, 0.4, NULL, 0, 0, 0),
+ (32032, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32032, 'Mn', 0.4, 0.7, NULL, 0, 0, 0),
+ (32032, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
+ (32032, 'Mo', 0.15, 0.25, NULL, 0, 0, 0),
+ (32033, 'C', 0.32, 0.4, NULL, 0, 0, 0),
+ (32033, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32033, 'Mn', 0.4, 0.7, NULL, 0, 0, 0),
+ (32033, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
+ (32033, 'Mo', 0.15, 0.25, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32016, 9, 0, 0, 1),  -- 34CrMo4, EN 10083-3
  (32017, 90, 0, 1, 1);  -- 34CrMo4, - (guide values)
@@ -1252,25 +1275,34 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32045, 7, 24, 1),  -- SAE J404
  (32046, 8, 32, 1);  -- JIS G 4053
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32029, 32043, 16, 32079, 9, '34CrNiMo6 (EN 10083-3)', 1),
- (32030, 32045, 7, 32084, 24, '4340 (SAE J404)', 1);
+ (32034, 32043, 16, 32079, 9, '34CrNiMo6 (EN 10083-3)', 1),
+ (32035, 32045, 7, 32084, 24, '4340 (SAE J404)', 1),
+ (32036, 32046, 8, 32086, 32, 'SNCM447 (JIS G 4053)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32029, 'C', 0.3, 0.38, NULL, 0, 0, 0),
- (32029, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
- (32029, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32029, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (32029, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32029, 'Cr', 1.3, 1.7, NULL, 0, 0, 0),
- (32029, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
- (32029, 'Ni', 1.3, 1.7, NULL, 0, 0, 0),
- (32030, 'C', 0.38, 0.43, NULL, 0, 0, 0),
- (32030, 'Mn', 0.6, 0.8, NULL, 0, 0, 0),
- (32030, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32030, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32030, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (32030, 'Cr', 0.7, 0.9, NULL, 0, 0, 0),
- (32030, 'Mo', 0.2, 0.3, NULL, 0, 0, 0),
- (32030, 'Ni', 1.65, 2.0, NULL, 0, 0, 0);
+ (32034, 'C', 0.3, 0.38, NULL, 0, 0, 0),
+ (32034, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32034, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32034, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (32034, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32034, 'Cr', 1.3, 1.7, NULL, 0, 0, 0),
+ (32034, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
+ (32034, 'Ni', 1.3, 1.7, NULL, 0, 0, 0),
+ (32035, 'C', 0.38, 0.43, NULL, 0, 0, 0),
+ (32035, 'Mn', 0.6, 0.8, NULL, 0, 0, 0),
+ (32035, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32035, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32035, 'S', NULL, 0.04, NULL, 0, 0, 0),
+ (32035, 'Cr', 0.7, 0.9, NULL, 0, 0, 0),
+ (32035, 'Mo', 0.2, 0.3, NULL, 0, 0, 0),
+ (32035, 'Ni', 1.65, 2.0, NULL, 0, 0, 0),
+ (32036, 'C', 0.44, 0.5, NULL, 0, 0, 0),
+ (32036, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32036, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (32036, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32036, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (32036, 'Cr', 0.6, 1.0, NULL, 0, 0, 0),
+ (32036, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
+ (32036, 'Ni', 1.6, 2.0, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32018, 9, 0, 0, 1),  -- 34CrNiMo6, EN 10083-3
  (32019, 90, 0, 1, 1);  -- 34CrNiMo6, - (guide values)
@@ -1368,16 +1400,16 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32047, 16, 9, 1),  -- EN 10083-3
  (32048, 30, 30008, 1);  -- ISO 683-2
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32031, 32047, 16, 32088, 9, '30CrNiMo8 (EN 10083-3)', 1);
+ (32037, 32047, 16, 32088, 9, '30CrNiMo8 (EN 10083-3)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32031, 'C', 0.26, 0.34, NULL, 0, 0, 0),
- (32031, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
- (32031, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32031, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (32031, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32031, 'Cr', 1.8, 2.2, NULL, 0, 0, 0),
- (32031, 'Mo', 0.3, 0.5, NULL, 0, 0, 0),
- (32031, 'Ni', 1.8, 2.2, NULL, 0, 0, 0);
+ (32037, 'C', 0.26, 0.34, NULL, 0, 0, 0),
+ (32037, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32037, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32037, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (32037, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32037, 'Cr', 1.8, 2.2, NULL, 0, 0, 0),
+ (32037, 'Mo', 0.3, 0.5, NULL, 0, 0, 0),
+ (32037, 'Ni', 1.8, 2.2, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32020, 9, 0, 0, 1),  -- 30CrNiMo8, EN 10083-3
  (32021, 90, 0, 1, 1);  -- 30CrNiMo8, - (guide values)
@@ -1474,16 +1506,16 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32049, 16, 9, 1),  -- EN 10083-3
  (32050, 30, 30008, 1);  -- ISO 683-2
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32032, 32049, 16, 32092, 9, '36CrNiMo4 (EN 10083-3)', 1);
+ (32038, 32049, 16, 32092, 9, '36CrNiMo4 (EN 10083-3)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32032, 'C', 0.32, 0.4, NULL, 0, 0, 0),
- (32032, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
- (32032, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32032, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (32032, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (32032, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
- (32032, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
- (32032, 'Ni', 0.9, 1.2, NULL, 0, 0, 0);
+ (32038, 'C', 0.32, 0.4, NULL, 0, 0, 0),
+ (32038, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32038, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32038, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (32038, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (32038, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (32038, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
+ (32038, 'Ni', 0.9, 1.2, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32022, 9, 0, 0, 1),  -- 36CrNiMo4, EN 10083-3
  (32023, 90, 0, 1, 1);  -- 36CrNiMo4, - (guide values)
@@ -1603,23 +1635,35 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (32054, 8, 30034, 1),  -- JIS G 4801
  (32055, 10, 30045, 1);  -- GOST 14959
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32033, 32051, 16, 32096, 9, '51CrV4 (EN 10083-3)', 1),
- (32034, 32053, 7, 32102, 24, '6150 (SAE J404)', 1);
+ (32039, 32051, 16, 32096, 9, '51CrV4 (EN 10083-3)', 1),
+ (32040, 32053, 7, 32102, 24, '6150 (SAE J404)', 1),
+ (32041, 32054, 8, 32104, 30034, 'SUP10 (JIS G 4801)', 1),
+ (32042, 32055, 10, 32105, 30045, '50ХФА (GOST 14959)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (32033, 'C', 0.47, 0.55, NULL, 0, 0, 0),
- (32033, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32033, 'Mn', 0.7, 1.1, NULL, 0, 0, 0),
- (32033, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (32033, 'S', NULL, 0.025, NULL, 0, 0, 0),
- (32033, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
- (32033, 'V', 0.1, 0.25, NULL, 0, 0, 0),
- (32034, 'C', 0.48, 0.53, NULL, 0, 0, 0),
- (32034, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
- (32034, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (32034, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (32034, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (32034, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
- (32034, 'V', 0.15, NULL, NULL, 0, 0, 0);
+ (32039, 'C', 0.47, 0.55, NULL, 0, 0, 0),
+ (32039, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (32039, 'Mn', 0.7, 1.1, NULL, 0, 0, 0),
+ (32039, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (32039, 'S', NULL, 0.025, NULL, 0, 0, 0),
+ (32039, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (32039, 'V', 0.1, 0.25, NULL, 0, 0, 0),
+ (32040, 'C', 0.48, 0.53, NULL, 0, 0, 0),
+ (32040, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
+ (32040, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32040, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (32040, 'S', NULL, 0.04, NULL, 0, 0, 0),
+ (32040, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
+ (32040, 'V', 0.15, NULL, NULL, 0, 0, 0),
+ (32041, 'C', 0.47, 0.55, NULL, 0, 0, 0),
+ (32041, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (32041, 'Mn', 0.65, 0.95, NULL, 0, 0, 0),
+ (32041, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
+ (32041, 'V', 0.15, 0.25, NULL, 0, 0, 0),
+ (32042, 'C', 0.46, 0.54, NULL, 0, 0, 0),
+ (32042, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (32042, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (32042, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
+ (32042, 'V', 0.1, 0.2, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32024, 9, 0, 0, 1),  -- 51CrV4, EN 10083-3
  (32025, 90, 0, 1, 1);  -- 51CrV4, - (guide values)

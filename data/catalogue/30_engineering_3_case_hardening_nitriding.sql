@@ -54,7 +54,8 @@ INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bez
  (33000, 33000, 16, 33001, 30001, 'C10E (EN 10084)', 1),
  (33001, 33002, 7, 33004, 23, '1010 (SAE J403)', 1),
  (33002, 33003, 8, 33006, 33, 'S10C (JIS G 4051)', 1),
- (33003, 33004, 9, 33007, 43, '10 (GB/T 699)', 1);
+ (33003, 33004, 9, 33007, 43, '10 (GB/T 699)', 1),
+ (33004, 33005, 10, 33008, 30043, '10 (GOST 1050)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
  (33000, 'C', 0.07, 0.13, NULL, 0, 0, 0),
  (33000, 'Si', NULL, 0.4, NULL, 0, 0, 0),
@@ -74,7 +75,10 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (33003, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
  (33003, 'Mn', 0.35, 0.65, NULL, 0, 0, 0),
  (33003, 'P', NULL, 0.035, NULL, 0, 0, 0),
- (33003, 'S', NULL, 0.035, NULL, 0, 0, 0);
+ (33003, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33004, 'C', 0.07, 0.14, NULL, 0, 0, 0),
+ (33004, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (33004, 'Mn', 0.35, 0.65, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (33000, 30001, 0, 0, 1),  -- C10E, EN 10084
  (33001, 90, 0, 1, 1);  -- C10E, - (guide values)
@@ -152,24 +156,34 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33010, 9, 43, 1),  -- GB/T 699
  (33011, 10, 30043, 1);  -- GOST 1050
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (33004, 33006, 16, 33010, 30001, 'C15E (EN 10084)', 1),
- (33005, 33008, 7, 33013, 23, '1015 (SAE J403)', 1),
- (33006, 33010, 9, 33016, 43, '15 (GB/T 699)', 1);
+ (33005, 33006, 16, 33010, 30001, 'C15E (EN 10084)', 1),
+ (33006, 33008, 7, 33013, 23, '1015 (SAE J403)', 1),
+ (33007, 33009, 8, 33015, 33, 'S15CK (JIS G 4051)', 1),
+ (33008, 33010, 9, 33016, 43, '15 (GB/T 699)', 1),
+ (33009, 33011, 10, 33017, 30043, '15 (GOST 1050)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (33004, 'C', 0.12, 0.18, NULL, 0, 0, 0),
- (33004, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (33004, 'Mn', 0.3, 0.6, NULL, 0, 0, 0),
- (33004, 'P', NULL, 0.035, NULL, 0, 0, 0),
- (33004, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (33005, 'C', 0.13, 0.18, NULL, 0, 0, 0),
+ (33005, 'C', 0.12, 0.18, NULL, 0, 0, 0),
+ (33005, 'Si', NULL, 0.4, NULL, 0, 0, 0),
  (33005, 'Mn', 0.3, 0.6, NULL, 0, 0, 0),
- (33005, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (33005, 'S', NULL, 0.05, NULL, 0, 0, 0),
- (33006, 'C', 0.12, 0.18, NULL, 0, 0, 0),
- (33006, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
- (33006, 'Mn', 0.35, 0.65, NULL, 0, 0, 0),
- (33006, 'P', NULL, 0.035, NULL, 0, 0, 0),
- (33006, 'S', NULL, 0.035, NULL, 0, 0, 0);
+ (33005, 'P', NULL, 0.035, NULL, 0, 0, 0),
+ (33005, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33006, 'C', 0.13, 0.18, NULL, 0, 0, 0),
+ (33006, 'Mn', 0.3, 0.6, NULL, 0, 0, 0),
+ (33006, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (33006, 'S', NULL, 0.05, NULL, 0, 0, 0),
+ (33007, 'C', 0.13, 0.18, NULL, 0, 0, 0),
+ (33007, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (33007, 'Mn', 0.3, 0.6, NULL, 0, 0, 0),
+ (33007, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (33007, 'S', NULL, 0.025, NULL, 0, 0, 0),
+ (33008, 'C', 0.12, 0.18, NULL, 0, 0, 0),
+ (33008, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (33008, 'Mn', 0.35, 0.65, NULL, 0, 0, 0),
+ (33008, 'P', NULL, 0.035, NULL, 0, 0, 0),
+ (33008, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33009, 'C', 0.12, 0.19, NULL, 0, 0, 0),
+ (33009, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (33009, 'Mn', 0.35, 0.65, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (33002, 30001, 0, 0, 1),  -- C15E, EN 10084
  (33003, 90, 0, 1, 1);  -- C15E, - (guide values)
@@ -235,21 +249,21 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33013, 30, 30009, 1),  -- ISO 683-3
  (33014, 7, 24, 1);  -- SAE J404
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (33007, 33012, 16, 33019, 30001, '16MnCr5 (EN 10084)', 1),
- (33008, 33014, 7, 33022, 24, '5115 (SAE J404)', 1);
+ (33010, 33012, 16, 33019, 30001, '16MnCr5 (EN 10084)', 1),
+ (33011, 33014, 7, 33022, 24, '5115 (SAE J404)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (33007, 'C', 0.14, 0.19, NULL, 0, 0, 0),
- (33007, 'Mn', 1.0, 1.3, NULL, 0, 0, 0),
- (33007, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (33007, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (33007, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (33007, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
- (33008, 'C', 0.13, 0.18, NULL, 0, 0, 0),
- (33008, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
- (33008, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (33008, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (33008, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (33008, 'Cr', 0.7, 0.9, NULL, 0, 0, 0);
+ (33010, 'C', 0.14, 0.19, NULL, 0, 0, 0),
+ (33010, 'Mn', 1.0, 1.3, NULL, 0, 0, 0),
+ (33010, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (33010, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (33010, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33010, 'Cr', 0.8, 1.1, NULL, 0, 0, 0),
+ (33011, 'C', 0.13, 0.18, NULL, 0, 0, 0),
+ (33011, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
+ (33011, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (33011, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (33011, 'S', NULL, 0.04, NULL, 0, 0, 0),
+ (33011, 'Cr', 0.7, 0.9, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (33004, 30001, 0, 0, 1),  -- 16MnCr5, EN 10084
  (33005, 90, 0, 1, 1);  -- 16MnCr5, - (guide values)
@@ -316,21 +330,21 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33016, 30, 30009, 1),  -- ISO 683-3
  (33017, 7, 24, 1);  -- SAE J404
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (33009, 33015, 16, 33025, 30001, '20MnCr5 (EN 10084)', 1),
- (33010, 33017, 7, 33028, 24, '5120 (SAE J404)', 1);
+ (33012, 33015, 16, 33025, 30001, '20MnCr5 (EN 10084)', 1),
+ (33013, 33017, 7, 33028, 24, '5120 (SAE J404)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (33009, 'C', 0.17, 0.22, NULL, 0, 0, 0),
- (33009, 'Mn', 1.1, 1.4, NULL, 0, 0, 0),
- (33009, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (33009, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (33009, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (33009, 'Cr', 1.0, 1.3, NULL, 0, 0, 0),
- (33010, 'C', 0.17, 0.22, NULL, 0, 0, 0),
- (33010, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
- (33010, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (33010, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (33010, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (33010, 'Cr', 0.7, 0.9, NULL, 0, 0, 0);
+ (33012, 'C', 0.17, 0.22, NULL, 0, 0, 0),
+ (33012, 'Mn', 1.1, 1.4, NULL, 0, 0, 0),
+ (33012, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (33012, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (33012, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33012, 'Cr', 1.0, 1.3, NULL, 0, 0, 0),
+ (33013, 'C', 0.17, 0.22, NULL, 0, 0, 0),
+ (33013, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
+ (33013, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (33013, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (33013, 'S', NULL, 0.04, NULL, 0, 0, 0),
+ (33013, 'Cr', 0.7, 0.9, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (33006, 30001, 0, 0, 1),  -- 20MnCr5, EN 10084
  (33007, 90, 0, 1, 1);  -- 20MnCr5, - (guide values)
@@ -394,16 +408,16 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33018, 16, 30001, 1),  -- EN 10084
  (33019, 30, 30009, 1);  -- ISO 683-3
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (33011, 33018, 16, 33031, 30001, '18CrNiMo7-6 (EN 10084)', 1);
+ (33014, 33018, 16, 33031, 30001, '18CrNiMo7-6 (EN 10084)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (33011, 'C', 0.15, 0.21, NULL, 0, 0, 0),
- (33011, 'Mn', 0.5, 0.9, NULL, 0, 0, 0),
- (33011, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (33011, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (33011, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (33011, 'Cr', 1.5, 1.8, NULL, 0, 0, 0),
- (33011, 'Mo', 0.25, 0.35, NULL, 0, 0, 0),
- (33011, 'Ni', 1.4, 1.7, NULL, 0, 0, 0);
+ (33014, 'C', 0.15, 0.21, NULL, 0, 0, 0),
+ (33014, 'Mn', 0.5, 0.9, NULL, 0, 0, 0),
+ (33014, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (33014, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (33014, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33014, 'Cr', 1.5, 1.8, NULL, 0, 0, 0),
+ (33014, 'Mo', 0.25, 0.35, NULL, 0, 0, 0),
+ (33014, 'Ni', 1.4, 1.7, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (33008, 30001, 0, 0, 1),  -- 18CrNiMo7-6, EN 10084
  (33009, 90, 0, 1, 1);  -- 18CrNiMo7-6, - (guide values)
@@ -486,25 +500,32 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33023, 8, 32, 1),  -- JIS G 4053
  (33024, 9, 42, 1);  -- GB/T 3077
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (33012, 33020, 16, 33036, 30001, '20NiCrMo2-2 (EN 10084)', 1),
- (33013, 33022, 7, 33042, 24, '8620 (SAE J404)', 1);
+ (33015, 33020, 16, 33036, 30001, '20NiCrMo2-2 (EN 10084)', 1),
+ (33016, 33022, 7, 33042, 24, '8620 (SAE J404)', 1),
+ (33017, 33024, 9, 33045, 42, '20CrNiMo (GB/T 3077)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (33012, 'C', 0.17, 0.23, NULL, 0, 0, 0),
- (33012, 'Mn', 0.65, 0.95, NULL, 0, 0, 0),
- (33012, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (33012, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (33012, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (33012, 'Cr', 0.35, 0.7, NULL, 0, 0, 0),
- (33012, 'Mo', 0.15, 0.25, NULL, 0, 0, 0),
- (33012, 'Ni', 0.4, 0.7, NULL, 0, 0, 0),
- (33013, 'C', 0.18, 0.23, NULL, 0, 0, 0),
- (33013, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
- (33013, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (33013, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (33013, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (33013, 'Cr', 0.4, 0.6, NULL, 0, 0, 0),
- (33013, 'Mo', 0.15, 0.25, NULL, 0, 0, 0),
- (33013, 'Ni', 0.4, 0.7, NULL, 0, 0, 0);
+ (33015, 'C', 0.17, 0.23, NULL, 0, 0, 0),
+ (33015, 'Mn', 0.65, 0.95, NULL, 0, 0, 0),
+ (33015, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (33015, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (33015, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33015, 'Cr', 0.35, 0.7, NULL, 0, 0, 0),
+ (33015, 'Mo', 0.15, 0.25, NULL, 0, 0, 0),
+ (33015, 'Ni', 0.4, 0.7, NULL, 0, 0, 0),
+ (33016, 'C', 0.18, 0.23, NULL, 0, 0, 0),
+ (33016, 'Mn', 0.7, 0.9, NULL, 0, 0, 0),
+ (33016, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (33016, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (33016, 'S', NULL, 0.04, NULL, 0, 0, 0),
+ (33016, 'Cr', 0.4, 0.6, NULL, 0, 0, 0),
+ (33016, 'Mo', 0.15, 0.25, NULL, 0, 0, 0),
+ (33016, 'Ni', 0.4, 0.7, NULL, 0, 0, 0),
+ (33017, 'C', 0.17, 0.23, NULL, 0, 0, 0),
+ (33017, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (33017, 'Mn', 0.6, 0.95, NULL, 0, 0, 0),
+ (33017, 'Cr', 0.4, 0.7, NULL, 0, 0, 0),
+ (33017, 'Mo', 0.2, 0.3, NULL, 0, 0, 0),
+ (33017, 'Ni', 0.35, 0.75, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (33010, 30001, 0, 0, 1),  -- 20NiCrMo2-2, EN 10084
  (33011, 90, 0, 1, 1);  -- 20NiCrMo2-2, - (guide values)
@@ -560,15 +581,15 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33025, 16, 30001, 1),  -- EN 10084
  (33026, 30, 30009, 1);  -- ISO 683-3
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (33014, 33025, 16, 33047, 30001, '17CrNi6-6 (EN 10084)', 1);
+ (33018, 33025, 16, 33047, 30001, '17CrNi6-6 (EN 10084)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (33014, 'C', 0.14, 0.2, NULL, 0, 0, 0),
- (33014, 'Mn', 0.5, 0.9, NULL, 0, 0, 0),
- (33014, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (33014, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (33014, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (33014, 'Cr', 1.4, 1.7, NULL, 0, 0, 0),
- (33014, 'Ni', 1.4, 1.7, NULL, 0, 0, 0);
+ (33018, 'C', 0.14, 0.2, NULL, 0, 0, 0),
+ (33018, 'Mn', 0.5, 0.9, NULL, 0, 0, 0),
+ (33018, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (33018, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (33018, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33018, 'Cr', 1.4, 1.7, NULL, 0, 0, 0),
+ (33018, 'Ni', 1.4, 1.7, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (33012, 30001, 0, 0, 1),  -- 17CrNi6-6, EN 10084
  (33013, 90, 0, 1, 1);  -- 17CrNi6-6, - (guide values)
@@ -624,16 +645,16 @@ INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33027, 16, 30002, 1);  -- EN 10085
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (33015, 33027, 16, 33050, 30002, '31CrMo12 (EN 10085)', 1);
+ (33019, 33027, 16, 33050, 30002, '31CrMo12 (EN 10085)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (33015, 'C', 0.28, 0.35, NULL, 0, 0, 0),
- (33015, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (33015, 'Mn', 0.4, 0.7, NULL, 0, 0, 0),
- (33015, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (33015, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (33015, 'Cr', 2.8, 3.3, NULL, 0, 0, 0),
- (33015, 'Mo', 0.3, 0.5, NULL, 0, 0, 0),
- (33015, 'Ni', NULL, 0.3, NULL, 0, 0, 0);
+ (33019, 'C', 0.28, 0.35, NULL, 0, 0, 0),
+ (33019, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (33019, 'Mn', 0.4, 0.7, NULL, 0, 0, 0),
+ (33019, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (33019, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33019, 'Cr', 2.8, 3.3, NULL, 0, 0, 0),
+ (33019, 'Mo', 0.3, 0.5, NULL, 0, 0, 0),
+ (33019, 'Ni', NULL, 0.3, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (33014, 90, 0, 0, 1);  -- 31CrMo12, - (guide values)
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
@@ -676,17 +697,17 @@ INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (33028, 16, 30002, 1);  -- EN 10085
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (33016, 33028, 16, 33053, 30002, '34CrAlNi7-10 (EN 10085)', 1);
+ (33020, 33028, 16, 33053, 30002, '34CrAlNi7-10 (EN 10085)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (33016, 'C', 0.3, 0.37, NULL, 0, 0, 0),
- (33016, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (33016, 'Mn', 0.4, 0.7, NULL, 0, 0, 0),
- (33016, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (33016, 'S', NULL, 0.035, NULL, 0, 0, 0),
- (33016, 'Al', 0.8, 1.2, NULL, 0, 0, 0),
- (33016, 'Cr', 1.5, 1.8, NULL, 0, 0, 0),
- (33016, 'Mo', 0.15, 0.25, NULL, 0, 0, 0),
- (33016, 'Ni', 0.85, 1.15, NULL, 0, 0, 0);
+ (33020, 'C', 0.3, 0.37, NULL, 0, 0, 0),
+ (33020, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (33020, 'Mn', 0.4, 0.7, NULL, 0, 0, 0),
+ (33020, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (33020, 'S', NULL, 0.035, NULL, 0, 0, 0),
+ (33020, 'Al', 0.8, 1.2, NULL, 0, 0, 0),
+ (33020, 'Cr', 1.5, 1.8, NULL, 0, 0, 0),
+ (33020, 'Mo', 0.15, 0.25, NULL, 0, 0, 0),
+ (33020, 'Ni', 0.85, 1.15, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (33015, 90, 0, 0, 1);  -- 34CrAlNi7-10, - (guide values)
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES

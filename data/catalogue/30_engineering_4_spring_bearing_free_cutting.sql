@@ -72,7 +72,8 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34003, 8, 30034, 1);  -- JIS G 4801
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
  (34001, 34001, 16, 34003, 30003, '54SiCr6 (EN 10089)', 1),
- (34002, 34002, 7, 34004, 24, '9254 (SAE J404)', 1);
+ (34002, 34002, 7, 34004, 24, '9254 (SAE J404)', 1),
+ (34003, 34003, 8, 34006, 30034, 'SUP12 (JIS G 4801)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
  (34001, 'C', 0.51, 0.59, NULL, 0, 0, 0),
  (34001, 'Si', 1.2, 1.6, NULL, 0, 0, 0),
@@ -85,7 +86,11 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (34002, 'Si', 1.2, 1.6, NULL, 0, 0, 0),
  (34002, 'P', NULL, 0.03, NULL, 0, 0, 0),
  (34002, 'S', NULL, 0.04, NULL, 0, 0, 0),
- (34002, 'Cr', 0.6, 0.8, NULL, 0, 0, 0);
+ (34002, 'Cr', 0.6, 0.8, NULL, 0, 0, 0),
+ (34003, 'C', 0.51, 0.59, NULL, 0, 0, 0),
+ (34003, 'Si', 1.2, 1.6, NULL, 0, 0, 0),
+ (34003, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (34003, 'Cr', 0.6, 0.9, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34001, 5, 'Hoch beanspruchte Schraubenfedern, vor allem Fahrwerksfedern von Kraftfahrzeugen, Ventilfedern.', 'Ressorts hélicoïdaux fortement sollicités, notamment ressorts de suspension automobile, ressorts de soupape.', 'Highly stressed coil springs, above all vehicle suspension springs, valve springs.'),
  (34001, 6, 'Federstahl, im vergüteten Zustand mit hoher Elastizitätsgrenze und Dauerfestigkeit.', 'Acier à ressorts, à limite d''élasticité et résistance à la fatigue élevées à l''état trempé et revenu.', 'Spring steel with high elastic limit and fatigue strength in the quenched and tempered condition.');
@@ -118,14 +123,14 @@ INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34004, 16, 30003, 1);  -- EN 10089
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (34003, 34004, 16, 34008, 30003, '61SiCr7 (EN 10089)', 1);
+ (34004, 34004, 16, 34008, 30003, '61SiCr7 (EN 10089)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (34003, 'C', 0.57, 0.65, NULL, 0, 0, 0),
- (34003, 'Si', 1.6, 2.0, NULL, 0, 0, 0),
- (34003, 'Mn', 0.7, 1.0, NULL, 0, 0, 0),
- (34003, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (34003, 'S', NULL, 0.025, NULL, 0, 0, 0),
- (34003, 'Cr', 0.2, 0.45, NULL, 0, 0, 0);
+ (34004, 'C', 0.57, 0.65, NULL, 0, 0, 0),
+ (34004, 'Si', 1.6, 2.0, NULL, 0, 0, 0),
+ (34004, 'Mn', 0.7, 1.0, NULL, 0, 0, 0),
+ (34004, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (34004, 'S', NULL, 0.025, NULL, 0, 0, 0),
+ (34004, 'Cr', 0.2, 0.45, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34004, 5, 'Blatt- und Schraubenfedern, Tellerfedern und Federstäbe mit hoher Beanspruchung.', 'Ressorts à lames et hélicoïdaux, rondelles Belleville et barres de torsion fortement sollicités.', 'Leaf and coil springs, disc springs and spring bars under high stress.'),
  (34004, 6, 'Federstahl, im vergüteten Zustand mit hoher Elastizitätsgrenze und Dauerfestigkeit.', 'Acier à ressorts, à limite d''élasticité et résistance à la fatigue élevées à l''état trempé et revenu.', 'Spring steel with high elastic limit and fatigue strength in the quenched and tempered condition.');
@@ -182,41 +187,51 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34009, 9, 30040, 1),  -- GB/T 18254
  (34010, 10, 30046, 1);  -- GOST 801
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (34004, 34005, 16, 34011, 30005, '100Cr6 (EN ISO 683-17)', 1),
- (34005, 34007, 7, 34015, 30031, '52100 (ASTM A295/A295M)', 1),
- (34006, 34008, 8, 34017, 30036, 'SUJ2 (JIS G 4805)', 1),
- (34007, 34009, 9, 34018, 30040, 'GCr15 (GB/T 18254)', 1),
- (34008, 34010, 10, 34019, 30046, 'ШХ15 (GOST 801)', 1);
+ (34005, 34005, 16, 34011, 30005, '100Cr6 (EN ISO 683-17)', 1),
+ (34006, 34006, 30, 34014, 30011, '100Cr6 (ISO 683-17)', 1),
+ (34007, 34007, 7, 34015, 30031, '52100 (ASTM A295/A295M)', 1),
+ (34008, 34008, 8, 34017, 30036, 'SUJ2 (JIS G 4805)', 1),
+ (34009, 34009, 9, 34018, 30040, 'GCr15 (GB/T 18254)', 1),
+ (34010, 34010, 10, 34019, 30046, 'ШХ15 (GOST 801)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (34004, 'C', 0.93, 1.05, NULL, 0, 0, 0),
- (34004, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (34004, 'Mn', 0.25, 0.45, NULL, 0, 0, 0),
- (34004, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (34004, 'S', NULL, 0.015, NULL, 0, 0, 0),
- (34004, 'Cr', 1.35, 1.6, NULL, 0, 0, 0),
- (34004, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
- (34004, 'Cu', NULL, 0.3, NULL, 0, 0, 0),
- (34004, 'Al', NULL, 0.05, NULL, 0, 0, 0),
  (34005, 'C', 0.93, 1.05, NULL, 0, 0, 0),
  (34005, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
  (34005, 'Mn', 0.25, 0.45, NULL, 0, 0, 0),
  (34005, 'P', NULL, 0.025, NULL, 0, 0, 0),
  (34005, 'S', NULL, 0.015, NULL, 0, 0, 0),
  (34005, 'Cr', 1.35, 1.6, NULL, 0, 0, 0),
- (34006, 'C', 0.95, 1.1, NULL, 0, 0, 0),
+ (34005, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
+ (34005, 'Cu', NULL, 0.3, NULL, 0, 0, 0),
+ (34005, 'Al', NULL, 0.05, NULL, 0, 0, 0),
+ (34006, 'C', 0.93, 1.05, NULL, 0, 0, 0),
  (34006, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (34006, 'Mn', NULL, 0.5, NULL, 0, 0, 0),
+ (34006, 'Mn', 0.25, 0.45, NULL, 0, 0, 0),
  (34006, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (34006, 'S', NULL, 0.025, NULL, 0, 0, 0),
- (34006, 'Cr', 1.3, 1.6, NULL, 0, 0, 0),
- (34007, 'C', 0.95, 1.05, NULL, 0, 0, 0),
+ (34006, 'S', NULL, 0.015, NULL, 0, 0, 0),
+ (34006, 'Cr', 1.35, 1.6, NULL, 0, 0, 0),
+ (34006, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
+ (34006, 'Cu', NULL, 0.3, NULL, 0, 0, 0),
+ (34006, 'Al', NULL, 0.05, NULL, 0, 0, 0),
+ (34007, 'C', 0.93, 1.05, NULL, 0, 0, 0),
  (34007, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
  (34007, 'Mn', 0.25, 0.45, NULL, 0, 0, 0),
- (34007, 'Cr', 1.4, 1.65, NULL, 0, 0, 0),
- (34008, 'C', 0.95, 1.05, NULL, 0, 0, 0),
- (34008, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
- (34008, 'Mn', 0.2, 0.4, NULL, 0, 0, 0),
- (34008, 'Cr', 1.3, 1.65, NULL, 0, 0, 0);
+ (34007, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (34007, 'S', NULL, 0.015, NULL, 0, 0, 0),
+ (34007, 'Cr', 1.35, 1.6, NULL, 0, 0, 0),
+ (34008, 'C', 0.95, 1.1, NULL, 0, 0, 0),
+ (34008, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (34008, 'Mn', NULL, 0.5, NULL, 0, 0, 0),
+ (34008, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (34008, 'S', NULL, 0.025, NULL, 0, 0, 0),
+ (34008, 'Cr', 1.3, 1.6, NULL, 0, 0, 0),
+ (34009, 'C', 0.95, 1.05, NULL, 0, 0, 0),
+ (34009, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (34009, 'Mn', 0.25, 0.45, NULL, 0, 0, 0),
+ (34009, 'Cr', 1.4, 1.65, NULL, 0, 0, 0),
+ (34010, 'C', 0.95, 1.05, NULL, 0, 0, 0),
+ (34010, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
+ (34010, 'Mn', 0.2, 0.4, NULL, 0, 0, 0),
+ (34010, 'Cr', 1.3, 1.65, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (34000, 30005, 0, 0, 1),  -- 100Cr6, EN ISO 683-17
  (34001, 90, 0, 0, 1);  -- 100Cr6, - (guide values)
@@ -268,15 +283,23 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34011, 16, 30005, 1),  -- EN ISO 683-17
  (34012, 30, 30011, 1);  -- ISO 683-17
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (34009, 34011, 16, 34021, 30005, '100CrMo7-3 (EN ISO 683-17)', 1);
+ (34011, 34011, 16, 34021, 30005, '100CrMo7-3 (EN ISO 683-17)', 1),
+ (34012, 34012, 30, 34023, 30011, '100CrMo7-3 (ISO 683-17)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (34009, 'C', 0.93, 1.05, NULL, 0, 0, 0),
- (34009, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
- (34009, 'Mn', 0.6, 0.8, NULL, 0, 0, 0),
- (34009, 'P', NULL, 0.025, NULL, 0, 0, 0),
- (34009, 'S', NULL, 0.015, NULL, 0, 0, 0),
- (34009, 'Cr', 1.65, 1.95, NULL, 0, 0, 0),
- (34009, 'Mo', 0.2, 0.35, NULL, 0, 0, 0);
+ (34011, 'C', 0.93, 1.05, NULL, 0, 0, 0),
+ (34011, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (34011, 'Mn', 0.6, 0.8, NULL, 0, 0, 0),
+ (34011, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (34011, 'S', NULL, 0.015, NULL, 0, 0, 0),
+ (34011, 'Cr', 1.65, 1.95, NULL, 0, 0, 0),
+ (34011, 'Mo', 0.2, 0.35, NULL, 0, 0, 0),
+ (34012, 'C', 0.93, 1.05, NULL, 0, 0, 0),
+ (34012, 'Si', 0.15, 0.35, NULL, 0, 0, 0),
+ (34012, 'Mn', 0.6, 0.8, NULL, 0, 0, 0),
+ (34012, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (34012, 'S', NULL, 0.015, NULL, 0, 0, 0),
+ (34012, 'Cr', 1.65, 1.95, NULL, 0, 0, 0),
+ (34012, 'Mo', 0.2, 0.35, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34011, 5, 'Wälzlagerringe und -rollen großer Wanddicke, Großwälzlager.', 'Bagues et rouleaux de roulements de forte épaisseur, roulements de grandes dimensions.', 'Rolling bearing rings and rollers of large wall thickness, large-size bearings.'),
  (34011, 6, 'Durchhärtender Wälzlagerstahl; Mo und höheres Mn verbessern die Durchhärtbarkeit großer Querschnitte.', 'Acier pour roulements à trempe à cœur ; le Mo et une teneur plus élevée en Mn améliorent la trempabilité des grandes sections.', 'Through-hardening bearing steel; Mo and a higher Mn content improve the hardenability of large sections.');
@@ -328,18 +351,18 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34015, 7, 23, 1),  -- SAE J403
  (34016, 8, 30035, 1);  -- JIS G 4804
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (34010, 34013, 16, 34025, 30004, '11SMn30 (EN 10087)', 1),
- (34011, 34015, 7, 34030, 23, '1215 (SAE J403)', 1);
+ (34013, 34013, 16, 34025, 30004, '11SMn30 (EN 10087)', 1),
+ (34014, 34015, 7, 34030, 23, '1215 (SAE J403)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (34010, 'C', NULL, 0.14, NULL, 0, 0, 0),
- (34010, 'Si', NULL, 0.05, NULL, 0, 0, 0),
- (34010, 'Mn', 0.9, 1.3, NULL, 0, 0, 0),
- (34010, 'P', NULL, 0.11, NULL, 0, 0, 0),
- (34010, 'S', 0.27, 0.33, NULL, 0, 0, 0),
- (34011, 'C', NULL, 0.09, NULL, 0, 0, 0),
- (34011, 'Mn', 0.75, 1.05, NULL, 0, 0, 0),
- (34011, 'P', 0.04, 0.09, NULL, 0, 0, 0),
- (34011, 'S', 0.26, 0.35, NULL, 0, 0, 0);
+ (34013, 'C', NULL, 0.14, NULL, 0, 0, 0),
+ (34013, 'Si', NULL, 0.05, NULL, 0, 0, 0),
+ (34013, 'Mn', 0.9, 1.3, NULL, 0, 0, 0),
+ (34013, 'P', NULL, 0.11, NULL, 0, 0, 0),
+ (34013, 'S', 0.27, 0.33, NULL, 0, 0, 0),
+ (34014, 'C', NULL, 0.09, NULL, 0, 0, 0),
+ (34014, 'Mn', 0.75, 1.05, NULL, 0, 0, 0),
+ (34014, 'P', 0.04, 0.09, NULL, 0, 0, 0),
+ (34014, 'S', 0.26, 0.35, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34013, 5, 'Drehteile in großen Stückzahlen ohne besondere Festigkeitsanforderungen: Schrauben, Muttern, Bolzen, Hydraulik- und Pneumatikteile.', 'Pièces décolletées en grande série sans exigence particulière de résistance : vis, écrous, axes, pièces hydrauliques et pneumatiques.', 'Turned parts in large numbers without special strength requirements: screws, nuts, pins, hydraulic and pneumatic parts.'),
  (34013, 6, 'Automatenstahl: Schwefel (und Blei) bilden kurze Späne und erlauben hohe Schnittgeschwindigkeiten; nicht für Schweißkonstruktionen.', 'Acier de décolletage : le soufre (et le plomb) donnent des copeaux courts et permettent des vitesses de coupe élevées ; non destiné aux constructions soudées.', 'Free-cutting steel: sulphur (and lead) give short chips and allow high cutting speeds; not intended for welded structures.');
@@ -388,20 +411,20 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34019, 7, 23, 1),  -- SAE J403
  (34020, 8, 30035, 1);  -- JIS G 4804
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (34012, 34017, 16, 34034, 30004, '11SMnPb30 (EN 10087)', 1),
- (34013, 34019, 7, 34038, 23, '12L14 (SAE J403)', 1);
+ (34015, 34017, 16, 34034, 30004, '11SMnPb30 (EN 10087)', 1),
+ (34016, 34019, 7, 34038, 23, '12L14 (SAE J403)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (34012, 'C', NULL, 0.14, NULL, 0, 0, 0),
- (34012, 'Si', NULL, 0.05, NULL, 0, 0, 0),
- (34012, 'Mn', 0.9, 1.3, NULL, 0, 0, 0),
- (34012, 'P', NULL, 0.11, NULL, 0, 0, 0),
- (34012, 'S', 0.27, 0.33, NULL, 0, 0, 0),
- (34012, 'Pb', 0.2, 0.35, NULL, 0, 0, 0),
- (34013, 'C', NULL, 0.15, NULL, 0, 0, 0),
- (34013, 'Mn', 0.85, 1.15, NULL, 0, 0, 0),
- (34013, 'P', 0.04, 0.09, NULL, 0, 0, 0),
- (34013, 'S', 0.26, 0.35, NULL, 0, 0, 0),
- (34013, 'Pb', 0.15, 0.35, NULL, 0, 0, 0);
+ (34015, 'C', NULL, 0.14, NULL, 0, 0, 0),
+ (34015, 'Si', NULL, 0.05, NULL, 0, 0, 0),
+ (34015, 'Mn', 0.9, 1.3, NULL, 0, 0, 0),
+ (34015, 'P', NULL, 0.11, NULL, 0, 0, 0),
+ (34015, 'S', 0.27, 0.33, NULL, 0, 0, 0),
+ (34015, 'Pb', 0.2, 0.35, NULL, 0, 0, 0),
+ (34016, 'C', NULL, 0.15, NULL, 0, 0, 0),
+ (34016, 'Mn', 0.85, 1.15, NULL, 0, 0, 0),
+ (34016, 'P', 0.04, 0.09, NULL, 0, 0, 0),
+ (34016, 'S', 0.26, 0.35, NULL, 0, 0, 0),
+ (34016, 'Pb', 0.15, 0.35, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34017, 5, 'Drehteile höchster Zerspanleistung auf Automaten: Verbindungselemente, Armaturen, Feinmechanik.', 'Pièces décolletées à très haute productivité sur tours automatiques : éléments de fixation, robinetterie, mécanique de précision.', 'Turned parts at the highest machining rates on automatic lathes: fasteners, fittings, precision mechanics.'),
  (34017, 6, 'Automatenstahl: Schwefel (und Blei) bilden kurze Späne und erlauben hohe Schnittgeschwindigkeiten; nicht für Schweißkonstruktionen.', 'Acier de décolletage : le soufre (et le plomb) donnent des copeaux courts et permettent des vitesses de coupe élevées ; non destiné aux constructions soudées.', 'Free-cutting steel: sulphur (and lead) give short chips and allow high cutting speeds; not intended for welded structures.');
@@ -434,13 +457,13 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34021, 16, 30004, 1),  -- EN 10087
  (34022, 30, 30010, 1);  -- ISO 683-4
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (34014, 34021, 16, 34042, 30004, '35S20 (EN 10087)', 1);
+ (34017, 34021, 16, 34042, 30004, '35S20 (EN 10087)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (34014, 'C', 0.32, 0.39, NULL, 0, 0, 0),
- (34014, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (34014, 'Mn', 0.7, 1.1, NULL, 0, 0, 0),
- (34014, 'P', NULL, 0.06, NULL, 0, 0, 0),
- (34014, 'S', 0.15, 0.25, NULL, 0, 0, 0);
+ (34017, 'C', 0.32, 0.39, NULL, 0, 0, 0),
+ (34017, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (34017, 'Mn', 0.7, 1.1, NULL, 0, 0, 0),
+ (34017, 'P', NULL, 0.06, NULL, 0, 0, 0),
+ (34017, 'S', 0.15, 0.25, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34021, 5, 'Vergütbare Drehteile mittlerer Festigkeit: Wellen, Bolzen, Achsen, Schrauben.', 'Pièces décolletées pour trempe et revenu de résistance moyenne : arbres, axes, essieux, vis.', 'Heat-treatable turned parts of medium strength: shafts, pins, axles, bolts.'),
  (34021, 6, 'Automatenstahl: Schwefel (und Blei) bilden kurze Späne und erlauben hohe Schnittgeschwindigkeiten; nicht für Schweißkonstruktionen.', 'Acier de décolletage : le soufre (et le plomb) donnent des copeaux courts et permettent des vitesses de coupe élevées ; non destiné aux constructions soudées.', 'Free-cutting steel: sulphur (and lead) give short chips and allow high cutting speeds; not intended for welded structures.');
@@ -479,17 +502,17 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (34024, 30, 30010, 1),  -- ISO 683-4
  (34025, 7, 23, 1);  -- SAE J403
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (34015, 34023, 16, 34045, 30004, '44SMn28 (EN 10087)', 1),
- (34016, 34025, 7, 34047, 23, '1144 (SAE J403)', 1);
+ (34018, 34023, 16, 34045, 30004, '44SMn28 (EN 10087)', 1),
+ (34019, 34025, 7, 34047, 23, '1144 (SAE J403)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (34015, 'C', 0.4, 0.48, NULL, 0, 0, 0),
- (34015, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (34015, 'Mn', 1.3, 1.7, NULL, 0, 0, 0),
- (34015, 'P', NULL, 0.06, NULL, 0, 0, 0),
- (34015, 'S', 0.24, 0.33, NULL, 0, 0, 0),
- (34016, 'C', 0.4, 0.48, NULL, 0, 0, 0),
- (34016, 'Mn', 1.35, 1.65, NULL, 0, 0, 0),
- (34016, 'S', 0.24, 0.33, NULL, 0, 0, 0);
+ (34018, 'C', 0.4, 0.48, NULL, 0, 0, 0),
+ (34018, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (34018, 'Mn', 1.3, 1.7, NULL, 0, 0, 0),
+ (34018, 'P', NULL, 0.06, NULL, 0, 0, 0),
+ (34018, 'S', 0.24, 0.33, NULL, 0, 0, 0),
+ (34019, 'C', 0.4, 0.48, NULL, 0, 0, 0),
+ (34019, 'Mn', 1.35, 1.65, NULL, 0, 0, 0),
+ (34019, 'S', 0.24, 0.33, NULL, 0, 0, 0);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (34023, 5, 'Vergütbare Drehteile höherer Festigkeit: Wellen, Spindeln, Kolbenstangen, Zahnräder.', 'Pièces décolletées pour trempe et revenu de résistance plus élevée : arbres, broches, tiges de piston, engrenages.', 'Heat-treatable turned parts of higher strength: shafts, spindles, piston rods, gears.'),
  (34023, 6, 'Automatenstahl: Schwefel (und Blei) bilden kurze Späne und erlauben hohe Schnittgeschwindigkeiten; nicht für Schweißkonstruktionen.', 'Acier de décolletage : le soufre (et le plomb) donnent des copeaux courts et permettent des vitesses de coupe élevées ; non destiné aux constructions soudées.', 'Free-cutting steel: sulphur (and lead) give short chips and allow high cutting speeds; not intended for welded structures.');

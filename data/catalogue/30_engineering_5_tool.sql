@@ -35,13 +35,19 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35000, 16, 10, 1),  -- EN ISO 4957
  (35001, 30, 30012, 1);  -- ISO 4957
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35000, 35000, 16, 35001, 10, 'C45U (EN ISO 4957)', 1);
+ (35000, 35000, 16, 35001, 10, 'C45U (EN ISO 4957)', 1),
+ (35001, 35001, 30, 35003, 30012, 'C45U (ISO 4957)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
  (35000, 'C', 0.42, 0.5, NULL, 0, 0, 0),
  (35000, 'Si', 0.15, 0.4, NULL, 0, 0, 0),
  (35000, 'Mn', 0.6, 0.8, NULL, 0, 0, 0),
  (35000, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35000, 'S', NULL, 0.03, NULL, 0, 0, 0);
+ (35000, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35001, 'C', 0.42, 0.5, NULL, 0, 0, 0),
+ (35001, 'Si', 0.15, 0.4, NULL, 0, 0, 0),
+ (35001, 'Mn', 0.6, 0.8, NULL, 0, 0, 0),
+ (35001, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35001, 'S', NULL, 0.03, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35000, 10, 0, 0, 1);  -- C45U, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
@@ -112,13 +118,31 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35006, 9, 44, 1),  -- GB/T 1299
  (35007, 10, 30047, 1);  -- GOST 1435
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35001, 35002, 16, 35005, 10, 'C105U (EN ISO 4957)', 1);
+ (35002, 35002, 16, 35005, 10, 'C105U (EN ISO 4957)', 1),
+ (35003, 35003, 30, 35007, 30012, 'C105U (ISO 4957)', 1),
+ (35004, 35005, 8, 35010, 30037, 'SK105 (JIS G 4401)', 1),
+ (35005, 35006, 9, 35011, 44, 'T10 (GB/T 1299)', 1),
+ (35006, 35007, 10, 35012, 30047, 'У10 (GOST 1435)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (35001, 'C', 1.0, 1.1, NULL, 0, 0, 0),
- (35001, 'Si', 0.1, 0.3, NULL, 0, 0, 0),
- (35001, 'Mn', 0.1, 0.4, NULL, 0, 0, 0),
- (35001, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35001, 'S', NULL, 0.03, NULL, 0, 0, 0);
+ (35002, 'C', 1.0, 1.1, NULL, 0, 0, 0),
+ (35002, 'Si', 0.1, 0.3, NULL, 0, 0, 0),
+ (35002, 'Mn', 0.1, 0.4, NULL, 0, 0, 0),
+ (35002, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35002, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35003, 'C', 1.0, 1.1, NULL, 0, 0, 0),
+ (35003, 'Si', 0.1, 0.3, NULL, 0, 0, 0),
+ (35003, 'Mn', 0.1, 0.4, NULL, 0, 0, 0),
+ (35003, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35003, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35004, 'C', 1.0, 1.1, NULL, 0, 0, 0),
+ (35004, 'Si', 0.1, 0.35, NULL, 0, 0, 0),
+ (35004, 'Mn', 0.1, 0.5, NULL, 0, 0, 0),
+ (35005, 'C', 0.95, 1.04, NULL, 0, 0, 0),
+ (35005, 'Si', NULL, 0.35, NULL, 0, 0, 0),
+ (35005, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
+ (35006, 'C', 0.96, 1.03, NULL, 0, 0, 0),
+ (35006, 'Si', 0.17, 0.33, NULL, 0, 0, 0),
+ (35006, 'Mn', 0.17, 0.33, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35001, 10, 0, 0, 1);  -- C105U, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
@@ -187,22 +211,35 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35010, 7, 25, 1),  -- ASTM A681
  (35011, 9, 44, 1);  -- GB/T 1299
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35002, 35008, 16, 35014, 10, '90MnCrV8 (EN ISO 4957)', 1),
- (35003, 35010, 7, 35019, 25, 'O2 (ASTM A681)', 1);
+ (35007, 35008, 16, 35014, 10, '90MnCrV8 (EN ISO 4957)', 1),
+ (35008, 35009, 30, 35018, 30012, '90MnCrV8 (ISO 4957)', 1),
+ (35009, 35010, 7, 35019, 25, 'O2 (ASTM A681)', 1),
+ (35010, 35011, 9, 35021, 44, '9Mn2V (GB/T 1299)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (35002, 'C', 0.85, 0.95, NULL, 0, 0, 0),
- (35002, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
- (35002, 'Mn', 1.8, 2.2, NULL, 0, 0, 0),
- (35002, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35002, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (35002, 'Cr', 0.2, 0.5, NULL, 0, 0, 0),
- (35002, 'V', 0.05, 0.2, NULL, 0, 0, 0),
- (35003, 'C', 0.85, 0.95, NULL, 0, 0, 0),
- (35003, 'Mn', 1.4, 1.8, NULL, 0, 0, 0),
- (35003, 'Si', NULL, 0.5, NULL, 0, 0, 0),
- (35003, 'Cr', NULL, 0.5, NULL, 0, 0, 0),
- (35003, 'Mo', NULL, 0.3, NULL, 0, 0, 0),
- (35003, 'V', NULL, 0.3, NULL, 0, 0, 0);
+ (35007, 'C', 0.85, 0.95, NULL, 0, 0, 0),
+ (35007, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35007, 'Mn', 1.8, 2.2, NULL, 0, 0, 0),
+ (35007, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35007, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35007, 'Cr', 0.2, 0.5, NULL, 0, 0, 0),
+ (35007, 'V', 0.05, 0.2, NULL, 0, 0, 0),
+ (35008, 'C', 0.85, 0.95, NULL, 0, 0, 0),
+ (35008, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35008, 'Mn', 1.8, 2.2, NULL, 0, 0, 0),
+ (35008, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35008, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35008, 'Cr', 0.2, 0.5, NULL, 0, 0, 0),
+ (35008, 'V', 0.05, 0.2, NULL, 0, 0, 0),
+ (35009, 'C', 0.85, 0.95, NULL, 0, 0, 0),
+ (35009, 'Mn', 1.4, 1.8, NULL, 0, 0, 0),
+ (35009, 'Si', NULL, 0.5, NULL, 0, 0, 0),
+ (35009, 'Cr', NULL, 0.5, NULL, 0, 0, 0),
+ (35009, 'Mo', NULL, 0.3, NULL, 0, 0, 0),
+ (35009, 'V', NULL, 0.3, NULL, 0, 0, 0),
+ (35010, 'C', 0.85, 0.95, NULL, 0, 0, 0),
+ (35010, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (35010, 'Mn', 1.7, 2.0, NULL, 0, 0, 0),
+ (35010, 'V', 0.1, 0.25, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35002, 10, 0, 0, 1),  -- 90MnCrV8, EN ISO 4957
  (35003, 90, 0, 0, 1);  -- 90MnCrV8, - (guide values)
@@ -286,26 +323,41 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35016, 9, 44, 1),  -- GB/T 1299
  (35017, 10, 30048, 1);  -- GOST 5950
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35004, 35012, 16, 35023, 10, 'X210Cr12 (EN ISO 4957)', 1),
- (35005, 35014, 7, 35029, 25, 'D3 (ASTM A681)', 1),
- (35006, 35015, 8, 35031, 34, 'SKD1 (JIS G 4404)', 1);
+ (35011, 35012, 16, 35023, 10, 'X210Cr12 (EN ISO 4957)', 1),
+ (35012, 35013, 30, 35028, 30012, 'X210Cr12 (ISO 4957)', 1),
+ (35013, 35014, 7, 35029, 25, 'D3 (ASTM A681)', 1),
+ (35014, 35015, 8, 35031, 34, 'SKD1 (JIS G 4404)', 1),
+ (35015, 35016, 9, 35032, 44, 'Cr12 (GB/T 1299)', 1),
+ (35016, 35017, 10, 35033, 30048, 'Х12 (GOST 5950)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (35004, 'C', 1.9, 2.2, NULL, 0, 0, 0),
- (35004, 'Si', 0.1, 0.6, NULL, 0, 0, 0),
- (35004, 'Mn', 0.2, 0.6, NULL, 0, 0, 0),
- (35004, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35004, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (35004, 'Cr', 11, 13, NULL, 0, 0, 0),
- (35005, 'C', 2.0, 2.35, NULL, 0, 0, 0),
- (35005, 'Mn', 0.25, 0.6, NULL, 0, 0, 0),
- (35005, 'Si', 0.15, 0.6, NULL, 0, 0, 0),
- (35005, 'Cr', 11, 13.5, NULL, 0, 0, 0),
- (35006, 'C', 1.9, 2.2, NULL, 0, 0, 0),
- (35006, 'Si', 0.1, 0.6, NULL, 0, 0, 0),
- (35006, 'Mn', 0.2, 0.6, NULL, 0, 0, 0),
- (35006, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35006, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (35006, 'Cr', 11, 13, NULL, 0, 0, 0);
+ (35011, 'C', 1.9, 2.2, NULL, 0, 0, 0),
+ (35011, 'Si', 0.1, 0.6, NULL, 0, 0, 0),
+ (35011, 'Mn', 0.2, 0.6, NULL, 0, 0, 0),
+ (35011, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35011, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35011, 'Cr', 11, 13, NULL, 0, 0, 0),
+ (35012, 'C', 1.9, 2.2, NULL, 0, 0, 0),
+ (35012, 'Si', 0.1, 0.6, NULL, 0, 0, 0),
+ (35012, 'Mn', 0.2, 0.6, NULL, 0, 0, 0),
+ (35012, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35012, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35012, 'Cr', 11, 13, NULL, 0, 0, 0),
+ (35013, 'C', 2.0, 2.35, NULL, 0, 0, 0),
+ (35013, 'Mn', 0.25, 0.6, NULL, 0, 0, 0),
+ (35013, 'Si', 0.15, 0.6, NULL, 0, 0, 0),
+ (35013, 'Cr', 11, 13.5, NULL, 0, 0, 0),
+ (35014, 'C', 1.9, 2.2, NULL, 0, 0, 0),
+ (35014, 'Si', 0.1, 0.6, NULL, 0, 0, 0),
+ (35014, 'Mn', 0.2, 0.6, NULL, 0, 0, 0),
+ (35014, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35014, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35014, 'Cr', 11, 13, NULL, 0, 0, 0),
+ (35015, 'C', 2.0, 2.3, NULL, 0, 0, 0),
+ (35015, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (35015, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
+ (35015, 'Cr', 11.5, 13, NULL, 0, 0, 0),
+ (35016, 'C', 2.0, 2.2, NULL, 0, 0, 0),
+ (35016, 'Cr', 11.5, 13, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35004, 10, 0, 0, 1),  -- X210Cr12, EN ISO 4957
  (35005, 90, 0, 0, 1);  -- X210Cr12, - (guide values)
@@ -390,23 +442,46 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35021, 8, 34, 1),  -- JIS G 4404
  (35022, 9, 44, 1);  -- GB/T 1299
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35007, 35018, 16, 35035, 10, 'X100CrMoV5 (EN ISO 4957)', 1),
- (35008, 35020, 7, 35042, 25, 'A2 (ASTM A681)', 1);
+ (35017, 35018, 16, 35035, 10, 'X100CrMoV5 (EN ISO 4957)', 1),
+ (35018, 35019, 30, 35041, 30012, 'X100CrMoV5 (ISO 4957)', 1),
+ (35019, 35020, 7, 35042, 25, 'A2 (ASTM A681)', 1),
+ (35020, 35021, 8, 35044, 34, 'SKD12 (JIS G 4404)', 1),
+ (35021, 35022, 9, 35045, 44, 'Cr5Mo1V (GB/T 1299)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (35007, 'C', 0.95, 1.05, NULL, 0, 0, 0),
- (35007, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
- (35007, 'Mn', 0.4, 0.8, NULL, 0, 0, 0),
- (35007, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35007, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (35007, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
- (35007, 'Mo', 0.9, 1.2, NULL, 0, 0, 0),
- (35007, 'V', 0.15, 0.35, NULL, 0, 0, 0),
- (35008, 'C', 0.95, 1.05, NULL, 0, 0, 0),
- (35008, 'Mn', 0.4, 1.0, NULL, 0, 0, 0),
- (35008, 'Si', 0.1, 0.5, NULL, 0, 0, 0),
- (35008, 'Cr', 4.75, 5.5, NULL, 0, 0, 0),
- (35008, 'Mo', 0.9, 1.4, NULL, 0, 0, 0),
- (35008, 'V', 0.15, 0.5, NULL, 0, 0, 0);
+ (35017, 'C', 0.95, 1.05, NULL, 0, 0, 0),
+ (35017, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35017, 'Mn', 0.4, 0.8, NULL, 0, 0, 0),
+ (35017, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35017, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35017, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
+ (35017, 'Mo', 0.9, 1.2, NULL, 0, 0, 0),
+ (35017, 'V', 0.15, 0.35, NULL, 0, 0, 0),
+ (35018, 'C', 0.95, 1.05, NULL, 0, 0, 0),
+ (35018, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35018, 'Mn', 0.4, 0.8, NULL, 0, 0, 0),
+ (35018, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35018, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35018, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
+ (35018, 'Mo', 0.9, 1.2, NULL, 0, 0, 0),
+ (35018, 'V', 0.15, 0.35, NULL, 0, 0, 0),
+ (35019, 'C', 0.95, 1.05, NULL, 0, 0, 0),
+ (35019, 'Mn', 0.4, 1.0, NULL, 0, 0, 0),
+ (35019, 'Si', 0.1, 0.5, NULL, 0, 0, 0),
+ (35019, 'Cr', 4.75, 5.5, NULL, 0, 0, 0),
+ (35019, 'Mo', 0.9, 1.4, NULL, 0, 0, 0),
+ (35019, 'V', 0.15, 0.5, NULL, 0, 0, 0),
+ (35020, 'C', 0.95, 1.05, NULL, 0, 0, 0),
+ (35020, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35020, 'Mn', 0.4, 0.8, NULL, 0, 0, 0),
+ (35020, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
+ (35020, 'Mo', 0.9, 1.2, NULL, 0, 0, 0),
+ (35020, 'V', 0.15, 0.35, NULL, 0, 0, 0),
+ (35021, 'C', 0.95, 1.05, NULL, 0, 0, 0),
+ (35021, 'Si', NULL, 0.5, NULL, 0, 0, 0),
+ (35021, 'Mn', NULL, 1.0, NULL, 0, 0, 0),
+ (35021, 'Cr', 4.75, 5.5, NULL, 0, 0, 0),
+ (35021, 'Mo', 0.9, 1.4, NULL, 0, 0, 0),
+ (35021, 'V', 0.15, 0.5, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35006, 10, 0, 0, 1);  -- X100CrMoV5, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
@@ -471,16 +546,25 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35024, 30, 30012, 1),  -- ISO 4957
  (35025, 7, 25, 1);  -- ASTM A681
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35009, 35023, 16, 35047, 10, '60WCrV8 (EN ISO 4957)', 1);
+ (35022, 35023, 16, 35047, 10, '60WCrV8 (EN ISO 4957)', 1),
+ (35023, 35024, 30, 35051, 30012, '60WCrV8 (ISO 4957)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (35009, 'C', 0.55, 0.65, NULL, 0, 0, 0),
- (35009, 'Si', 0.7, 1.0, NULL, 0, 0, 0),
- (35009, 'Mn', 0.15, 0.45, NULL, 0, 0, 0),
- (35009, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35009, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (35009, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
- (35009, 'V', 0.1, 0.2, NULL, 0, 0, 0),
- (35009, 'W', 1.7, 2.2, NULL, 0, 0, 0);
+ (35022, 'C', 0.55, 0.65, NULL, 0, 0, 0),
+ (35022, 'Si', 0.7, 1.0, NULL, 0, 0, 0),
+ (35022, 'Mn', 0.15, 0.45, NULL, 0, 0, 0),
+ (35022, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35022, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35022, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (35022, 'V', 0.1, 0.2, NULL, 0, 0, 0),
+ (35022, 'W', 1.7, 2.2, NULL, 0, 0, 0),
+ (35023, 'C', 0.55, 0.65, NULL, 0, 0, 0),
+ (35023, 'Si', 0.7, 1.0, NULL, 0, 0, 0),
+ (35023, 'Mn', 0.15, 0.45, NULL, 0, 0, 0),
+ (35023, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35023, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35023, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
+ (35023, 'V', 0.1, 0.2, NULL, 0, 0, 0),
+ (35023, 'W', 1.7, 2.2, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35007, 10, 0, 0, 1);  -- 60WCrV8, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
@@ -559,31 +643,47 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35030, 9, 44, 1),  -- GB/T 1299
  (35031, 10, 30048, 1);  -- GOST 5950
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35010, 35026, 16, 35055, 10, 'X40CrMoV5-1 (EN ISO 4957)', 1),
- (35011, 35028, 7, 35061, 25, 'H13 (ASTM A681)', 1),
- (35012, 35029, 8, 35063, 34, 'SKD61 (JIS G 4404)', 1);
+ (35024, 35026, 16, 35055, 10, 'X40CrMoV5-1 (EN ISO 4957)', 1),
+ (35025, 35027, 30, 35060, 30012, 'X40CrMoV5-1 (ISO 4957)', 1),
+ (35026, 35028, 7, 35061, 25, 'H13 (ASTM A681)', 1),
+ (35027, 35029, 8, 35063, 34, 'SKD61 (JIS G 4404)', 1),
+ (35028, 35030, 9, 35064, 44, '4Cr5MoSiV1 (GB/T 1299)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (35010, 'C', 0.35, 0.42, NULL, 0, 0, 0),
- (35010, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
- (35010, 'Mn', 0.25, 0.5, NULL, 0, 0, 0),
- (35010, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35010, 'S', NULL, 0.02, NULL, 0, 0, 0),
- (35010, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
- (35010, 'Mo', 1.2, 1.5, NULL, 0, 0, 0),
- (35010, 'V', 0.85, 1.15, NULL, 0, 0, 0),
- (35011, 'C', 0.32, 0.45, NULL, 0, 0, 0),
- (35011, 'Mn', 0.2, 0.5, NULL, 0, 0, 0),
- (35011, 'Cr', 4.75, 5.5, NULL, 0, 0, 0),
- (35011, 'Mo', 1.1, 1.75, NULL, 0, 0, 0),
- (35011, 'V', 0.8, 1.2, NULL, 0, 0, 0),
- (35012, 'C', 0.35, 0.42, NULL, 0, 0, 0),
- (35012, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
- (35012, 'Mn', 0.25, 0.5, NULL, 0, 0, 0),
- (35012, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35012, 'S', NULL, 0.02, NULL, 0, 0, 0),
- (35012, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
- (35012, 'Mo', 1.0, 1.5, NULL, 0, 0, 0),
- (35012, 'V', 0.8, 1.15, NULL, 0, 0, 0);
+ (35024, 'C', 0.35, 0.42, NULL, 0, 0, 0),
+ (35024, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
+ (35024, 'Mn', 0.25, 0.5, NULL, 0, 0, 0),
+ (35024, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35024, 'S', NULL, 0.02, NULL, 0, 0, 0),
+ (35024, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
+ (35024, 'Mo', 1.2, 1.5, NULL, 0, 0, 0),
+ (35024, 'V', 0.85, 1.15, NULL, 0, 0, 0),
+ (35025, 'C', 0.35, 0.42, NULL, 0, 0, 0),
+ (35025, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
+ (35025, 'Mn', 0.25, 0.5, NULL, 0, 0, 0),
+ (35025, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35025, 'S', NULL, 0.02, NULL, 0, 0, 0),
+ (35025, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
+ (35025, 'Mo', 1.2, 1.5, NULL, 0, 0, 0),
+ (35025, 'V', 0.85, 1.15, NULL, 0, 0, 0),
+ (35026, 'C', 0.32, 0.45, NULL, 0, 0, 0),
+ (35026, 'Mn', 0.2, 0.5, NULL, 0, 0, 0),
+ (35026, 'Cr', 4.75, 5.5, NULL, 0, 0, 0),
+ (35026, 'Mo', 1.1, 1.75, NULL, 0, 0, 0),
+ (35026, 'V', 0.8, 1.2, NULL, 0, 0, 0),
+ (35027, 'C', 0.35, 0.42, NULL, 0, 0, 0),
+ (35027, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
+ (35027, 'Mn', 0.25, 0.5, NULL, 0, 0, 0),
+ (35027, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35027, 'S', NULL, 0.02, NULL, 0, 0, 0),
+ (35027, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
+ (35027, 'Mo', 1.0, 1.5, NULL, 0, 0, 0),
+ (35027, 'V', 0.8, 1.15, NULL, 0, 0, 0),
+ (35028, 'C', 0.32, 0.45, NULL, 0, 0, 0),
+ (35028, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
+ (35028, 'Mn', 0.2, 0.5, NULL, 0, 0, 0),
+ (35028, 'Cr', 4.75, 5.5, NULL, 0, 0, 0),
+ (35028, 'Mo', 1.1, 1.75, NULL, 0, 0, 0),
+ (35028, 'V', 0.8, 1.2, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35008, 10, 0, 0, 1),  -- X40CrMoV5-1, EN ISO 4957
  (35009, 90, 0, 0, 1);  -- X40CrMoV5-1, - (guide values)
@@ -667,23 +767,39 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35036, 9, 44, 1),  -- GB/T 1299
  (35037, 10, 30048, 1);  -- GOST 5950
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35013, 35032, 16, 35067, 10, 'X37CrMoV5-1 (EN ISO 4957)', 1),
- (35014, 35034, 7, 35072, 25, 'H11 (ASTM A681)', 1);
+ (35029, 35032, 16, 35067, 10, 'X37CrMoV5-1 (EN ISO 4957)', 1),
+ (35030, 35033, 30, 35071, 30012, 'X37CrMoV5-1 (ISO 4957)', 1),
+ (35031, 35034, 7, 35072, 25, 'H11 (ASTM A681)', 1),
+ (35032, 35036, 9, 35075, 44, '4Cr5MoSiV (GB/T 1299)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (35013, 'C', 0.33, 0.41, NULL, 0, 0, 0),
- (35013, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
- (35013, 'Mn', 0.25, 0.5, NULL, 0, 0, 0),
- (35013, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35013, 'S', NULL, 0.02, NULL, 0, 0, 0),
- (35013, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
- (35013, 'Mo', 1.1, 1.5, NULL, 0, 0, 0),
- (35013, 'V', 0.3, 0.5, NULL, 0, 0, 0),
- (35014, 'C', 0.33, 0.43, NULL, 0, 0, 0),
- (35014, 'Mn', 0.2, 0.5, NULL, 0, 0, 0),
- (35014, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
- (35014, 'Cr', 4.75, 5.5, NULL, 0, 0, 0),
- (35014, 'Mo', 1.1, 1.6, NULL, 0, 0, 0),
- (35014, 'V', 0.3, 0.6, NULL, 0, 0, 0);
+ (35029, 'C', 0.33, 0.41, NULL, 0, 0, 0),
+ (35029, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
+ (35029, 'Mn', 0.25, 0.5, NULL, 0, 0, 0),
+ (35029, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35029, 'S', NULL, 0.02, NULL, 0, 0, 0),
+ (35029, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
+ (35029, 'Mo', 1.1, 1.5, NULL, 0, 0, 0),
+ (35029, 'V', 0.3, 0.5, NULL, 0, 0, 0),
+ (35030, 'C', 0.33, 0.41, NULL, 0, 0, 0),
+ (35030, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
+ (35030, 'Mn', 0.25, 0.5, NULL, 0, 0, 0),
+ (35030, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35030, 'S', NULL, 0.02, NULL, 0, 0, 0),
+ (35030, 'Cr', 4.8, 5.5, NULL, 0, 0, 0),
+ (35030, 'Mo', 1.1, 1.5, NULL, 0, 0, 0),
+ (35030, 'V', 0.3, 0.5, NULL, 0, 0, 0),
+ (35031, 'C', 0.33, 0.43, NULL, 0, 0, 0),
+ (35031, 'Mn', 0.2, 0.5, NULL, 0, 0, 0),
+ (35031, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
+ (35031, 'Cr', 4.75, 5.5, NULL, 0, 0, 0),
+ (35031, 'Mo', 1.1, 1.6, NULL, 0, 0, 0),
+ (35031, 'V', 0.3, 0.6, NULL, 0, 0, 0),
+ (35032, 'C', 0.33, 0.43, NULL, 0, 0, 0),
+ (35032, 'Si', 0.8, 1.2, NULL, 0, 0, 0),
+ (35032, 'Mn', 0.2, 0.5, NULL, 0, 0, 0),
+ (35032, 'Cr', 4.75, 5.5, NULL, 0, 0, 0),
+ (35032, 'Mo', 1.1, 1.6, NULL, 0, 0, 0),
+ (35032, 'V', 0.3, 0.6, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35010, 10, 0, 0, 1);  -- X37CrMoV5-1, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
@@ -751,17 +867,41 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35041, 9, 44, 1),  -- GB/T 1299
  (35042, 10, 30048, 1);  -- GOST 5950
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35015, 35038, 16, 35078, 10, '55NiCrMoV7 (EN ISO 4957)', 1);
+ (35033, 35038, 16, 35078, 10, '55NiCrMoV7 (EN ISO 4957)', 1),
+ (35034, 35039, 30, 35081, 30012, '55NiCrMoV7 (ISO 4957)', 1),
+ (35035, 35041, 9, 35083, 44, '5CrNiMo (GB/T 1299)', 1),
+ (35036, 35042, 10, 35084, 30048, '5ХНМ (GOST 5950)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (35015, 'C', 0.5, 0.6, NULL, 0, 0, 0),
- (35015, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
- (35015, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
- (35015, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35015, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (35015, 'Cr', 0.8, 1.2, NULL, 0, 0, 0),
- (35015, 'Mo', 0.35, 0.55, NULL, 0, 0, 0),
- (35015, 'Ni', 1.5, 1.8, NULL, 0, 0, 0),
- (35015, 'V', 0.05, 0.15, NULL, 0, 0, 0);
+ (35033, 'C', 0.5, 0.6, NULL, 0, 0, 0),
+ (35033, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35033, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (35033, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35033, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35033, 'Cr', 0.8, 1.2, NULL, 0, 0, 0),
+ (35033, 'Mo', 0.35, 0.55, NULL, 0, 0, 0),
+ (35033, 'Ni', 1.5, 1.8, NULL, 0, 0, 0),
+ (35033, 'V', 0.05, 0.15, NULL, 0, 0, 0),
+ (35034, 'C', 0.5, 0.6, NULL, 0, 0, 0),
+ (35034, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35034, 'Mn', 0.6, 0.9, NULL, 0, 0, 0),
+ (35034, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35034, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (35034, 'Cr', 0.8, 1.2, NULL, 0, 0, 0),
+ (35034, 'Mo', 0.35, 0.55, NULL, 0, 0, 0),
+ (35034, 'Ni', 1.5, 1.8, NULL, 0, 0, 0),
+ (35034, 'V', 0.05, 0.15, NULL, 0, 0, 0),
+ (35035, 'C', 0.5, 0.6, NULL, 0, 0, 0),
+ (35035, 'Si', NULL, 0.4, NULL, 0, 0, 0),
+ (35035, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (35035, 'Cr', 0.5, 0.8, NULL, 0, 0, 0),
+ (35035, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
+ (35035, 'Ni', 1.4, 1.8, NULL, 0, 0, 0),
+ (35036, 'C', 0.5, 0.6, NULL, 0, 0, 0),
+ (35036, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35036, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
+ (35036, 'Cr', 0.5, 0.8, NULL, 0, 0, 0),
+ (35036, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
+ (35036, 'Ni', 1.4, 1.8, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35011, 10, 0, 0, 1);  -- 55NiCrMoV7, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
@@ -830,16 +970,25 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (35045, 7, 25, 1),  -- ASTM A681
  (35046, 8, 34, 1);  -- JIS G 4404
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (35016, 35043, 16, 35086, 10, '32CrMoV12-28 (EN ISO 4957)', 1);
+ (35037, 35043, 16, 35086, 10, '32CrMoV12-28 (EN ISO 4957)', 1),
+ (35038, 35044, 30, 35090, 30012, '32CrMoV12-28 (ISO 4957)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (35016, 'C', 0.28, 0.35, NULL, 0, 0, 0),
- (35016, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
- (35016, 'Mn', 0.15, 0.45, NULL, 0, 0, 0),
- (35016, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (35016, 'S', NULL, 0.02, NULL, 0, 0, 0),
- (35016, 'Cr', 2.7, 3.2, NULL, 0, 0, 0),
- (35016, 'Mo', 2.5, 3.0, NULL, 0, 0, 0),
- (35016, 'V', 0.4, 0.7, NULL, 0, 0, 0);
+ (35037, 'C', 0.28, 0.35, NULL, 0, 0, 0),
+ (35037, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35037, 'Mn', 0.15, 0.45, NULL, 0, 0, 0),
+ (35037, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35037, 'S', NULL, 0.02, NULL, 0, 0, 0),
+ (35037, 'Cr', 2.7, 3.2, NULL, 0, 0, 0),
+ (35037, 'Mo', 2.5, 3.0, NULL, 0, 0, 0),
+ (35037, 'V', 0.4, 0.7, NULL, 0, 0, 0),
+ (35038, 'C', 0.28, 0.35, NULL, 0, 0, 0),
+ (35038, 'Si', 0.1, 0.4, NULL, 0, 0, 0),
+ (35038, 'Mn', 0.15, 0.45, NULL, 0, 0, 0),
+ (35038, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35038, 'S', NULL, 0.02, NULL, 0, 0, 0),
+ (35038, 'Cr', 2.7, 3.2, NULL, 0, 0, 0),
+ (35038, 'Mo', 2.5, 3.0, NULL, 0, 0, 0),
+ (35038, 'V', 0.4, 0.7, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (35012, 10, 0, 0, 1);  -- 32CrMoV12-28, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES

@@ -60,7 +60,11 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (36005, 10, 30049, 1);  -- GOST 19265
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
  (36000, 36000, 16, 36001, 10, 'HS6-5-2C (EN ISO 4957)', 1),
- (36001, 36003, 8, 36009, 30038, 'SKH51 (JIS G 4403)', 1);
+ (36001, 36001, 30, 36006, 30012, 'HS6-5-2C (ISO 4957)', 1),
+ (36002, 36002, 7, 36007, 30033, 'M2 (ASTM A600)', 1),
+ (36003, 36003, 8, 36009, 30038, 'SKH51 (JIS G 4403)', 1),
+ (36004, 36004, 9, 36010, 30041, 'W6Mo5Cr4V2 (GB/T 9943)', 1),
+ (36005, 36005, 10, 36011, 30049, 'Р6М5 (GOST 19265)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
  (36000, 'C', 0.86, 0.94, NULL, 0, 0, 0),
  (36000, 'Si', NULL, 0.45, NULL, 0, 0, 0),
@@ -71,11 +75,35 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (36000, 'Mo', 4.7, 5.2, NULL, 0, 0, 0),
  (36000, 'V', 1.7, 2.1, NULL, 0, 0, 0),
  (36000, 'W', 5.9, 6.7, NULL, 0, 0, 0),
- (36001, 'C', 0.8, 0.88, NULL, 0, 0, 0),
+ (36001, 'C', 0.86, 0.94, NULL, 0, 0, 0),
+ (36001, 'Si', NULL, 0.45, NULL, 0, 0, 0),
+ (36001, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
+ (36001, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (36001, 'S', NULL, 0.03, NULL, 0, 0, 0),
  (36001, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
  (36001, 'Mo', 4.7, 5.2, NULL, 0, 0, 0),
  (36001, 'V', 1.7, 2.1, NULL, 0, 0, 0),
- (36001, 'W', 5.9, 6.7, NULL, 0, 0, 0);
+ (36001, 'W', 5.9, 6.7, NULL, 0, 0, 0),
+ (36002, 'C', 0.78, 0.88, NULL, 0, 0, 0),
+ (36002, 'Cr', 3.75, 4.5, NULL, 0, 0, 0),
+ (36002, 'Mo', 4.5, 5.5, NULL, 0, 0, 0),
+ (36002, 'V', 1.75, 2.2, NULL, 0, 0, 0),
+ (36002, 'W', 5.5, 6.75, NULL, 0, 0, 0),
+ (36003, 'C', 0.8, 0.88, NULL, 0, 0, 0),
+ (36003, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
+ (36003, 'Mo', 4.7, 5.2, NULL, 0, 0, 0),
+ (36003, 'V', 1.7, 2.1, NULL, 0, 0, 0),
+ (36003, 'W', 5.9, 6.7, NULL, 0, 0, 0),
+ (36004, 'C', 0.8, 0.9, NULL, 0, 0, 0),
+ (36004, 'Cr', 3.8, 4.4, NULL, 0, 0, 0),
+ (36004, 'Mo', 4.5, 5.5, NULL, 0, 0, 0),
+ (36004, 'V', 1.75, 2.2, NULL, 0, 0, 0),
+ (36004, 'W', 5.5, 6.75, NULL, 0, 0, 0),
+ (36005, 'C', 0.82, 0.9, NULL, 0, 0, 0),
+ (36005, 'Cr', 3.8, 4.4, NULL, 0, 0, 0),
+ (36005, 'Mo', 4.8, 5.3, NULL, 0, 0, 0),
+ (36005, 'V', 1.7, 2.1, NULL, 0, 0, 0),
+ (36005, 'W', 5.5, 6.5, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (36000, 10, 0, 0, 1),  -- HS6-5-2C, EN ISO 4957
  (36001, 90, 0, 0, 1);  -- HS6-5-2C, - (guide values)
@@ -161,18 +189,36 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (36010, 9, 30041, 1),  -- GB/T 9943
  (36011, 10, 30049, 1);  -- GOST 19265
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (36002, 36006, 16, 36013, 10, 'HS6-5-2-5 (EN ISO 4957)', 1);
+ (36006, 36006, 16, 36013, 10, 'HS6-5-2-5 (EN ISO 4957)', 1),
+ (36007, 36007, 30, 36018, 30012, 'HS6-5-2-5 (ISO 4957)', 1),
+ (36008, 36009, 8, 36021, 30038, 'SKH55 (JIS G 4403)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (36002, 'C', 0.87, 0.95, NULL, 0, 0, 0),
- (36002, 'Si', NULL, 0.45, NULL, 0, 0, 0),
- (36002, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
- (36002, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (36002, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (36002, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
- (36002, 'Mo', 4.7, 5.2, NULL, 0, 0, 0),
- (36002, 'V', 1.7, 2.1, NULL, 0, 0, 0),
- (36002, 'W', 5.9, 6.7, NULL, 0, 0, 0),
- (36002, 'Co', 4.5, 5.0, NULL, 0, 0, 0);
+ (36006, 'C', 0.87, 0.95, NULL, 0, 0, 0),
+ (36006, 'Si', NULL, 0.45, NULL, 0, 0, 0),
+ (36006, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
+ (36006, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (36006, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (36006, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
+ (36006, 'Mo', 4.7, 5.2, NULL, 0, 0, 0),
+ (36006, 'V', 1.7, 2.1, NULL, 0, 0, 0),
+ (36006, 'W', 5.9, 6.7, NULL, 0, 0, 0),
+ (36006, 'Co', 4.5, 5.0, NULL, 0, 0, 0),
+ (36007, 'C', 0.87, 0.95, NULL, 0, 0, 0),
+ (36007, 'Si', NULL, 0.45, NULL, 0, 0, 0),
+ (36007, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
+ (36007, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (36007, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (36007, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
+ (36007, 'Mo', 4.7, 5.2, NULL, 0, 0, 0),
+ (36007, 'V', 1.7, 2.1, NULL, 0, 0, 0),
+ (36007, 'W', 5.9, 6.7, NULL, 0, 0, 0),
+ (36007, 'Co', 4.5, 5.0, NULL, 0, 0, 0),
+ (36008, 'C', 0.87, 0.95, NULL, 0, 0, 0),
+ (36008, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
+ (36008, 'Mo', 4.7, 5.2, NULL, 0, 0, 0),
+ (36008, 'V', 1.7, 2.1, NULL, 0, 0, 0),
+ (36008, 'W', 5.9, 6.7, NULL, 0, 0, 0),
+ (36008, 'Co', 4.5, 5.0, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (36002, 10, 0, 0, 1);  -- HS6-5-2-5, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
@@ -249,16 +295,40 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (36016, 9, 30041, 1),  -- GB/T 9943
  (36017, 10, 30049, 1);  -- GOST 19265
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (36003, 36012, 16, 36025, 10, 'HS18-0-1 (EN ISO 4957)', 1);
+ (36009, 36012, 16, 36025, 10, 'HS18-0-1 (EN ISO 4957)', 1),
+ (36010, 36013, 30, 36029, 30012, 'HS18-0-1 (ISO 4957)', 1),
+ (36011, 36014, 7, 36030, 30033, 'T1 (ASTM A600)', 1),
+ (36012, 36015, 8, 36032, 30038, 'SKH2 (JIS G 4403)', 1),
+ (36013, 36016, 9, 36033, 30041, 'W18Cr4V (GB/T 9943)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (36003, 'C', 0.73, 0.83, NULL, 0, 0, 0),
- (36003, 'Si', NULL, 0.45, NULL, 0, 0, 0),
- (36003, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
- (36003, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (36003, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (36003, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
- (36003, 'V', 1.0, 1.2, NULL, 0, 0, 0),
- (36003, 'W', 17.2, 18.7, NULL, 0, 0, 0);
+ (36009, 'C', 0.73, 0.83, NULL, 0, 0, 0),
+ (36009, 'Si', NULL, 0.45, NULL, 0, 0, 0),
+ (36009, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
+ (36009, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (36009, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (36009, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
+ (36009, 'V', 1.0, 1.2, NULL, 0, 0, 0),
+ (36009, 'W', 17.2, 18.7, NULL, 0, 0, 0),
+ (36010, 'C', 0.73, 0.83, NULL, 0, 0, 0),
+ (36010, 'Si', NULL, 0.45, NULL, 0, 0, 0),
+ (36010, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
+ (36010, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (36010, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (36010, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
+ (36010, 'V', 1.0, 1.2, NULL, 0, 0, 0),
+ (36010, 'W', 17.2, 18.7, NULL, 0, 0, 0),
+ (36011, 'C', 0.65, 0.8, NULL, 0, 0, 0),
+ (36011, 'Cr', 3.75, 4.5, NULL, 0, 0, 0),
+ (36011, 'V', 0.9, 1.3, NULL, 0, 0, 0),
+ (36011, 'W', 17.25, 18.75, NULL, 0, 0, 0),
+ (36012, 'C', 0.73, 0.83, NULL, 0, 0, 0),
+ (36012, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
+ (36012, 'V', 1.0, 1.2, NULL, 0, 0, 0),
+ (36012, 'W', 17.2, 18.7, NULL, 0, 0, 0),
+ (36013, 'C', 0.73, 0.83, NULL, 0, 0, 0),
+ (36013, 'Cr', 3.8, 4.5, NULL, 0, 0, 0),
+ (36013, 'V', 1.0, 1.2, NULL, 0, 0, 0),
+ (36013, 'W', 17.2, 18.7, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (36003, 10, 0, 0, 1);  -- HS18-0-1, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
@@ -331,25 +401,36 @@ INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (36021, 8, 30038, 1),  -- JIS G 4403
  (36022, 9, 30041, 1);  -- GB/T 9943
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (36004, 36018, 16, 36036, 10, 'HS2-9-1-8 (EN ISO 4957)', 1),
- (36005, 36020, 7, 36041, 30033, 'M42 (ASTM A600)', 1);
+ (36014, 36018, 16, 36036, 10, 'HS2-9-1-8 (EN ISO 4957)', 1),
+ (36015, 36019, 30, 36040, 30012, 'HS2-9-1-8 (ISO 4957)', 1),
+ (36016, 36020, 7, 36041, 30033, 'M42 (ASTM A600)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
- (36004, 'C', 1.05, 1.15, NULL, 0, 0, 0),
- (36004, 'Si', NULL, 0.7, NULL, 0, 0, 0),
- (36004, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
- (36004, 'P', NULL, 0.03, NULL, 0, 0, 0),
- (36004, 'S', NULL, 0.03, NULL, 0, 0, 0),
- (36004, 'Cr', 3.5, 4.5, NULL, 0, 0, 0),
- (36004, 'Mo', 9.0, 10, NULL, 0, 0, 0),
- (36004, 'V', 0.95, 1.35, NULL, 0, 0, 0),
- (36004, 'W', 1.2, 1.9, NULL, 0, 0, 0),
- (36004, 'Co', 7.5, 8.5, NULL, 0, 0, 0),
- (36005, 'C', 1.05, 1.15, NULL, 0, 0, 0),
- (36005, 'Cr', 3.5, 4.25, NULL, 0, 0, 0),
- (36005, 'Mo', 9.0, 10, NULL, 0, 0, 0),
- (36005, 'V', 0.95, 1.35, NULL, 0, 0, 0),
- (36005, 'W', 1.15, 1.85, NULL, 0, 0, 0),
- (36005, 'Co', 7.75, 8.75, NULL, 0, 0, 0);
+ (36014, 'C', 1.05, 1.15, NULL, 0, 0, 0),
+ (36014, 'Si', NULL, 0.7, NULL, 0, 0, 0),
+ (36014, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
+ (36014, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (36014, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (36014, 'Cr', 3.5, 4.5, NULL, 0, 0, 0),
+ (36014, 'Mo', 9.0, 10, NULL, 0, 0, 0),
+ (36014, 'V', 0.95, 1.35, NULL, 0, 0, 0),
+ (36014, 'W', 1.2, 1.9, NULL, 0, 0, 0),
+ (36014, 'Co', 7.5, 8.5, NULL, 0, 0, 0),
+ (36015, 'C', 1.05, 1.15, NULL, 0, 0, 0),
+ (36015, 'Si', NULL, 0.7, NULL, 0, 0, 0),
+ (36015, 'Mn', NULL, 0.4, NULL, 0, 0, 0),
+ (36015, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (36015, 'S', NULL, 0.03, NULL, 0, 0, 0),
+ (36015, 'Cr', 3.5, 4.5, NULL, 0, 0, 0),
+ (36015, 'Mo', 9.0, 10, NULL, 0, 0, 0),
+ (36015, 'V', 0.95, 1.35, NULL, 0, 0, 0),
+ (36015, 'W', 1.2, 1.9, NULL, 0, 0, 0),
+ (36015, 'Co', 7.5, 8.5, NULL, 0, 0, 0),
+ (36016, 'C', 1.05, 1.15, NULL, 0, 0, 0),
+ (36016, 'Cr', 3.5, 4.25, NULL, 0, 0, 0),
+ (36016, 'Mo', 9.0, 10, NULL, 0, 0, 0),
+ (36016, 'V', 0.95, 1.35, NULL, 0, 0, 0),
+ (36016, 'W', 1.15, 1.85, NULL, 0, 0, 0),
+ (36016, 'Co', 7.75, 8.75, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (36004, 10, 0, 0, 1);  -- HS2-9-1-8, EN ISO 4957
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES

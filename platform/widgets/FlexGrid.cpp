@@ -67,6 +67,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QFrame(parent)
     setUpView(m_body, m_bodyDelegate);
     m_head->setModel(m_headModel);
     m_body->setModel(m_bodyModel);
+    m_body->setTabKeyNavigation(false);
     m_head->setFocusPolicy(Qt::NoFocus);
     m_head->setSelectionMode(QAbstractItemView::NoSelection);
     m_head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -955,7 +956,9 @@ bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_body) {
         if (event->type() == QEvent::KeyPress) {
             auto *ke = static_cast<QKeyEvent *>(event);
-            emit KeyDown(KeyCodes::fromQtKey(ke->key()), KeyCodes::shiftState(ke->modifiers()));
+            // Tab leaves the grid like any control and is no key of the grid.
+            if (ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab)
+                emit KeyDown(KeyCodes::fromQtKey(ke->key()), KeyCodes::shiftState(ke->modifiers()));
         } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             m_bodyDelegate->gridHasFocus = event->type() == QEvent::FocusIn;
             m_body->viewport()->update();

@@ -16,7 +16,9 @@ class FlexGridView;
 // rows that stay in place while the rest scrolls. Sizes and positions are in twips. A large row
 // count may be set ahead and the cells filled later, a page at a time, as rows come into view.
 //
-// Invalid row or column numbers throw Failure 9 (subscript out of range).
+// A new grid has 2 rows, 2 columns and 1 fixed row. Invalid row or column numbers throw
+// Failure 9 (subscript out of range). Moving the current cell by code raises the same
+// notifications as the user's moves; a change of the row count moves it silently.
 class FlexGrid : public QFrame
 {
     Q_OBJECT

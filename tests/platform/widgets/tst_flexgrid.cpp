@@ -434,6 +434,12 @@ void tst_FlexGrid::mouseAndKeys()
     QTest::keyClick(g.focusProxy(), Qt::Key_Return, Qt::ShiftModifier);
     QVERIFY(!keys.isEmpty());   // the Shift key itself comes first
     QCOMPARE(keys.last(), (QVariantList{int(KeyCodes::Return), int(KeyCodes::ShiftMask)}));
+
+    // Tab is left to the focus chain: it moves no cell and is no key of the grid.
+    const int before = int(keys.size());
+    QTest::keyClick(g.focusProxy(), Qt::Key_Tab);
+    QCOMPARE(int(keys.size()), before);
+    QCOMPARE(g.Row(), 3);
 }
 
 void tst_FlexGrid::halfAMillionRowsScrollQuickly()
