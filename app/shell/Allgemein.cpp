@@ -1,0 +1,133 @@
+#include "app/shell/Allgemein.h"
+
+#include "app/shell/ShowError.h"
+#include "objects/connection/GlobalFunctions.h"
+#include "platform/core/Dictionary.h"
+#include "platform/core/Failure.h"
+#include "platform/core/Twips.h"
+#include "platform/widgets/UiServices.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintDevice>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+
+namespace {
+QString &programPrinter()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+bool Allgemein::SetDefaultPrinter(const QString &printerName)
+{
+    QString name = printerName;
+    name.replace(QLatin1Char('|'), QLatin1Char('\\'));
+    if (name.isEmpty() || !UiServices::instance().PrinterNames().contains(name)) {
+        MsgBox(QStringLiteral("Cannot Redirect Printer \n\n") + name, UiServices::vbOKOnly);
+        return false;
+    }
+    programPrinter() = name;
+    return true;
+}
+
+QString Allgemein::CurrentPrinterName()
+{
+    return programPrinter().isEmpty() ? UiServices::instance().DefaultPrinterName() : programPrinter();
+}
+
+void Allgemein::ResetPrinterChoice()
+{
+    programPrinter().clear();
+}
+
+double Allgemein::FontScaleFactorForDpi(int dpiY)
+{
+    return dpiY == 120 ? 0.75 : 1.0;
+}
+
+double Allgemein::GetFontScaleFactor(const QPaintDevice *device)
+{
+    return FontScaleFactorForDpi(device ? device->logicalDpiY() : Twips::dpi());
+}
+
+namespace {
+
+enum class Scale { FontOnly, FontAndHeight };
+
+Scale scaleOf(const QWidget *control)
+{
+    // Combo boxes, labels and bars keep the height their font gives them.
+    if (qobject_cast<const QComboBox *>(control) || qobject_cast<const QLabel *>(control)
+        || qobject_cast<const QStatusBar *>(control) || control->inherits("ListBar"))
+        return Scale::FontOnly;
+    return Scale::FontAndHeight;
+}
+
+} // namespace
+
+void Allgemein::ScaleControlFont(QWidget *control, double factor)
+{
+    if (!control || factor <= 0)
+        return;
+    QFont font = control->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * factor)));
+    control->setFont(font);
+    if (scaleOf(control) == Scale::FontAndHeight)
+        control->resize(control->width(), qRound(control->height() * factor));
+}
+
+void Allgemein::LoadForm(QWidget *form)
+{
+    if (!form)
+        return;
+    form->ensurePolished();
+    form->winId();
+}
+
+void Allgemein::UnloadForm(QWidget *form)
+{
+    if (!form)
+        return;
+    form->close();
+    form->deleteLater();
+}
+
+void Allgemein::fillCombo(QComboBox *combo, const Dictionary &dict, const Variant &firstItem,
+                          const Variant &firstItemData)
+{
+    try {
+        combo->clear();
+        if (!firstItem.isEmpty()) {
+            combo->addItem(firstItem.toString());
+            if (!firstItemData.isEmpty())
+                combo->setItemData(0, firstItemData.toLongChecked());
+        }
+        const QList<Variant> &keys = dict.Keys();
+        const QList<Variant> &items = dict.Items();
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const qint32 data = keys.at(i).toLongChecked();
+            combo->addItem(GlobalFunctions::CVarStr(items.at(i)), data);
+        }
+        if (combo->count() > 0)
+            combo->setCurrentIndex(0);
+    } catch (const Failure &failure) {
+        ShowError(QStringLiteral("Allgemein"), QStringLiteral("fillCombo"), failure.Number(), failure.Description());
+    }
+}
+
+qint32 Allgemein::WidthLessMargin(qint32 width)
+{
+    return width >= 37 ? width - 37 : 0;
+}

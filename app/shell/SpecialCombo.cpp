@@ -1,0 +1,65 @@
+#include "app/shell/SpecialCombo.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+void SpecialCombo::setCombo(QComboBox *combo)
+{
+    if (m_combo) {
+        m_combo->removeEventFilter(this);
+        if (m_combo->lineEdit())
+            m_combo->lineEdit()->removeEventFilter(this);
+    }
+    m_combo = combo;
+    if (!combo)
+        return;
+    combo->installEventFilter(this);
+    if (combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
+}
+
+bool SpecialCombo::FindAndComplete(const QString &prefix)
+{
+    if (!m_combo || prefix.isEmpty())
+        return false;
+    const int index = m_combo->findText(prefix, Qt::MatchStartsWith);
+    if (index < 0)
+        return false;
+    m_combo->setCurrentIndex(index);
+    if (QLineEdit *edit = m_combo->lineEdit()) {
+        const QString entry = m_combo->itemText(index);
+        edit->setText(entry);
+        // Cursor after the prefix, the completed rest selected.
+        edit->setSelection(int(prefix.size()), int(entry.size() - prefix.size()));
+    }
+    return true;
+}
+
+bool SpecialCombo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_combo || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Delete:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        FindAndComplete(SearchText);
+        return false;
+    case Qt::Key_Backspace:
+        return false;
+    default:
+        break;
+    }
+    const QString typed = key->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    int start = 0;
+    if (QLineEdit *edit = m_combo->lineEdit())
+        start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    SearchText = m_combo->currentText().left(start) + typed;
+    FindAndComplete(SearchText);
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QComboBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+
+// Type-ahead for one combo box: each typed character extends the prefix before the cursor, the
+// first entry starting with it (regardless of case) is chosen and the completed rest selected, so
+// the next character replaces it. A character no entry starts with changes nothing and is not
+// inserted. Delete is swallowed; Enter searches the last prefix again and passes on.
+class SpecialCombo : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SpecialCombo(QObject *parent = nullptr) : QObject(parent) {}
+
+    void setCombo(QComboBox *combo);
+    QComboBox *combo() const { return m_combo; }
+    QString searchText() const { return SearchText; }
+    // Chooses the first entry starting with the prefix; false (and no change) when there is none.
+    bool FindAndComplete(const QString &prefix);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QComboBox> m_combo;
+    QString SearchText;
+};

@@ -1,0 +1,160 @@
+#include "platform/common/OwnLanguageEditor.h"
+
+#include "platform/common/LanguageClass.h"
+#include "platform/common/SystemToolsGui.h"
+#include "platform/core/Failure.h"
+#include "platform/core/Languages.h"
+#include "platform/widgets/UiServices.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QHash>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString byLanguage(qint32 language, const char *german, const char *french, const char *english)
+{
+    switch (language) {
+    case German:
+        return QString::fromUtf8(german);
+    case French:
+        return QString::fromUtf8(french);
+    default:
+        return QString::fromUtf8(english);
+    }
+}
+
+void showSaveFailure(QWidget *owner, const QString &text)
+{
+    Q_UNUSED(owner);
+    MsgBox(text, UiServices::vbExclamation);
+}
+
+} // namespace
+
+OwnLanguageEditor::OwnLanguageEditor(LanguageClass &language, QWidget *parent)
+    : QDialog(parent), m_language(language)
+{
+    setObjectName(QStringLiteral("frmOwnLanguage"));
+    const qint32 lang = language.Language();
+    setWindowTitle(byLanguage(lang, "Eigene Sprache bearbeiten", "Modifier la langue personnelle",
+                              "Edit own language"));
+
+    m_table = new QTableWidget(0, 3, this);
+    m_table->setObjectName(QStringLiteral("grdTexte"));
+    m_table->setHorizontalHeaderLabels({byLanguage(lang, "Nummer", "Numéro", "Number"),
+                                        byLanguage(lang, "Text", "Texte", "Text"),
+                                        byLanguage(lang, "Eigener Text", "Texte personnel", "Own text")});
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_save = buttons->addButton(byLanguage(lang, "&Speichern", "&Mémoriser", "&Save"),
+                                QDialogButtonBox::AcceptRole);
+    m_save->setObjectName(QStringLiteral("cmdSpeichern"));
+    m_cancel = buttons->addButton(byLanguage(lang, "&Abbrechen", "&Annuler", "&Cancel"),
+                                  QDialogButtonBox::RejectRole);
+    m_cancel->setObjectName(QStringLiteral("cmdAbbrechen"));
+    connect(m_save, &QPushButton::clicked, this, &OwnLanguageEditor::save);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addWidget(buttons);
+    resize(720, 520);
+
+    fill();
+    SystemToolsGui::PrepareForm(this);
+}
+
+void OwnLanguageEditor::fill()
+{
+    QList<LanguageEntry> base;
+    try {
+        base = LanguageFile::read(m_language.tablePath());
+    } catch (const Failure &) {
+        // Without the chosen table the user still edits the own texts there are.
+    }
+    QList<LanguageEntry> own;
+    try {
+        own = m_language.ownLanguageEntries();
+    } catch (const Failure &) {
+    }
+    QHash<QString, QString> ownText;
+    for (const LanguageEntry &e : own)
+        ownText.insert(e.key, e.text);
+
+    QList<LanguageEntry> rows;
+    QHash<QString, bool> seen;
+    for (const LanguageEntry &e : base) {
+        rows.append(e);
+        seen.insert(e.key, true);
+    }
+    for (const LanguageEntry &e : own) {
+        if (!seen.contains(e.key))
+            rows.append({e.key, QString()});
+    }
+
+    m_table->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        auto *key = new QTableWidgetItem(rows[row].key);
+        key->setFlags(key->flags() & ~Qt::ItemIsEditable);
+        auto *text = new QTableWidgetItem(rows[row].text);
+        text->setFlags(text->flags() & ~Qt::ItemIsEditable);
+        m_table->setItem(row, KeyColumn, key);
+        m_table->setItem(row, LanguageColumn, text);
+        m_table->setItem(row, OwnColumn, new QTableWidgetItem(ownText.value(rows[row].key)));
+    }
+    m_table->resizeColumnToContents(KeyColumn);
+}
+
+int OwnLanguageEditor::rowOf(const QString &key) const
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (m_table->item(row, KeyColumn)->text() == key)
+            return row;
+    }
+    return -1;
+}
+
+void OwnLanguageEditor::setOwnText(const QString &key, const QString &text)
+{
+    const int row = rowOf(key);
+    if (row >= 0)
+        m_table->item(row, OwnColumn)->setText(text);
+}
+
+QList<LanguageEntry> OwnLanguageEditor::ownEntries() const
+{
+    QList<LanguageEntry> entries;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QString text = m_table->item(row, OwnColumn)->text();
+        if (!text.isEmpty())
+            entries.append({m_table->item(row, KeyColumn)->text(), text});
+    }
+    return entries;
+}
+
+bool OwnLanguageEditor::save()
+{
+    try {
+        m_language.SaveOwnLanguage(ownEntries());
+    } catch (const Failure &failure) {
+        showSaveFailure(this,
+                                    byLanguage(m_language.Language(),
+                                               "Die eigenen Texte konnten nicht gespeichert werden:",
+                                               "Les textes personnels n'ont pas pu être enregistrés :",
+                                               "The own texts could not be saved:")
+                                        + QStringLiteral("\n") + m_language.ownLanguagePath() + QStringLiteral("\n\n")
+                                        + failure.Description());
+        return false;
+    }
+    m_saved = true;
+    m_language.setOwnLanguageChanged(true);
+    accept();
+    return true;
+}

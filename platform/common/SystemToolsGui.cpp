@@ -1,0 +1,92 @@
+#include "platform/common/SystemToolsGui.h"
+
+#include "platform/core/Twips.h"
+#include "platform/widgets/UiServices.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+std::function<bool(const QUrl &)> &documentOpener()
+{
+    static std::function<bool(const QUrl &)> opener;
+    return opener;
+}
+} // namespace
+
+void SystemToolsGui::SetDropDownWidth(QWidget *, int widthTwips, QComboBox *combo)
+{
+    if (!combo)
+        return;
+    combo->view()->setMinimumWidth(qMax(Twips::toPixels(widthTwips), combo->width()));
+}
+
+void SystemToolsGui::SetDropDownHeight(QWidget *, QComboBox *combo, int heightTwips)
+{
+    if (!combo)
+        return;
+    int rowHeight = combo->view()->sizeHintForRow(0);
+    if (rowHeight <= 0)
+        rowHeight = combo->fontMetrics().height() + 2;
+    combo->setMaxVisibleItems(qMax(1, Twips::toPixels(heightTwips) / rowHeight));
+}
+
+void SystemToolsGui::PrepareForm(QWidget *form)
+{
+    if (!form)
+        return;
+    QRect area;
+    const QWidget *owner = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+    if (QScreen *screen = owner ? owner->screen() : form->screen())
+        area = screen->availableGeometry();
+    const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
+    if (!over.isValid())
+        return;
+    QRect frame(QPoint(0, 0), form->size());
+    frame.moveCenter(over.center());
+    if (area.isValid()) {
+        frame.setWidth(qMin(frame.width(), area.width()));
+        frame.setHeight(qMin(frame.height(), area.height()));
+        frame.moveLeft(qBound(area.left(), frame.left(), area.right() - frame.width() + 1));
+        frame.moveTop(qBound(area.top(), frame.top(), area.bottom() - frame.height() + 1));
+    }
+    form->setGeometry(frame);
+}
+
+QString SystemToolsGui::BrowseForFolder(QWidget *ownerWindow)
+{
+    Q_UNUSED(ownerWindow);
+    return UiServices::instance().BrowseForFolder(QString(), QString());
+}
+
+QUrl SystemToolsGui::documentUrl(const QString &target)
+{
+    static const QRegularExpression web(QStringLiteral("^(https?|ftp|mailto|file):"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (web.match(target).hasMatch())
+        return QUrl(target);
+    if (target.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        return QUrl(QStringLiteral("http://") + target);
+    return QUrl::fromLocalFile(QDir::fromNativeSeparators(target));
+}
+
+bool SystemToolsGui::OpenDocument(const QString &target)
+{
+    if (target.trimmed().isEmpty())
+        return false;
+    const QUrl url = documentUrl(target.trimmed());
+    if (documentOpener())
+        return documentOpener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void SystemToolsGui::setDocumentOpener(std::function<bool(const QUrl &)> opener)
+{
+    documentOpener() = std::move(opener);
+}

@@ -1,0 +1,98 @@
+#include "platform/common/SystemToolsGui.h"
+#include "platform/core/Twips.h"
+#include "platform/widgets/ScriptedUiServices.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+class TestSystemToolsGui : public QObject
+{
+    Q_OBJECT
+private slots:
+    void documentUrl_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("web page") << "https://example.org/a?b=1" << QUrl(QStringLiteral("https://example.org/a?b=1"));
+        QTest::newRow("web page without scheme") << "www.example.org" << QUrl(QStringLiteral("http://www.example.org"));
+        QTest::newRow("mail") << "mailto:info@example.org" << QUrl(QStringLiteral("mailto:info@example.org"));
+        QTest::newRow("file") << "/opt/quarvik/readme german.html"
+                              << QUrl::fromLocalFile(QStringLiteral("/opt/quarvik/readme german.html"));
+        QTest::newRow("file with hash") << "/tmp/a#b.html" << QUrl::fromLocalFile(QStringLiteral("/tmp/a#b.html"));
+    }
+    void documentUrl()
+    {
+        QFETCH(QString, target);
+        QFETCH(QUrl, url);
+        QCOMPARE(SystemToolsGui::documentUrl(target), url);
+    }
+
+    void openDocumentHandsTheUrlOn()
+    {
+        QList<QUrl> opened;
+        SystemToolsGui::setDocumentOpener([&](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        QVERIFY(SystemToolsGui::OpenDocument(QStringLiteral(" /opt/quarvik/liesmich.html ")));
+        QVERIFY(!SystemToolsGui::OpenDocument(QStringLiteral("  ")));
+        SystemToolsGui::setDocumentOpener({});
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/opt/quarvik/liesmich.html"))});
+    }
+
+    void browseForFolderAsksTheServices()
+    {
+        ScriptedUiServices ui;
+        ScriptedUiServices::Scope scope(ui);
+        ui.folderAnswers << QStringLiteral("/srv/quarvik");
+        QCOMPARE(SystemToolsGui::BrowseForFolder(nullptr), QStringLiteral("/srv/quarvik"));
+        QCOMPARE(SystemToolsGui::BrowseForFolder(nullptr), QString());
+        QCOMPARE(ui.folderCalls.size(), 2);
+    }
+
+    void dropDownSize()
+    {
+        Twips::setDpi(96);
+        QComboBox combo;
+        combo.resize(80, 24);
+        for (int i = 0; i < 40; ++i)
+            combo.addItem(QString::number(i));
+        SystemToolsGui::SetDropDownWidth(nullptr, 4500, &combo);
+        QCOMPARE(combo.view()->minimumWidth(), 300);
+        // Never narrower than the combo itself.
+        SystemToolsGui::SetDropDownWidth(nullptr, 150, &combo);
+        QCOMPARE(combo.view()->minimumWidth(), 80);
+
+        const int row = combo.view()->sizeHintForRow(0);
+        QVERIFY(row > 0);
+        SystemToolsGui::SetDropDownHeight(nullptr, &combo, int(Twips::fromPixels(row * 12 + row / 2)));
+        QCOMPARE(combo.maxVisibleItems(), 12);
+        SystemToolsGui::SetDropDownHeight(nullptr, &combo, 1);
+        QCOMPARE(combo.maxVisibleItems(), 1);
+    }
+
+    void prepareFormKeepsTheWindowOnTheScreen()
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        const QRect area = screen->availableGeometry();
+        QDialog dialog;
+        dialog.resize(area.width() / 2, area.height() / 2);
+        dialog.move(area.right() + 500, area.bottom() + 500);
+        SystemToolsGui::PrepareForm(&dialog);
+        QVERIFY(area.contains(dialog.geometry()));
+        QCOMPARE(dialog.geometry().center(), area.center());
+
+        QDialog huge;
+        huge.resize(area.width() * 2, area.height() * 2);
+        SystemToolsGui::PrepareForm(&huge);
+        QVERIFY(area.contains(huge.geometry()));
+    }
+};
+
+QTEST_MAIN(TestSystemToolsGui)
+#include "tst_systemtoolsgui.moc"
