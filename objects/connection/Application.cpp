@@ -1,6 +1,7 @@
 #include "objects/connection/Application.h"
 
 #include "objects/material/ChemicalCompostions.h"
+#include "objects/material/Material.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
@@ -120,6 +121,15 @@ ListPtr Application::List()
     auto list = std::make_shared<::List>();
     list->Init(m_connection);
     return list;
+}
+
+std::shared_ptr<::Material> Application::Material(const QString &idSteel, const QString &IdDesignation,
+                                                  const Variant &idDesignationCountry)
+{
+    auto material = std::make_shared<::Material>();
+    if (LoggedIn())
+        material->Init(idSteel, IdDesignation, idDesignationCountry, *this);
+    return material;
 }
 
 QString Application::GetTop1MaterialNumber(const QString &idSteel, qint32 idCountry)

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <memory>
 
+class Material;
+
 // The library's entry object. It owns the process's language object and the connection, opens
 // and closes the connection, hands out catalogue lists and answers a few look-ups itself. Every
 // failure it traps, the connection's and the managers' failures come out through Error, always
@@ -36,6 +38,9 @@ public:
     ListPtr List();
     ConnectionPtr Connection() const { return m_connection; }
 
+    // A new record of that steel and designation, initialised when logged in (else empty).
+    std::shared_ptr<::Material> Material(const QString &idSteel, const QString &IdDesignation,
+                                         const Variant &idDesignationCountry);
     // Empty unless logged in.
     QString GetTop1MaterialNumber(const QString &idSteel, qint32 idCountry);
     // The analysis with that id and its elements; null unless exactly one analysis has it.

@@ -40,3 +40,26 @@ QString CountryManager::GetCountrySymbol(const DatabasePtr &db, qint32 countryId
         return rs->IsEmpty() ? QString() : rs->Field(0).toString();
     });
 }
+
+RecordsetPtr CountryManager::GetSteelCountry(const DatabasePtr &db, const Variant &steelId, int language)
+{
+    return guarded("GetSteelCountry", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT l.Id_Land, l.Land%1 AS Land, l.EuLand FROM tabStahl s "
+                           "JOIN tabLand l ON l.Id_Land = s.Id_Land WHERE s.Id_Stahl = ?1")
+                .arg(languageSuffix(language)),
+            {steelId});
+    });
+}
+
+RecordsetPtr CountryManager::GetDesignationCountry(const DatabasePtr &db, const Variant &designationCountryId,
+                                                   int language)
+{
+    return guarded("GetDesignationCountry", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT l.Id_Land, l.Land%1 AS Land, l.EuLand FROM tabStahlbezVorkommen v "
+                           "JOIN tabLand l ON l.Id_Land = v.Id_Land WHERE v.Id_StahlbezVorkommen = ?1")
+                .arg(languageSuffix(language)),
+            {designationCountryId});
+    });
+}

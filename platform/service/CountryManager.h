@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Variant.h"
 #include "platform/dao/Recordset.h"
 #include "platform/service/ManagerBase.h"
 
@@ -18,4 +19,10 @@ public:
     qint32 GetCountryId(const DatabasePtr &db, const QString &symbol);
     // Empty when the country is unknown or has no symbol.
     QString GetCountrySymbol(const DatabasePtr &db, qint32 countryId);
+
+    // The home country of a steel: Id_Land, Land (in the language), EuLand. No row for an
+    // unknown steel.
+    RecordsetPtr GetSteelCountry(const DatabasePtr &db, const Variant &steelId, int language);
+    // The country of one occurrence of a designation, with the columns of GetSteelCountry.
+    RecordsetPtr GetDesignationCountry(const DatabasePtr &db, const Variant &designationCountryId, int language);
 };

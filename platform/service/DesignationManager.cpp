@@ -12,3 +12,58 @@ QString DesignationManager::GetTop1MaterialNumber(const DatabasePtr &db, const V
         return rs->IsEmpty() ? QString() : rs->Field(0).toString();
     });
 }
+
+namespace {
+
+// Designations of one kind with an occurrence in the country, by the first occurrence's order.
+RecordsetPtr designationsOfKind(Database &db, const Variant &steelId, qint32 countryId, const char *kind)
+{
+    return db.OpenRecordset(
+        QStringLiteral("SELECT b.Id_Stahlbez, b.Bezeichnung FROM tabStahlbez b "
+                       "JOIN (SELECT Id_Stahlbez, MIN(IndexSort) AS IndexSort FROM tabStahlbezVorkommen "
+                       "      WHERE Id_Land = ?2 GROUP BY Id_Stahlbez) v ON v.Id_Stahlbez = b.Id_Stahlbez "
+                       "WHERE b.Id_Stahl = ?1 AND b.Kennung = ?3 ORDER BY v.IndexSort, b.Id_Stahlbez"),
+        {steelId, countryId, QString::fromLatin1(kind)});
+}
+
+} // namespace
+
+RecordsetPtr DesignationManager::GetDesignations(const DatabasePtr &db, const Variant &steelId)
+{
+    return guarded("GetDesignations", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT Id_Stahlbez, Bezeichnung, Kennung FROM tabStahlbez WHERE Id_Stahl = ?1 "
+                           "ORDER BY CASE Kennung WHEN 'W' THEN 0 WHEN 'K' THEN 1 ELSE 2 END, Id_Stahlbez"),
+            {steelId});
+    });
+}
+
+RecordsetPtr DesignationManager::GetTradenames(const DatabasePtr &db, const Variant &steelId, qint32 supplierId)
+{
+    return guarded("GetTradenames", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT Id_Stahlbez, Bezeichnung FROM tabStahlbez "
+                           "WHERE Id_Stahl = ?1 AND ID_Firma = ?2 AND Kennung = 'F' ORDER BY Bezeichnung, Id_Stahlbez"),
+            {steelId, supplierId});
+    });
+}
+
+RecordsetPtr DesignationManager::GetSymbols(const DatabasePtr &db, const Variant &steelId, qint32 countryId)
+{
+    return guarded("GetSymbols", RecordsetPtr(), [&] { return designationsOfKind(usable(db), steelId, countryId, "K"); });
+}
+
+RecordsetPtr DesignationManager::GetMaterialNumbers(const DatabasePtr &db, const Variant &steelId, qint32 countryId)
+{
+    return guarded("GetMaterialNumbers", RecordsetPtr(),
+                   [&] { return designationsOfKind(usable(db), steelId, countryId, "W"); });
+}
+
+QString DesignationManager::GetDesignationType(const DatabasePtr &db, const Variant &designationId)
+{
+    return guarded("GetDesignationType", QString(), [&] {
+        const RecordsetPtr rs = usable(db).OpenRecordset(
+            QStringLiteral("SELECT Kennung FROM tabStahlbez WHERE Id_Stahlbez = ?1"), {designationId});
+        return rs->IsEmpty() ? QString() : rs->Field(0).toString();
+    });
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Variant.h"
+#include "platform/dao/Recordset.h"
 #include "platform/service/ManagerBase.h"
 
 class DesignationManager : public ManagerBase
@@ -12,4 +13,16 @@ public:
     // The first material number of the steel among its designations in that country (by the
     // occurrence's order); empty when it has none there.
     QString GetTop1MaterialNumber(const DatabasePtr &db, const Variant &steelId, qint32 countryId);
+
+    // Every designation of a steel: Id_Stahlbez, Bezeichnung, Kennung; material numbers first,
+    // then symbols, then trade names.
+    RecordsetPtr GetDesignations(const DatabasePtr &db, const Variant &steelId);
+    // The trade names of a steel from one supplier: Id_Stahlbez, Bezeichnung.
+    RecordsetPtr GetTradenames(const DatabasePtr &db, const Variant &steelId, qint32 supplierId);
+    // The symbols of a steel that occur in that country: Id_Stahlbez, Bezeichnung.
+    RecordsetPtr GetSymbols(const DatabasePtr &db, const Variant &steelId, qint32 countryId);
+    // The material numbers of a steel that occur in that country: Id_Stahlbez, Bezeichnung.
+    RecordsetPtr GetMaterialNumbers(const DatabasePtr &db, const Variant &steelId, qint32 countryId);
+    // The kind letter of a designation ("W", "K", "F"); empty when unknown.
+    QString GetDesignationType(const DatabasePtr &db, const Variant &designationId);
 };

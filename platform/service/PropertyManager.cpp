@@ -92,3 +92,29 @@ QString PropertyManager::GetPropertyXml(const DatabasePtr &db, const QString &xm
         return PropertyXml::write(rows, footnotes);
     });
 }
+
+RecordsetPtr PropertyManager::GetPropertyTypes(const DatabasePtr &db, int language)
+{
+    return guarded("GetPropertyTypes", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT Id, Kennung%1 AS Kennung FROM tabEigenschaftstyp ORDER BY Sortierung, Id")
+                .arg(languageSuffix(language)));
+    });
+}
+
+RecordsetPtr PropertyManager::GetPropertyMatrices(const DatabasePtr &db, const Variant &steelId, qint32 countryId,
+                                                  int language)
+{
+    return guarded("GetPropertyMatrices", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT m.Id_Eigenschaftswertmatrix AS Matrix, m.ID_Norm, m.ID_NormVariante, m.NichtAnzeigen, "
+                           "n.Name, n.NameKurz, n.Titel%1 AS Title, n.Stand, t.Normtyp "
+                           "FROM tabEigenschaftswertmatrix m JOIN tabNorm n ON n.ID_Norm = m.ID_Norm "
+                           "LEFT JOIN tabNormtyp t ON t.Id_Normtyp = n.Id_Normtyp "
+                           "WHERE m.Id_Eigenschaftswertmatrix IN (SELECT Id_Eigenschaftswertmatrix "
+                           "  FROM zuoStahl_Eigenschaftsmatrix WHERE Id_Stahl = ?1 AND Id_Land = ?2) "
+                           "ORDER BY m.Sortierung, m.Id_Eigenschaftswertmatrix")
+                .arg(languageSuffix(language)),
+            {steelId, countryId});
+    });
+}

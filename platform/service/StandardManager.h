@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Variant.h"
 #include "platform/dao/Recordset.h"
 #include "platform/service/ManagerBase.h"
 
@@ -17,4 +18,18 @@ public:
     // One row (or none): ID_Norm, Land, Name, Dokument, Titel, Stand, Uebereinstimmung,
     // Nachfolgedokument, Vorgaengerdokument; Land and Titel in the language.
     RecordsetPtr GetStandardInformation(const DatabasePtr &db, qint32 standardId, int language);
+
+    // The standards of a steel in one country, in the order shown: ID_Norm, Name, NameKurz,
+    // Normtyp, Stand, Titel (in the language).
+    RecordsetPtr GetStandardsOfSteel(const DatabasePtr &db, const Variant &steelId, qint32 countryId, int language);
+    // One standard (or no row): ID_Norm, Name, Uebereinstimmung, Vorgaengerdokument,
+    // Nachfolgedokument.
+    RecordsetPtr GetStandard(const DatabasePtr &db, qint32 standardId);
+    // The equivalents of a steel: every symbol occurrence of the steels the catalogue counts as
+    // equivalent (the steel itself included), with Id_Stahlbez, ID_Stahl, Id_StahlbezVorkommen,
+    // ID_Norm, WSNr_Anzeige (the material number of that steel in that country), Bezeichnung,
+    // Kennung, Land (in the language), Id_Land, Name (of the standard); by country, standard and
+    // designation. `countryId` is not used by this rule.
+    RecordsetPtr GetStandardComparisons(const DatabasePtr &db, const Variant &steelId, qint32 countryId,
+                                        int language);
 };

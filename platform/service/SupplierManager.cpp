@@ -8,3 +8,74 @@ RecordsetPtr SupplierManager::GetSuppliers(const DatabasePtr &db)
                            "FROM vFirma ORDER BY Name1, LfdNr, ID_Firma"));
     });
 }
+
+namespace {
+const char *const SupplierColumns =
+    "f.ID_Firma, f.LfdNr, f.Name1, f.Name2, f.Adresse, f.Landeskuerzel, f.Strasse, f.PLZ, f.Ort, f.Id_Land";
+}
+
+RecordsetPtr SupplierManager::GetSuppliersOfSteel(const DatabasePtr &db, const Variant &steelId)
+{
+    return guarded("GetSuppliersOfSteel", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT %1 FROM zuoStahl_Firma z JOIN vFirma f ON f.ID_Firma = z.ID_Firma "
+                           "WHERE z.Id_Stahl = ?1 ORDER BY f.Name1, f.LfdNr, f.ID_Firma")
+                .arg(QLatin1String(SupplierColumns)),
+            {steelId});
+    });
+}
+
+QString SupplierManager::GetSupplierAddress(const DatabasePtr &db, qint32 supplierId)
+{
+    return guarded("GetSupplierAddress", QString(), [&] {
+        const RecordsetPtr rs =
+            usable(db).OpenRecordset(QStringLiteral("SELECT Adresse FROM vFirma WHERE ID_Firma = ?1"), {supplierId});
+        return rs->IsEmpty() ? QString() : rs->Field(0).toString();
+    });
+}
+
+QString SupplierManager::GetSupplierName2(const DatabasePtr &db, qint32 supplierId, int n)
+{
+    return guarded("GetSupplierName2", QString(), [&] {
+        if (n != 1)
+            return QString();
+        const RecordsetPtr rs =
+            usable(db).OpenRecordset(QStringLiteral("SELECT Name2 FROM tabFirma WHERE ID_Firma = ?1"), {supplierId});
+        return rs->IsEmpty() ? QString() : rs->Field(0).toString();
+    });
+}
+
+RecordsetPtr SupplierManager::GetSupplierOfDesignation(const DatabasePtr &db, const Variant &designationId)
+{
+    return guarded("GetSupplierOfDesignation", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT %1 FROM tabStahlbez b JOIN vFirma f ON f.ID_Firma = b.ID_Firma "
+                           "WHERE b.Id_Stahlbez = ?1 AND b.Kennung = 'F'")
+                .arg(QLatin1String(SupplierColumns)),
+            {designationId});
+    });
+}
+
+RecordsetPtr SupplierManager::GetSupplierExport(const DatabasePtr &db, const Variant &steelId, int language)
+{
+    return guarded("GetSupplierExport", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT f.LfdNr, f.Name1, f.Name2, f.Strasse, f.PLZ, f.Ort, l.Land%1 AS Land, f.Telefon, "
+                           "f.Telefax, f.Email, f.Internet FROM zuoStahl_Firma z "
+                           "JOIN tabFirma f ON f.ID_Firma = z.ID_Firma LEFT JOIN tabLand l ON l.Id_Land = f.Id_Land "
+                           "WHERE z.Id_Stahl = ?1 ORDER BY f.Name1, f.LfdNr, f.ID_Firma")
+                .arg(languageSuffix(language)),
+            {steelId});
+    });
+}
+
+RecordsetPtr SupplierManager::GetSuppliersOfShape(const DatabasePtr &db, const Variant &steelId, qint32 shapeId)
+{
+    return guarded("GetSuppliersOfShape", RecordsetPtr(), [&] {
+        return usable(db).OpenRecordset(
+            QStringLiteral("SELECT %1 FROM zuoStahl_Firma_Lieferform z JOIN vFirma f ON f.ID_Firma = z.ID_Firma "
+                           "WHERE z.Id_Stahl = ?1 AND z.ID_Lieferform = ?2 ORDER BY f.Name1, f.LfdNr, f.ID_Firma")
+                .arg(QLatin1String(SupplierColumns)),
+            {steelId, shapeId});
+    });
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Variant.h"
 #include "platform/dao/Recordset.h"
 #include "platform/service/ManagerBase.h"
 
@@ -12,4 +13,20 @@ public:
     // Every supplier by name: ID_Firma, LfdNr, Name1, Name2, Adresse, Landeskuerzel, Strasse, PLZ,
     // Ort, Id_Land.
     RecordsetPtr GetSuppliers(const DatabasePtr &db);
+
+    // The suppliers of a steel by name, with the columns of GetSuppliers.
+    RecordsetPtr GetSuppliersOfSteel(const DatabasePtr &db, const Variant &steelId);
+    // The address text of a supplier, lines joined by CR LF; empty when unknown.
+    QString GetSupplierAddress(const DatabasePtr &db, qint32 supplierId);
+    // The second name line of a supplier (n = 1; any other n gives empty text); empty when it
+    // has none.
+    QString GetSupplierName2(const DatabasePtr &db, qint32 supplierId, int n);
+    // The supplier a trade name belongs to (columns of GetSuppliers); no row for designations
+    // of other kinds.
+    RecordsetPtr GetSupplierOfDesignation(const DatabasePtr &db, const Variant &designationId);
+    // The address table of the suppliers of a steel, one row per supplier by name: LfdNr, Name1,
+    // Name2, Strasse, PLZ, Ort, Land (in the language), Telefon, Telefax, Email, Internet.
+    RecordsetPtr GetSupplierExport(const DatabasePtr &db, const Variant &steelId, int language);
+    // The suppliers that deliver the steel in one product shape, with the columns of GetSuppliers.
+    RecordsetPtr GetSuppliersOfShape(const DatabasePtr &db, const Variant &steelId, qint32 shapeId);
 };

@@ -1,0 +1,71 @@
+#include "objects/material/SupplierExport.h"
+
+#include "platform/common/SystemTools.h"
+
+#include <QSaveFile>
+#include <QStringList>
+
+namespace SupplierExport {
+
+namespace {
+
+bool isRunningNumber(const QString &column)
+{
+    return column.compare(QLatin1String("lfdnr"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString field(const QString &value, const QString &splitter)
+{
+    const bool quote = (!splitter.isEmpty() && value.contains(splitter)) || value.contains(QLatin1Char('"'))
+        || value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));
+    if (!quote)
+        return value;
+    QString inner = value;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QByteArray fileText(const RecordsetPtr &rows, const QString &splitter, bool includeHeader)
+{
+    QString text;
+    if (!rows)
+        return QByteArray();
+    const int slotCount = rows->FieldCount();
+    QList<int> written;
+    for (int c = 0; c < slotCount; ++c) {
+        if (!isRunningNumber(rows->FieldName(c)))
+            written.append(c);
+    }
+    auto line = [&](auto valueOf) {
+        QStringList parts;
+        parts.reserve(slotCount);
+        for (int c : written)
+            parts.append(field(valueOf(c), splitter));
+        while (parts.size() < slotCount)
+            parts.append(QString());
+        text += parts.join(splitter) + QStringLiteral("\r\n");
+    };
+    if (includeHeader)
+        line([&](int c) { return rows->FieldName(c); });
+    for (qint32 r = 0; r < rows->RecordCount(); ++r)
+        line([&](int c) { return SystemTools::FieldText(rows->value(r, c)); });
+    return text.toUtf8();
+}
+
+bool write(const QString &fileName, const QByteArray &text, QString *error)
+{
+    QSaveFile file(fileName);
+    // Unbuffered: a short write (disk full, size limit) shows in write()'s count; through the
+    // buffer it was lost at commit, which then replaced the old file with a truncated one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size() || !file.commit()) {
+        if (error)
+            *error = file.error() == QFileDevice::NoError ? QStringLiteral("The file could not be written completely.")
+                                                          : file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace SupplierExport
