@@ -106,10 +106,15 @@ bool Main()
 {
     gStartingUp = true;
     frmSplash *splash = nullptr;
+    // Writing the program folder creates the settings file, so its presence is looked at first.
+    bool iniPresent = true;
+    trapped([&] {
+        iniPresent = SystemTools::FileExists(LocalSettings::instance().DataFolder() + QStringLiteral("Quarv2010.ini"));
+    });
     trapped([] { LocalSettings::instance().setApplicationPath(ProgramFolder()); });
     trapped([] { DeletePrintDatabase(); });
-    trapped([] {
-        if (!SystemTools::FileExists(LocalSettings::instance().DataFolder() + QStringLiteral("Quarv2010.ini")))
+    trapped([&] {
+        if (!iniPresent)
             MsgBox(QStringLiteral("Local INI file missing. Please reinstall!"), UiServices::vbCritical);
     });
     trapped([] { Engine::setSystemDB(LocalSettings::instance().DataFolder() + QStringLiteral("QV2010.LG")); });

@@ -15,12 +15,14 @@
 #include "app/shell/IPageSupplier.h"
 #include "app/shell/IResultCombination.h"
 #include "app/shell/MainLayout.h"
-#include "app/shell/MaterialBridge.h"
+#include "app/shell/CombinationBridge.h"
+#include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/PageFactory.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/frmHelp.h"
 #include "objects/connection/Application.h"
 #include "objects/connection/List.h"
+#include "objects/material/Material.h"
 #include "platform/common/CaptionHooks.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
@@ -128,6 +130,18 @@ QIcon printIcon()
     p.setBrush(Qt::white);
     p.drawRect(QRectF(9, 19, 14, 9));
     return QIcon(pm);
+}
+
+int compositionCount(const MaterialRef &material)
+{
+    const auto compositions = material ? material->ChemicalCompositions() : nullptr;
+    return compositions ? compositions->Count() : 0;
+}
+
+int comparisonCount(const MaterialRef &material)
+{
+    const auto comparisons = material ? material->StandardComparisons() : nullptr;
+    return comparisons ? comparisons->Count() : 0;
 }
 
 // RAII: the main window is enabled again however the refill ends.
@@ -535,9 +549,9 @@ void frmMain::Load()
 
 void frmMain::CreateSharedObjects()
 {
-    m_builder = MaterialBridge::CreateBuilder();
+    m_builder = CombinationBridge::CreateBuilder();
     m_dialogLanguage = std::make_shared<DialogLanguage>();
-    m_materialDisplayInfo = MaterialBridge::CreateDisplayInfo();
+    m_materialDisplayInfo = std::make_shared<MaterialDisplayInfo>();
     mclsApplication = std::make_shared<Application>();
     connect(mclsApplication.get(), &Application::Error, this, &frmMain::onApplicationError);
     gLanguage = mclsApplication->LanguageObject();
@@ -600,7 +614,8 @@ void frmMain::ClearControls()
         m_info->setText(QString());
         m_supplier->Clear();
         m_propertySearch->Clear();
-        MaterialBridge::ClearDisplayInfo(m_materialDisplayInfo);
+        if (m_materialDisplayInfo)
+            m_materialDisplayInfo->Clear();
     } catch (const Failure &f) {
         ShowError(QStringLiteral("frmMain"), QStringLiteral("ClearControls"), f.Number(), f.Description());
     } catch (const std::exception &e) {
@@ -754,7 +769,8 @@ void frmMain::InitForm()
             step();
             setPanelText(QStringLiteral("LINKS"), text(69));
         } else {
-            MaterialBridge::ClearDisplayInfo(m_materialDisplayInfo);
+            if (m_materialDisplayInfo)
+            m_materialDisplayInfo->Clear();
             step();
             step();
             setPanelText(QStringLiteral("LINKS"), text(70));
@@ -814,13 +830,21 @@ void frmMain::ActivateMaterial(const ActivatedMaterial &am)
     try {
         m_materialShown = true;
         m_compositionView->Clear();
-        mclsWerkstoff = MaterialBridge::Open(*mclsApplication, am.IdSteel, am.IdDesignation, am.idDesignationCountry);
-        MaterialBridge::ConnectErrors(mclsWerkstoff, this, [this](const ErrorPtr &err) { onApplicationError(err); });
+        if (mclsWerkstoff)
+            disconnect(mclsWerkstoff.get(), nullptr, this, nullptr);
+        mclsWerkstoff = mclsApplication->Material(am.IdSteel, am.IdDesignation, Variant(am.idDesignationCountry));
+        if (mclsWerkstoff)
+            connect(mclsWerkstoff.get(), &Material::Error, this, &frmMain::onApplicationError);
         DistributeMaterial();
-        const QString footnote = MaterialBridge::Footnote(mclsWerkstoff);
+        const QString footnote = mclsWerkstoff ? mclsWerkstoff->Footnote() : QString();
         if (!footnote.isEmpty())
             MsgBox(footnote, UiServices::vbInformation);
-        MaterialBridge::ShowDisplayInfo(m_materialDisplayInfo, gLanguage, mclsWerkstoff, m_viewIndex);
+        if (m_materialDisplayInfo) {
+            m_materialDisplayInfo->setLanguageClass(gLanguage);
+            m_materialDisplayInfo->setMaterial(mclsWerkstoff);
+            m_materialDisplayInfo->setPage(m_viewIndex);
+            m_materialDisplayInfo->Show();
+        }
         m_lblAktuellerStahl->setText(am.Designation + QLatin1Char(' '));
         LocalSettings &settings = LocalSettings::instance();
         settings.setLastIdSteel(am.IdSteel);
@@ -858,7 +882,10 @@ void frmMain::DistributeMaterial()
 
 void frmMain::ResetMaterialDisplay()
 {
-    MaterialBridge::ResetSupplierFilter(m_materialDisplayInfo);
+    if (m_materialDisplayInfo) {
+        m_materialDisplayInfo->setShowSupplier(false);
+        m_materialDisplayInfo->setFilterAddress(QString());
+    }
 }
 
 void frmMain::onApplicationError(const ErrorPtr &err)
@@ -869,7 +896,7 @@ void frmMain::onApplicationError(const ErrorPtr &err)
 
 void frmMain::onResultCombinationMaterialSelected(const QString &idDesignationCountry)
 {
-    const MaterialBridge::Includes inc = MaterialBridge::BuilderIncludes(m_builder);
+    const CombinationBridge::Includes inc = CombinationBridge::BuilderIncludes(m_builder);
     if (inc.extComposition)
         m_advancedCompositionSearch->SelectDesignation(idDesignationCountry);
     if (inc.composition)
@@ -1010,7 +1037,7 @@ void frmMain::ShowInfoView()
 {
     setHelpContextId(23);
     setViewIndex(9);
-    const QString info = MaterialBridge::Info(mclsWerkstoff);
+    const QString info = mclsWerkstoff ? mclsWerkstoff->Info() : QString();
     m_info->setText(info.trimmed().isEmpty() ? text(15) : info);
 }
 
@@ -1089,7 +1116,10 @@ void frmMain::RefreshViewState()
 {
     attempt([&] { UpdateCommandStates(); });
     attempt([&] { ApplyViewVisibility(); });
-    attempt([&] { MaterialBridge::ResetDisplayToMaterial(m_materialDisplayInfo); });
+    attempt([&] {
+        if (m_materialDisplayInfo)
+            m_materialDisplayInfo->ResetToMaterial();
+    });
     attempt([&] {
         if (m_viewIndex == 5)
             m_supplier->ShowSupplierInfo();
@@ -1227,13 +1257,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this || event == m_lastKeyEvent)
+    if (!widget || widget->window() != this)
         return false;
     // A key event travels up to the parents; the window looks at it once, before any control.
     QWidget *first = QApplication::focusWidget();
     if (first && first->window() == this ? widget != first : widget != this)
         return false;
-    m_lastKeyEvent = event;
     auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers m = key->modifiers();
     const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
@@ -1266,10 +1295,10 @@ void frmMain::Form_KeyDown(int keyCode, int shift)
                         count += QStringLiteral("; Gefiltert = ") + QString::number(m_selection->FilterCount());
                 } else if (m_viewIndex == 4) {
                     count = QStringLiteral("Anzahl der Analysen = ")
-                        + QString::number(MaterialBridge::CompositionCount(mclsWerkstoff));
+                        + QString::number(compositionCount(mclsWerkstoff));
                 } else if (m_viewIndex == 10) {
                     count = QStringLiteral("Anzahl der Normenvergleiche = ")
-                        + QString::number(MaterialBridge::ComparisonCount(mclsWerkstoff));
+                        + QString::number(comparisonCount(mclsWerkstoff));
                 }
                 setPanelText(QStringLiteral("RECHTS"), count);
             } else if (keyCode == Qt::Key_S) {

@@ -188,7 +188,6 @@ private:
     float m_minimumHeight = 0;
     QString m_windowsPrinterName;
     QString m_programPrinterName;
-    const QEvent *m_lastKeyEvent = nullptr;
 
     // Controls
     QWidget *m_area = nullptr;
