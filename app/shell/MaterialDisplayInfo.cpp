@@ -61,8 +61,7 @@ void MaterialDisplayInfo::build()
     // On the selection view a supplier filter narrows the trade names to that supplier's.
     m_tradenames = joined(material.Tradenames(m_page == 1 && m_companyId != 0 ? m_companyId : 0));
 
-    // The kind letter is compared as the library does when it picks the trade names.
-    if (material.SelectedDesignationType().compare(QLatin1String("F"), Qt::CaseInsensitive) == 0)
+    if (material.SelectedDesignationType() == QLatin1String("F"))
         m_supplier = material.Supplier();
     else if (m_showSupplier)
         m_supplier = m_filterAddress;
