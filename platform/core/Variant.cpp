@@ -37,10 +37,18 @@ QString formatInvariantNumber(double value)
     return s;
 }
 
+// The C locale without group separators: "1,000" is no number rather than a thousand.
+static QLocale strictCLocale()
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
+    return c;
+}
+
 bool parseInvariantNumber(const QString &text, double *value)
 {
     bool ok = false;
-    const double d = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double d = strictCLocale().toDouble(text.trimmed(), &ok);
     if (ok && value)
         *value = d;
     return ok;
@@ -90,7 +98,7 @@ static bool parseText(const QString &text, double *value)
     system.setNumberOptions(system.numberOptions() | QLocale::RejectGroupSeparator);
     double d = system.toDouble(t, &ok);
     if (!ok)
-        d = QLocale::c().toDouble(t, &ok);
+        d = strictCLocale().toDouble(t, &ok);
     if (ok)
         *value = d;
     return ok;

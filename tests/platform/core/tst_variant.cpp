@@ -33,6 +33,22 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(Variant(value).toInvariantString(), text);
     }
+    void invariantParseRejectsGroups_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("point") << "12.5" << true;
+        QTest::newRow("grouped") << "1,000" << false;
+        QTest::newRow("comma decimal") << "12,5" << false;
+        QTest::newRow("signed") << "-0.5" << true;
+    }
+    void invariantParseRejectsGroups()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        double d = 0;
+        QCOMPARE(parseInvariantNumber(text, &d), ok);
+    }
     void localisedSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -68,6 +84,8 @@ private slots:
                                                 << "1.4301" << 0;
         QTest::newRow("german three decimals") << "de_DE" << Variant("1.430") << 1.43 << qint64(1) << true
                                                << "1.430" << 0;
+        QTest::newRow("english grouped thousand") << "C" << Variant("1,000") << 0.0 << qint64(0) << false
+                                                  << "1,000" << 13;
         QTest::newRow("german double text") << "de_DE" << Variant(1.4301) << 1.4301 << qint64(1) << true
                                             << "1,4301" << 0;
     }
