@@ -187,12 +187,16 @@ void uctlDescription::mouseMoveEvent(QMouseEvent *event)
 bool uctlDescription::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == lblBeschreibung[Symbols]) {
-            const QString tip = m_objDialogLanguage && m_objDialogLanguage->LanguageClass()
-                                    ? m_objDialogLanguage->LanguageClass()->Text(95)
-                                    : QString();
-            emit DisplayToolTip(tip, 0);
-        } else if (watched->objectName() != QLatin1String("lblBeschreibung")) {
+        if (watched->objectName() == QLatin1String("lblBeschreibung")) {
+            if (watched == lblBeschreibung[Symbols]) {
+                const QString tip = m_objDialogLanguage && m_objDialogLanguage->LanguageClass()
+                                        ? m_objDialogLanguage->LanguageClass()->Text(95)
+                                        : QString();
+                emit DisplayToolTip(tip, 0);
+            }
+            // A caption's move must not reach the frame behind it.
+            return true;
+        } else {
             emit DisplayStatusBarText(QString());
             emit HideToolTip();
         }
