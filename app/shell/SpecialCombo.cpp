@@ -15,8 +15,13 @@ void SpecialCombo::setCombo(QComboBox *combo)
     if (!combo)
         return;
     combo->installEventFilter(this);
-    if (combo->lineEdit())
+    if (combo->lineEdit()) {
         combo->lineEdit()->installEventFilter(this);
+        // This instance completes the text; Enter must neither add an entry nor let Qt's own
+        // completion put the typed prefix back.
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
 }
 
 bool SpecialCombo::FindAndComplete(const QString &prefix)

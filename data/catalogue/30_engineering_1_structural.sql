@@ -314,7 +314,8 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (31004, 'P', NULL, 0.035, NULL, 0, 0, 0),
  (31004, 'S', NULL, 0.035, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (31003, 31003, 'N', 'a', 'Der Höchstwert für Stickstoff gilt nicht, wenn der Stahl einen Gesamtgehalt an Aluminium von mindestens 0,020 % oder genügend andere stickstoffabbindende Elemente enthält.', 'La valeur maximale de l''azote ne s''applique pas si l''acier contient au moins 0,020 % d''aluminium total ou suffisamment d''autres éléments fixant l''azote.', 'The maximum value for nitrogen does not apply if the steel shows a total aluminium content of at least 0.020 % or sufficient other nitrogen binding elements.', 1);
+ (31003, 31003, 'N', 'a', 'Der Höchstwert für Stickstoff gilt nicht, wenn der Stahl einen Gesamtgehalt an Aluminium von mindestens 0,020 % oder genügend andere stickstoffabbindende Elemente enthält.', 'La valeur maximale de l''azote ne s''applique pas si l''acier contient au moins 0,020 % d''aluminium total ou suffisamment d''autres éléments fixant l''azote.', 'The maximum value for nitrogen does not apply if the steel shows a total aluminium content of at least 0.020 % or sufficient other nitrogen binding elements.', 1),
+ (31004, 31004, 'C', 'a', 'Höchstwert für Nenndicken <= 40 mm.', 'Valeur maximale pour les épaisseurs nominales <= 40 mm.', 'Maximum for nominal thicknesses <= 40 mm.', 1);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (31006, 5, 0, 0, 1),  -- S355JR, EN 10025-2
  (31007, 11, 0, 0, 1),  -- S355JR, EN 1993-1-1
@@ -451,7 +452,8 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (31006, 'P', NULL, 0.025, NULL, 0, 0, 0),
  (31006, 'S', NULL, 0.025, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (31004, 31005, 'C', 'a', 'Für Nenndicken > 40 mm: C <= 0,22 %.', 'Pour les épaisseurs nominales > 40 mm : C <= 0,22 %.', 'For nominal thicknesses > 40 mm: C <= 0.22 %.', 1);
+ (31005, 31005, 'C', 'a', 'Für Nenndicken > 40 mm: C <= 0,22 %.', 'Pour les épaisseurs nominales > 40 mm : C <= 0,22 %.', 'For nominal thicknesses > 40 mm: C <= 0.22 %.', 1),
+ (31006, 31006, 'C', 'a', 'Höchstwert für Nenndicken <= 40 mm.', 'Valeur maximale pour les épaisseurs nominales <= 40 mm.', 'Maximum for nominal thicknesses <= 40 mm.', 1);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (31009, 5, 0, 0, 1),  -- S355J2, EN 10025-2
  (31010, 11, 0, 0, 1),  -- S355J2, EN 1993-1-1
@@ -533,7 +535,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (31110, 30001),
  (31111, 30001);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
- (31005, 5, 'Hoch beanspruchte geschweißte Konstruktionen, auch bei tiefen Betriebstemperaturen: Brücken, Kranbau, Fahrzeug- und Maschinenbau, Offshore-Nebenbauteile.', 'Constructions soudées fortement sollicitées, aussi à basse température : ponts, appareils de levage, véhicules et machines.', 'Highly stressed welded structures, also at low service temperatures: bridges, cranes, vehicles and machinery.'),
+ (31005, 5, 'Hoch beanspruchte geschweißte Konstruktionen, auch bei tiefen Betriebstemperaturen: Brücken, Kranbau, Fahrzeug- und Maschinenbau.', 'Constructions soudées fortement sollicitées, aussi à basse température : ponts, appareils de levage, véhicules et machines.', 'Highly stressed welded structures, also at low service temperatures: bridges, cranes, vehicles and machinery.'),
  (31005, 6, 'Höherfester unlegierter Baustahl, vollberuhigt, mit gewährleisteter Kerbschlagarbeit von 27 J bei −20 °C.', 'Acier de construction non allié à résistance élevée, totalement calmé, énergie de rupture garantie de 27 J à −20 °C.', 'Higher-strength unalloyed structural steel, fully killed, with guaranteed impact energy of 27 J at −20 °C.');
 
 -- 1.0050 E295 (EN 10025-2)
@@ -655,7 +657,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (31135, 30001);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (31007, 5, 'Maschinenbauteile ohne Schweißung wie Wellen, Achsen, Bolzen, Spindeln und Zahnräder geringer Beanspruchung.', 'Pièces de machines non soudées telles qu''arbres, axes, boulons, broches et engrenages peu sollicités.', 'Machine parts without welding such as shafts, axles, pins, spindles and lightly loaded gears.'),
- (31007, 6, 'Für Schweißkonstruktionen nicht vorgesehen; die Norm legt nur P, S und N fest.', 'Non prévu pour les constructions soudées ; la norme ne fixe que P, S et N.', 'Not intended for welded structures; the standard specifies only P, S and N.');
+ (31007, 6, 'Die Norm begrenzt nur P, S und N; eine Eignung zum Schweißen ist nicht gewährleistet.', 'La norme ne limite que P, S et N ; l''aptitude au soudage n''est pas garantie.', 'The standard limits only P, S and N; suitability for welding is not guaranteed.');
 
 -- 1.0060 E335 (EN 10025-2)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -769,7 +771,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (31159, 30001);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (31010, 5, 'Maschinenbauteile ohne Schweißung wie Wellen, Achsen, Bolzen, Spindeln und Zahnräder geringer Beanspruchung.', 'Pièces de machines non soudées telles qu''arbres, axes, boulons, broches et engrenages peu sollicités.', 'Machine parts without welding such as shafts, axles, pins, spindles and lightly loaded gears.'),
- (31010, 6, 'Für Schweißkonstruktionen nicht vorgesehen; die Norm legt nur P, S und N fest.', 'Non prévu pour les constructions soudées ; la norme ne fixe que P, S et N.', 'Not intended for welded structures; the standard specifies only P, S and N.');
+ (31010, 6, 'Die Norm begrenzt nur P, S und N; eine Eignung zum Schweißen ist nicht gewährleistet.', 'La norme ne limite que P, S et N ; l''aptitude au soudage n''est pas garantie.', 'The standard limits only P, S and N; suitability for welding is not guaranteed.');
 
 -- 1.0070 E360 (EN 10025-2)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
@@ -879,4 +881,4 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (31183, 30001);
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (31012, 5, 'Maschinenbauteile ohne Schweißung wie Wellen, Achsen, Bolzen, Spindeln und Zahnräder geringer Beanspruchung.', 'Pièces de machines non soudées telles qu''arbres, axes, boulons, broches et engrenages peu sollicités.', 'Machine parts without welding such as shafts, axles, pins, spindles and lightly loaded gears.'),
- (31012, 6, 'Für Schweißkonstruktionen nicht vorgesehen; die Norm legt nur P, S und N fest.', 'Non prévu pour les constructions soudées ; la norme ne fixe que P, S et N.', 'Not intended for welded structures; the standard specifies only P, S and N.');
+ (31012, 6, 'Die Norm begrenzt nur P, S und N; eine Eignung zum Schweißen ist nicht gewährleistet.', 'La norme ne limite que P, S et N ; l''aptitude au soudage n''est pas garantie.', 'The standard limits only P, S and N; suitability for welding is not guaranteed.');

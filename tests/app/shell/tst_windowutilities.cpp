@@ -281,11 +281,22 @@ private slots:
         QTest::keyClick(&combo, Qt::Key_Delete);
         QCOMPARE(combo.currentText(), QStringLiteral("Brazil"));
 
+        // Backspace works as usual.
+        QTest::keyClick(&combo, Qt::Key_Backspace);
+        QCOMPARE(combo.lineEdit()->text(), QStringLiteral("Br"));
+
         // Typing is case-blind, like the list's own search.
         combo.lineEdit()->selectAll();
         QTest::keyClick(&combo, Qt::Key_A, Qt::NoModifier);
         QCOMPARE(combo.currentText(), QStringLiteral("Austria"));
         QCOMPARE(special.searchText(), QStringLiteral("a"));
+
+        // Enter completes the last prefix again and adds no entry.
+        combo.lineEdit()->setText(QStringLiteral("A"));
+        QTest::keyClick(&combo, Qt::Key_Return);
+        QCOMPARE(combo.lineEdit()->text(), QStringLiteral("Austria"));
+        QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("ustria"));
+        QCOMPARE(combo.count(), 4);
     }
 };
 
