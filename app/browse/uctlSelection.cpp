@@ -1,5 +1,6 @@
 #include "app/browse/uctlSelection.h"
 
+#include "app/browse/BuilderHandOver.h"
 #include "app/browse/IncludeBoxes.h"
 #include "app/browse/SearchInput.h"
 #include "app/browse/uctlMaterialList.h"
@@ -11,7 +12,6 @@
 #include "app/shell/SpecialCombo.h"
 #include "objects/connection/Application.h"
 #include "objects/connection/List.h"
-#include "objects/search/CombinationResultBuilder.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
 #include "platform/common/LocalSettings.h"
@@ -197,6 +197,13 @@ void uctlSelection::setList(ListRef list)
                                  [this](std::shared_ptr<::Suppliers> s) { m_objList_SuppliersAvailable(s); });
     m_listConnections << connect(l, &List::StandardsAvailable, this,
                                  [this](std::shared_ptr<StandardDictionary> d) { m_objList_StandardsAvailable(d); });
+    // The list is shared with other pages: only a failure of this page's own query is shown here.
+    m_listConnections << connect(l, &List::ManagerException, this, [this](const ExceptionInfoPtr &ex) {
+        if (!m_inMaterialsQuery || m_queryFailureShown || !ex)
+            return;
+        m_queryFailureShown = true;
+        ShowError(ex->Modul, ex->Procedure, ex->Number, ex->Description);
+    });
 }
 
 void uctlSelection::setApplication(ApplicationRef application)
@@ -271,6 +278,13 @@ RecordsetPtr uctlSelection::queryMaterials(const AppliedFilter &filter, const QS
     if (!m_objList)
         throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable not set"), objectName(),
                       QStringLiteral("Materials"));
+    m_inMaterialsQuery = true;
+    m_queryFailureShown = false;
+    struct Reset
+    {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_inMaterialsQuery};
     return m_objList->Materials(filter.steelgroupId, filter.standardId, filter.standardType, filter.supplierId,
                                 filter.countryId, filter.includeMaterialNumber, filter.includeSymbols,
                                 filter.includeTradenames, pattern);
@@ -343,9 +357,8 @@ void uctlSelection::ApplyFilter()
             gMaterialList = rec;
     });
     step([this] {
-        if (m_combinationResultBuilder)
-            m_combinationResultBuilder->SetDesignationResultSet(gMaterialList ? gMaterialList : emptyDesignations(),
-                                                               true);
+        BuilderHandOver::SetDesignationResultSet(m_combinationResultBuilder,
+                                                 gMaterialList ? gMaterialList : emptyDesignations());
     });
     step([this] { ShowStandardInfo(); });
     step([this] {
@@ -398,8 +411,7 @@ void uctlSelection::m_objList_MaterialsAvailable(const RecordsetPtr &received, c
             gMaterialList = rec;
         else
             m_recFilter = rec;
-        if (m_combinationResultBuilder)
-            m_combinationResultBuilder->SetDesignationResultSet(rec, true);
+        BuilderHandOver::SetDesignationResultSet(m_combinationResultBuilder, rec);
         showResult(rec);
         if (!failed && rec->RecordCount() == 0)
             MsgBox(text(6), UiServices::vbInformation);
@@ -433,8 +445,7 @@ void uctlSelection::searchKeyDown(int key)
                 m_recFilter.reset();
                 const RecordsetPtr full = gMaterialList ? gMaterialList : emptyDesignations();
                 m_materialList->setItems(full);
-                if (m_combinationResultBuilder)
-                    m_combinationResultBuilder->SetDesignationResultSet(full, true);
+                BuilderHandOver::SetDesignationResultSet(m_combinationResultBuilder, full);
                 m_materialList->Show();
                 break;
             }

@@ -122,5 +122,6 @@ private:
     std::unique_ptr<Dictionary> m_dicSavedSelection;
     SpecialCombo *m_specialCombos[4] = {};
     double m_scale = 1.0;
-    bool m_showingResult = false;
+    bool m_inMaterialsQuery = false;
+    bool m_queryFailureShown = false;
 };

@@ -8,6 +8,7 @@
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/frmError.h"
+#include "objects/connection/List.h"
 #include "objects/material/Suppliers.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/widgets/FlexGrid.h"
@@ -338,6 +339,24 @@ private slots:
         QCOMPARE(m_ui.messages.size(), 0);
         QCOMPARE(m_errors, QStringList());
         QCOMPARE(m_page->materialList()->Count(), 0);
+    }
+
+    // Through the catalogue list: a query that fails is shown once, with the manager's own record.
+    void failedQueryShowsItsOwnErrorOnce()
+    {
+        uctlSelection page;
+        page.setDialogLanguage(m_language);
+        page.setList(std::make_shared<List>());
+        page.Init();
+        page.Show();
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.at(0).startsWith(QStringLiteral("MaterialManager.")), qPrintable(m_errors.at(0)));
+        QCOMPARE(page.Count(), 0);
+        m_errors.clear();
+        page.findChild<QPushButton *>(QStringLiteral("cmdAktualisieren"))->click();
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(m_ui.messages.size(), 0);
+        QCOMPARE(page.materialList()->Count(), 0);
     }
 
     // Unticking the last ticked include box leaves it ticked; the click applies nothing.
