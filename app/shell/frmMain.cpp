@@ -1333,6 +1333,12 @@ void frmMain::ShowHelp()
     frmHelp::ShowHelp(m_helpContextId);
 }
 
+void frmMain::ElementInputVariantChanged()
+{
+    m_advancedCompositionSearch->ChangeElementEntry();
+    m_compositionSearch->ChangeElementEntry();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Layout
 

@@ -87,6 +87,8 @@ public:
     void Form_KeyDown(int keyCode, int shift);
     void Form_KeyUp(int keyCode, int shift);
     void ShowHelp();
+    // The options dialog changed the way elements are entered.
+    void ElementInputVariantChanged();
 
     // State read by the pages' commands and by tests
     qint32 ViewIndex() const { return m_viewIndex; }
