@@ -11,21 +11,41 @@
 #include "app/shell/PlaceholderStandardComparison.h"
 #include "app/shell/PlaceholderSupplier.h"
 
+namespace {
+// An empty page still shows where it lies.
+template <typename Page>
+Page *blank(Page *page)
+{
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("background: white; border: 1px solid #9aa4b0;"));
+    return page;
+}
+} // namespace
+
 PageFactory::~PageFactory() = default;
 
-IPageSelection *PageFactory::createSelection(QWidget *parent) { return new PlaceholderSelection(parent); }
-IPageDescription *PageFactory::createDescription(QWidget *parent) { return new PlaceholderDescription(parent); }
-IPageInfo *PageFactory::createInfo(QWidget *parent) { return new PlaceholderInfo(parent); }
-IPageCompositionView *PageFactory::createCompositionView(QWidget *parent) { return new PlaceholderCompositionView(parent); }
-IPagePropertiesView *PageFactory::createPropertiesView(QWidget *parent) { return new PlaceholderPropertiesView(parent); }
-IPageSupplier *PageFactory::createSupplier(QWidget *parent) { return new PlaceholderSupplier(parent); }
+IPageSelection *PageFactory::createSelection(QWidget *parent) { return blank(new PlaceholderSelection(parent)); }
+IPageDescription *PageFactory::createDescription(QWidget *parent) { return blank(new PlaceholderDescription(parent)); }
+IPageInfo *PageFactory::createInfo(QWidget *parent) { return blank(new PlaceholderInfo(parent)); }
+IPageCompositionView *PageFactory::createCompositionView(QWidget *parent)
+{
+    return blank(new PlaceholderCompositionView(parent));
+}
+IPagePropertiesView *PageFactory::createPropertiesView(QWidget *parent)
+{
+    return blank(new PlaceholderPropertiesView(parent));
+}
+IPageSupplier *PageFactory::createSupplier(QWidget *parent) { return blank(new PlaceholderSupplier(parent)); }
 IPageStandardComparison *PageFactory::createStandardComparison(QWidget *parent)
 {
-    return new PlaceholderStandardComparison(parent);
+    return blank(new PlaceholderStandardComparison(parent));
 }
 IPageCompositionSearch *PageFactory::createCompositionSearch(QWidget *parent)
 {
-    return new PlaceholderCompositionSearch(parent);
+    return blank(new PlaceholderCompositionSearch(parent));
 }
-IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent) { return new PlaceholderPropertySearch(parent); }
+IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent)
+{
+    return blank(new PlaceholderPropertySearch(parent));
+}
 IResultCombination *PageFactory::createResultCombination() { return new PlaceholderResultCombination(); }
