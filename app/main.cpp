@@ -1,12 +1,12 @@
+#include "app/shell/Quarvis.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quarvik 2010"));
-    window.resize(1024, 700);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Quarvik 2010"));
+    if (!Quarvis::Main())
+        return 0;
     return app.exec();
 }

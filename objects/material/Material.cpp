@@ -142,14 +142,11 @@ void Material::Init(const QString &idSteel, const QString &IdDesignation, const 
     m_connection = connection;
     m_language = language;
     if (loggedIn())
-        setMaterialValues(idSteel, IdDesignation, idDesignationCountry);
+        setMaterialValues(idDesignationCountry);
 }
 
-void Material::setMaterialValues(const QString &idSteel, const QString &idDesignation,
-                                 const Variant &idDesignationCountry)
+void Material::setMaterialValues(const Variant &idDesignationCountry)
 {
-    Q_UNUSED(idSteel);
-    Q_UNUSED(idDesignation);
     trapped("setMaterialValues", [&] {
         m_steelgroup.clear();
         m_materialNo.clear();

@@ -107,7 +107,8 @@ private:
     template <typename F>
     bool trapped(const char *procedure, F &&body);
 
-    void setMaterialValues(const QString &idSteel, const QString &idDesignation, const Variant &idDesignationCountry);
+    // The scalar texts; steel and designation are the record's own.
+    void setMaterialValues(const Variant &idDesignationCountry);
     void LoadSteelgroup();
     void SetCountry(const Variant &idDesignationCountry);
     void LoadSupplierAddress();

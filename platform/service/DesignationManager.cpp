@@ -20,9 +20,9 @@ RecordsetPtr designationsOfKind(Database &db, const Variant &steelId, qint32 cou
 {
     return db.OpenRecordset(
         QStringLiteral("SELECT b.Id_Stahlbez, b.Bezeichnung FROM tabStahlbez b "
-                       "JOIN (SELECT Id_Stahlbez, MIN(IndexSort) AS IndexSort FROM tabStahlbezVorkommen "
-                       "      WHERE Id_Land = ?2 GROUP BY Id_Stahlbez) v ON v.Id_Stahlbez = b.Id_Stahlbez "
-                       "WHERE b.Id_Stahl = ?1 AND b.Kennung = ?3 ORDER BY v.IndexSort, b.Id_Stahlbez"),
+                       "JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez AND v.Id_Land = ?2 "
+                       "WHERE b.Id_Stahl = ?1 AND b.Kennung = ?3 "
+                       "GROUP BY b.Id_Stahlbez, b.Bezeichnung ORDER BY MIN(v.IndexSort), b.Id_Stahlbez"),
         {steelId, countryId, QString::fromLatin1(kind)});
 }
 

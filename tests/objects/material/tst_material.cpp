@@ -175,6 +175,20 @@ private slots:
         QCOMPARE(m->CountryId(), countryId);
     }
 
+    void failedCountryRuleKeepsLoading()
+    {
+        // Steel 102 takes its country from the designation's occurrence, which does not exist.
+        const auto m = std::make_shared<Material>();
+        QSignalSpy errors(m.get(), &Material::Error);
+        m->Init(QStringLiteral("102"), QStringLiteral("1020"), Variant(9999), *m_app);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errorsOf(errors).at(0)->Modul(), QStringLiteral("Material"));
+        QCOMPARE(errorsOf(errors).at(0)->Procedure(), QStringLiteral("SetCountry"));
+        QCOMPARE(m->Country(), QString());
+        QCOMPARE(m->Steelgroup(), QStringLiteral("Nichtrostend"));
+        QCOMPARE(m->MaterialNo(), QStringLiteral("INT-1"));
+    }
+
     void scalarFields()
     {
         const MaterialPtr symbol = material(QStringLiteral("100"), QStringLiteral("1001"), 2002);

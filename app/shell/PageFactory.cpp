@@ -1,0 +1,51 @@
+#include "app/shell/PageFactory.h"
+
+#include "app/shell/PlaceholderCompositionSearch.h"
+#include "app/shell/PlaceholderCompositionView.h"
+#include "app/shell/PlaceholderDescription.h"
+#include "app/shell/PlaceholderInfo.h"
+#include "app/shell/PlaceholderPropertiesView.h"
+#include "app/shell/PlaceholderPropertySearch.h"
+#include "app/shell/PlaceholderResultCombination.h"
+#include "app/shell/PlaceholderSelection.h"
+#include "app/shell/PlaceholderStandardComparison.h"
+#include "app/shell/PlaceholderSupplier.h"
+
+namespace {
+// An empty page still shows where it lies.
+template <typename Page>
+Page *blank(Page *page)
+{
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("background: white; border: 1px solid #9aa4b0;"));
+    return page;
+}
+} // namespace
+
+PageFactory::~PageFactory() = default;
+
+IPageSelection *PageFactory::createSelection(QWidget *parent) { return blank(new PlaceholderSelection(parent)); }
+IPageDescription *PageFactory::createDescription(QWidget *parent) { return blank(new PlaceholderDescription(parent)); }
+IPageInfo *PageFactory::createInfo(QWidget *parent) { return blank(new PlaceholderInfo(parent)); }
+IPageCompositionView *PageFactory::createCompositionView(QWidget *parent)
+{
+    return blank(new PlaceholderCompositionView(parent));
+}
+IPagePropertiesView *PageFactory::createPropertiesView(QWidget *parent)
+{
+    return blank(new PlaceholderPropertiesView(parent));
+}
+IPageSupplier *PageFactory::createSupplier(QWidget *parent) { return blank(new PlaceholderSupplier(parent)); }
+IPageStandardComparison *PageFactory::createStandardComparison(QWidget *parent)
+{
+    return blank(new PlaceholderStandardComparison(parent));
+}
+IPageCompositionSearch *PageFactory::createCompositionSearch(QWidget *parent)
+{
+    return blank(new PlaceholderCompositionSearch(parent));
+}
+IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent)
+{
+    return blank(new PlaceholderPropertySearch(parent));
+}
+IResultCombination *PageFactory::createResultCombination() { return new PlaceholderResultCombination(); }

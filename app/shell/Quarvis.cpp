@@ -1,0 +1,145 @@
+#include "app/shell/Quarvis.h"
+
+#include "app/shell/Deklarationen.h"
+#include "app/shell/ShowError.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/frmNewVersion.h"
+#include "app/shell/frmSplash.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/common/SystemTools.h"
+#include "platform/core/Failure.h"
+#include "platform/dao/Workspace.h"
+#include "platform/widgets/UiServices.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <limits>
+
+namespace Quarvis {
+
+namespace {
+
+// Start-up goes on after a failed step; the failure is shown first.
+template <typename F>
+void trapped(F &&f)
+{
+    try {
+        f();
+    } catch (const Failure &e) {
+        ShowError(QStringLiteral("Quarvik"), QStringLiteral("Main"), e.Number(), e.Description());
+    } catch (const std::exception &e) {
+        ShowError(QStringLiteral("Quarvik"), QStringLiteral("Main"), Failure::InvalidProcedureCall,
+                  QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString GetPrintDatabasePath()
+{
+    return LocalSettings::instance().DataFolder() + QStringLiteral("Daten/print.mdb");
+}
+
+QString GetPrintTemplatePath()
+{
+    return LocalSettings::instance().DataFolder() + QStringLiteral("Daten/print_org.mdb");
+}
+
+void DeletePrintDatabase()
+{
+    const QString path = GetPrintDatabasePath();
+    if (SystemTools::FileExists(path) && !QFile::remove(path))
+        throw Failure(Failure::FileInUse, QStringLiteral("The print database %1 cannot be deleted.").arg(path),
+                      QStringLiteral("Quarvik"), QStringLiteral("DeletePrintDatabase"));
+}
+
+void RestorePrintDatabase()
+{
+    const QString path = GetPrintDatabasePath();
+    const QString templ = GetPrintTemplatePath();
+    DeletePrintDatabase();
+    if (!SystemTools::FileExists(templ))
+        throw Failure(Failure::FileNotFound, QStringLiteral("File not found: %1").arg(templ), QStringLiteral("Quarvik"),
+                      QStringLiteral("RestorePrintDatabase"));
+    if (!QFile::copy(templ, path))
+        throw Failure(Failure::FileInUse, QStringLiteral("The print database %1 cannot be written.").arg(path),
+                      QStringLiteral("Quarvik"), QStringLiteral("RestorePrintDatabase"));
+    // The template may be read-only; its copy is written to.
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+}
+
+QString HelpFolder(qint16 language)
+{
+    const char *name = language == 0 ? "quarv2010_german" : language == 1 ? "quarv2010_french" : "quarv2010_english";
+    return ProgramFolder() + QLatin1Char('/') + QString::fromLatin1(name);
+}
+
+void SetHelpFile(qint16 language)
+{
+    gHelpFile = HelpFolder(language);
+    if (gLanguage)
+        gLanguage->setHelpFile(gHelpFile);
+}
+
+void ShowNewEditionReminder()
+{
+    if (SystemTools::TodayNumber() < NewEditionDate)
+        return;
+    LocalSettings &settings = LocalSettings::instance();
+    const qint32 counter = settings.StartCounter();
+    if (counter == std::numeric_limits<qint32>::max())
+        throw Failure(Failure::Overflow, QStringLiteral("Overflow"), QStringLiteral("Quarvik"),
+                      QStringLiteral("ShowNewEditionReminder"));
+    const qint32 n = counter + 1;
+    if ((n == 1 || n % 10 == 0) && n <= 100)
+        frmNewVersion::present();
+    settings.setStartCounter(n);
+}
+
+bool Main()
+{
+    gStartingUp = true;
+    frmSplash *splash = nullptr;
+    // Writing the program folder creates the settings file, so its presence is looked at first.
+    bool iniPresent = true;
+    trapped([&] {
+        iniPresent = SystemTools::FileExists(LocalSettings::instance().DataFolder() + QStringLiteral("Quarv2010.ini"));
+    });
+    trapped([] { LocalSettings::instance().setApplicationPath(ProgramFolder()); });
+    trapped([] { DeletePrintDatabase(); });
+    trapped([&] {
+        if (!iniPresent)
+            MsgBox(QStringLiteral("Local INI file missing. Please reinstall!"), UiServices::vbCritical);
+    });
+    trapped([] { Engine::setSystemDB(LocalSettings::instance().DataFolder() + QStringLiteral("QV2010.LG")); });
+    trapped([] { SetHelpFile(qint16(LocalSettings::instance().Language())); });
+    trapped([] { ShowNewEditionReminder(); });
+    trapped([&] {
+        splash = new frmSplash();
+        splash->show();
+        splash->repaint();
+        QCoreApplication::processEvents();
+    });
+    trapped([&] {
+        gMainWindow = new frmMain();
+        gMainWindow->setAttribute(Qt::WA_DeleteOnClose);
+        if (splash)
+            splash->setMainForm(gMainWindow);
+        gMainWindow->Load();
+    });
+    gStartingUp = false;
+    trapped([&] {
+        if (gMainWindow)
+            gMainWindow->show();
+    });
+    delete splash;
+    return !gMainWindow.isNull();
+}
+
+} // namespace Quarvis

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The start-up of the program and the small routines around the scratch print database and the
+// help of the interface language.
+namespace Quarvis {
+
+// Prepares settings and database engine, shows the new-edition notice when due and the splash
+// window while the main window loads, then shows the main window. False when there is no main
+// window to run.
+bool Main();
+
+// On the first start from the edition date on, and on every tenth up to the hundredth, the
+// notice is shown; from the date on every start is counted.
+void ShowNewEditionReminder();
+// The first day the notice can appear, as yyyymmdd.
+constexpr qint32 NewEditionDate = 20130701;
+
+// 0 German, 1 French, any other value English.
+void SetHelpFile(qint16 language);
+QString HelpFolder(qint16 language);
+
+QString ProgramFolder();
+QString GetPrintDatabasePath();
+QString GetPrintTemplatePath();
+// Deletes the scratch print database and copies the template in its place; a failure throws.
+void RestorePrintDatabase();
+// Deletes the scratch print database when there is one; a failure throws.
+void DeletePrintDatabase();
+
+} // namespace Quarvis

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The help window: the program's own HTML help of the interface language (gHelpFile), one page
+// per help context; page 0 is the contents. One window serves the whole run.
+class frmHelp : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmHelp(QWidget *parent = nullptr);
+
+    // Opens the page of that context, or the contents when the help has no page for it.
+    static frmHelp *ShowHelp(int contextId);
+    // The page a context opens in a help folder; the contents page when there is none.
+    static QString pagePath(const QString &helpFolder, int contextId);
+
+    void showPage(const QString &path);
+    QString currentPage() const { return m_page; }
+    QTextBrowser *browser() const { return m_browser; }
+
+private:
+    QTextBrowser *m_browser = nullptr;
+    QString m_page;
+};

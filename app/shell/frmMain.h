@@ -1,0 +1,224 @@
+#pragma once
+
+#include "app/shell/ActivatedMaterial.h"
+#include "app/shell/IResultCombination.h"
+#include "app/shell/PageTypes.h"
+#include "objects/connection/Error.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+class IPage;
+class IPageCompositionSearch;
+class IPageCompositionView;
+class IPageDescription;
+class IPageInfo;
+class IPagePropertiesView;
+class IPagePropertySearch;
+class IPageSelection;
+class IPageStandardComparison;
+class IPageSupplier;
+class LanguageClass;
+class ListBar;
+class ListBarGroup;
+class ListBarItem;
+class PageFactory;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTabBar;
+class QTimer;
+class QToolBar;
+
+// The main window: listbar navigation on the left, a description band and one shared area for
+// the pages on the right, menus, toolbar and status bar. It owns the objects shared with all pages
+// (the library's Application, the language holder, the display record of the current material and
+// the combination builder), opens the connection while it loads and closes it on the way out.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The factory is used while the window is built; null: the program's own pages.
+    explicit frmMain(PageFactory *factory = nullptr, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The loading steps: shared objects, connection, pages, lists, placement.
+    void Load();
+
+    // Connection state, lists and material activation
+    void InitForm();
+    void FillCombos(bool keepList);
+    void ActivateMaterial(const ActivatedMaterial &am);
+    void ResetListBarMarkers();
+    void ClearControls();
+    void DistributeMaterial();
+
+    // Navigation
+    void OpenListItem(ListBarItem *item);
+    bool NeedsRefresh(const QString &key, const QString &favKey) const;
+    void ApplyViewVisibility();
+    void UpdateCommandStates();
+    void RefreshViewState();
+    void mnuSuchen_Click(int index);
+    void mnuUebersicht_Click(int index);
+    void mnuDatei_Click(int index);
+    void ShowSelectionView();
+    void ShowCompositionSearchView();
+    void ShowPropertySearchView();
+    void ShowCompositionView();
+    void ShowSupplierView();
+    void ShowMechanicalPropertiesView();
+    void ShowPhysicalPropertiesView();
+    void ShowHeatTreatmentView();
+    void ShowInfoView();
+    void ShowStandardComparisonView();
+    void SelectCompositionTab(int tab);
+
+    // Tooltip and keys
+    void ShowToolTip(QWidget *page, const QString &text, int Y2);
+    void HideToolTip();
+    void ToolTipMouseMove();
+    void timerToolTip_Timer();
+    // Key code as Qt gives it; shift 1 Shift, 2 Ctrl, 4 Alt, added.
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyUp(int keyCode, int shift);
+    void ShowHelp();
+    // The options dialog changed the way elements are entered.
+    void ElementInputVariantChanged();
+
+    // State read by the pages' commands and by tests
+    qint32 ViewIndex() const { return m_viewIndex; }
+    bool MaterialShown() const { return m_materialShown; }
+    bool LayoutEnabled() const { return m_layoutEnabled; }
+    int HelpContextId() const { return m_helpContextId; }
+    float MinimumWidth() const { return m_minimumWidth; }
+    float MinimumHeight() const { return m_minimumHeight; }
+    QString panelText(const QString &key) const;
+    void setPanelText(const QString &key, const QString &text);
+    QString overviewCaption() const;
+    QString currentSteelCaption() const;
+
+    // Shared objects
+    ApplicationRef application() const { return mclsApplication; }
+    ListRef list() const { return mclsList; }
+    MaterialRef material() const { return mclsWerkstoff; }
+    DialogLanguageRef dialogLanguage() const { return m_dialogLanguage; }
+    MaterialDisplayInfoRef materialDisplayInfo() const { return m_materialDisplayInfo; }
+    CombinationResultBuilderRef combinationResultBuilder() const { return m_builder; }
+    IResultCombination *resultCombination() const { return m_frmResultCombination; }
+
+    // Controls
+    ListBar *SSListBar1() const { return m_listBar; }
+    QAction *toolbarButton(const QString &key) const { return m_buttons.value(key); }
+    QAction *menuItem(const QString &name, int index) const;
+    QMenu *topMenu(int index) const;
+    QFrame *picToolTip() const { return m_picToolTip; }
+    QLabel *lblToolTip() const { return m_lblToolTip; }
+    QTimer *timerToolTip() const { return m_timerToolTip; }
+    QWidget *tabCompositionSearch() const { return m_tabCompositionSearch; }
+    QTabBar *compositionTabs() const { return m_compositionTabs; }
+
+    IPageSelection *uctlSelection() const { return m_selection; }
+    IPageDescription *uctlDescription() const { return m_description; }
+    IPageInfo *uctlInfo() const { return m_info; }
+    IPageCompositionView *uctlCompositionView() const { return m_compositionView; }
+    IPagePropertiesView *uctlPropertiesView() const { return m_propertiesView; }
+    IPageSupplier *uctlSupplier() const { return m_supplier; }
+    IPageStandardComparison *uctlStandardComparison() const { return m_standardComparison; }
+    IPageCompositionSearch *uctlCompositionSearch() const { return m_compositionSearch; }
+    IPageCompositionSearch *uctlAdvancedCompositionSearch() const { return m_advancedCompositionSearch; }
+    IPagePropertySearch *uctlPropertySearch() const { return m_propertySearch; }
+
+signals:
+    void InitializeStep();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildListBar();
+    void buildPages(PageFactory &factory);
+    void connectPage(IPage *page, QWidget *tipAnchor, bool resetsDisplay);
+    void registerCaptions();
+
+    void step();
+    void CreateSharedObjects();
+    void InitUserControls();
+    void ApplyIconSize();
+    void PlaceMainWindow();
+    void Layout();
+    void applyLayout();
+    bool QueryUnload();
+    void Shutdown();
+    void ResetMaterialDisplay();
+    void onApplicationError(const ErrorPtr &err);
+    void onBeforeGroupChange(ListBarGroup *newGroup, ListBarGroup *oldGroup, bool &cancel);
+    void onResultCombinationMaterialSelected(const QString &idDesignationCountry);
+    void onUnableToLoad(const QString &filename);
+    void setHelpContextId(int id) { m_helpContextId = id; }
+    void setViewIndex(qint32 index) { m_viewIndex = index; }
+    void messageNoMaterial();
+    QString text(qint32 number) const;
+    void setCommand(const QString &buttonKey, bool enabled);
+
+    // Shared objects
+    ApplicationRef mclsApplication;
+    ListRef mclsList;
+    MaterialRef mclsWerkstoff;
+    CombinationResultBuilderRef m_builder;
+    DialogLanguageRef m_dialogLanguage;
+    MaterialDisplayInfoRef m_materialDisplayInfo;
+    QPointer<IResultCombination> m_frmResultCombination;
+
+    // State
+    bool m_layoutEnabled = false;
+    bool m_materialShown = false;
+    bool m_closing = false;
+    bool m_closed = false;
+    qint32 m_viewIndex = 1;
+    int m_helpContextId = 0;
+    float m_minimumWidth = 0;
+    float m_minimumHeight = 0;
+    QString m_windowsPrinterName;
+    QString m_programPrinterName;
+
+    // Controls
+    QWidget *m_area = nullptr;
+    ListBar *m_listBar = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QHash<QString, QAction *> m_buttons;
+    QHash<QString, QList<QAction *>> m_menuItems;
+    QList<QMenu *> m_topMenus;
+    QMenu *m_mnuSprache = nullptr;
+    QMenu *m_mnuEigeneSprache = nullptr;
+    QLabel *m_panelLinks = nullptr;
+    QLabel *m_panelRechts = nullptr;
+    QLabel *m_lblUebersicht = nullptr;
+    QLabel *m_lblAktuellerStahl = nullptr;
+    QFrame *m_picToolTip = nullptr;
+    QLabel *m_lblToolTip = nullptr;
+    QTimer *m_timerToolTip = nullptr;
+    QWidget *m_tabCompositionSearch = nullptr;
+    QTabBar *m_compositionTabs = nullptr;
+
+    // Pages
+    IPageSelection *m_selection = nullptr;
+    IPageDescription *m_description = nullptr;
+    IPageInfo *m_info = nullptr;
+    IPageCompositionView *m_compositionView = nullptr;
+    IPagePropertiesView *m_propertiesView = nullptr;
+    IPageSupplier *m_supplier = nullptr;
+    IPageStandardComparison *m_standardComparison = nullptr;
+    IPageCompositionSearch *m_compositionSearch = nullptr;
+    IPageCompositionSearch *m_advancedCompositionSearch = nullptr;
+    IPagePropertySearch *m_propertySearch = nullptr;
+};

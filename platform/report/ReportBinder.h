@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/dao/Recordset.h"
+#include "platform/report/ReportContent.h"
+#include "platform/report/ReportDefinition.h"
+
+#include <QString>
+#include <functional>
+
+// Binds a report design to its data: reads the tables through `rows` (every row of one table,
+// in the order written) and gives the blocks to print. A section prints only when its switch is
+// on and it has something to show; a column that is switched off or empty in every row is left
+// out; captions come from the first row of the caption table, or are the design's own text
+// where that table has no such column.
+class ReportBinder
+{
+public:
+    using TableReader = std::function<RecordsetPtr(const QString &table)>;
+
+    static ReportContent bind(const ReportDefinition &definition, const TableReader &rows, const QString &date);
+};

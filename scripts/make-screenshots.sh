@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Pictures of the main window after start-up on the sample data folder, in German and in English,
+# taken from the real window under Xvfb: docs/mainwindow-german.png, docs/mainwindow-english.png.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${QUARVIK_BUILD_DIR:-$root/build}"
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh"
+mkdir -p "$root/docs"
+for lang in 0:german 2:english; do
+  number="${lang%%:*}"
+  name="${lang##*:}"
+  data="$(mktemp -d)"
+  "$build/tools/quarvik_build_data" "$root/data" "$data" >/dev/null
+  ini="$data/Quarv2010.ini"
+  # The language of the picture; a start counter past the notice keeps the new-edition notice away.
+  sed -i -e "s/^Language=.*/Language=$number/" -e "s/^StartCounter=.*/StartCounter=1/" "$ini"
+  QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    "$build/app/quarvik_screenshot" "$root/docs/mainwindow-$name.png"
+  rm -rf "$data"
+  echo "docs/mainwindow-$name.png"
+done
