@@ -53,6 +53,8 @@ public:
     void InitForm();
     void FillCombos(bool keepList);
     void ActivateMaterial(const ActivatedMaterial &am);
+    // The material kept in the settings, shown again (after a change of language).
+    void ReactivateMaterial();
     void ResetListBarMarkers();
     void ClearControls();
     void DistributeMaterial();

@@ -296,6 +296,43 @@ private slots:
         }
     }
 
+    // After the options dropped the last steel the settings hold "0": showing the kept material
+    // again must not open steel "0" under the label of an older one.
+    void reactivateMaterial_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("kept steel") << QStringLiteral("1") << QStringLiteral("10") << true;
+        QTest::newRow("none kept") << QStringLiteral("0") << QStringLiteral("0") << false;
+        QTest::newRow("forgotten") << QString() << QString() << false;
+    }
+    void reactivateMaterial()
+    {
+        QFETCH(QString, steel);
+        QFETCH(QString, designation);
+        QFETCH(bool, shown);
+        load();
+        LocalSettings &s = LocalSettings::instance();
+        s.setLastIdSteel(steel);
+        s.setLastIdDesignation(designation);
+        s.setLastIdDesignationCountry(QStringLiteral("1"));
+        s.setLastDesignation(QStringLiteral("C45"));
+        s.setLastDesignationType(QStringLiteral("K"));
+        m_frm->ReactivateMaterial();
+        QCOMPARE(m_frm->MaterialShown(), shown);
+        QCOMPARE(m_frm->currentSteelCaption(), shown ? QStringLiteral("C45 ") : QString());
+        QCOMPARE(s.LastIdSteel(), steel);
+
+        // On the information view the text is read again.
+        if (shown) {
+            m_frm->OpenListItem(item(QStringLiteral("INFO")));
+            CallLog::calls().clear();
+            m_frm->ReactivateMaterial();
+            QCOMPARE(CallLog::of(QStringLiteral("uctlInfo")).size(), 1);
+        }
+    }
+
     // A page's MaterialSelected activates the material; all but the selection page first drop
     // the supplier filter of the display record.
     void materialSelectedFromPages_data()
