@@ -16,6 +16,7 @@
 #include <QPaintDevice>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextEdit>
 
@@ -107,24 +108,39 @@ void Allgemein::UnloadForm(QWidget *form)
 void Allgemein::fillCombo(QComboBox *combo, const Dictionary &dict, const Variant &firstItem,
                           const Variant &firstItemData)
 {
-    try {
-        combo->clear();
-        if (!firstItem.isEmpty()) {
-            combo->addItem(firstItem.toString());
-            if (!firstItemData.isEmpty())
-                combo->setItemData(0, firstItemData.toLongChecked());
+    // The box is filled quietly and announces one selection, once the list is complete: a listener
+    // never sees a half-filled box. A box left half-filled by a failure has no selection.
+    bool complete = false;
+    qint32 number = 0;
+    QString description;
+    {
+        const QSignalBlocker quiet(combo);
+        try {
+            combo->clear();
+            if (!firstItem.isEmpty()) {
+                combo->addItem(firstItem.toString());
+                if (!firstItemData.isEmpty())
+                    combo->setItemData(0, firstItemData.toLongChecked());
+            }
+            const QList<Variant> &keys = dict.Keys();
+            const QList<Variant> &items = dict.Items();
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                const qint32 data = keys.at(i).toLongChecked();
+                combo->addItem(GlobalFunctions::CVarStr(items.at(i)), data);
+            }
+            complete = true;
+        } catch (const Failure &failure) {
+            number = failure.Number();
+            description = failure.Description();
         }
-        const QList<Variant> &keys = dict.Keys();
-        const QList<Variant> &items = dict.Items();
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            const qint32 data = keys.at(i).toLongChecked();
-            combo->addItem(GlobalFunctions::CVarStr(items.at(i)), data);
-        }
-        if (combo->count() > 0)
-            combo->setCurrentIndex(0);
-    } catch (const Failure &failure) {
-        ShowError(QStringLiteral("Allgemein"), QStringLiteral("fillCombo"), failure.Number(), failure.Description());
+        combo->setCurrentIndex(-1);
     }
+    if (!complete) {
+        ShowError(QStringLiteral("Allgemein"), QStringLiteral("fillCombo"), number, description);
+        return;
+    }
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
 }
 
 qint32 Allgemein::WidthLessMargin(qint32 width)

@@ -1,31 +1,52 @@
 #include "app/shell/PageFactory.h"
 
+#include "app/browse/uctlDescription.h"
+#include "app/browse/uctlInfo.h"
+#include "app/browse/uctlSelection.h"
+
 #include "app/shell/PlaceholderCompositionSearch.h"
 #include "app/shell/PlaceholderCompositionView.h"
-#include "app/shell/PlaceholderDescription.h"
-#include "app/shell/PlaceholderInfo.h"
 #include "app/shell/PlaceholderPropertiesView.h"
 #include "app/shell/PlaceholderPropertySearch.h"
 #include "app/shell/PlaceholderResultCombination.h"
-#include "app/shell/PlaceholderSelection.h"
 #include "app/shell/PlaceholderStandardComparison.h"
 #include "app/shell/PlaceholderSupplier.h"
 
+namespace {
+// An empty page still shows where it lies.
+template <typename Page>
+Page *blank(Page *page)
+{
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("background: white; border: 1px solid #9aa4b0;"));
+    return page;
+}
+} // namespace
+
 PageFactory::~PageFactory() = default;
 
-IPageSelection *PageFactory::createSelection(QWidget *parent) { return new PlaceholderSelection(parent); }
-IPageDescription *PageFactory::createDescription(QWidget *parent) { return new PlaceholderDescription(parent); }
-IPageInfo *PageFactory::createInfo(QWidget *parent) { return new PlaceholderInfo(parent); }
-IPageCompositionView *PageFactory::createCompositionView(QWidget *parent) { return new PlaceholderCompositionView(parent); }
-IPagePropertiesView *PageFactory::createPropertiesView(QWidget *parent) { return new PlaceholderPropertiesView(parent); }
-IPageSupplier *PageFactory::createSupplier(QWidget *parent) { return new PlaceholderSupplier(parent); }
+IPageSelection *PageFactory::createSelection(QWidget *parent) { return new uctlSelection(parent); }
+IPageDescription *PageFactory::createDescription(QWidget *parent) { return new uctlDescription(parent); }
+IPageInfo *PageFactory::createInfo(QWidget *parent) { return new uctlInfo(parent); }
+IPageCompositionView *PageFactory::createCompositionView(QWidget *parent)
+{
+    return blank(new PlaceholderCompositionView(parent));
+}
+IPagePropertiesView *PageFactory::createPropertiesView(QWidget *parent)
+{
+    return blank(new PlaceholderPropertiesView(parent));
+}
+IPageSupplier *PageFactory::createSupplier(QWidget *parent) { return blank(new PlaceholderSupplier(parent)); }
 IPageStandardComparison *PageFactory::createStandardComparison(QWidget *parent)
 {
-    return new PlaceholderStandardComparison(parent);
+    return blank(new PlaceholderStandardComparison(parent));
 }
 IPageCompositionSearch *PageFactory::createCompositionSearch(QWidget *parent)
 {
-    return new PlaceholderCompositionSearch(parent);
+    return blank(new PlaceholderCompositionSearch(parent));
 }
-IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent) { return new PlaceholderPropertySearch(parent); }
+IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent)
+{
+    return blank(new PlaceholderPropertySearch(parent));
+}
 IResultCombination *PageFactory::createResultCombination() { return new PlaceholderResultCombination(); }

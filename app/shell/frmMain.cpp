@@ -557,7 +557,6 @@ void frmMain::CreateSharedObjects()
     gLanguage = mclsApplication->LanguageObject();
     const LocalSettings &settings = LocalSettings::instance();
     gLanguage->setOwnLanguage(settings.OwnLanguage());
-    gLanguage->setLanguage(settings.Language());
     m_dialogLanguage->setLanguage(settings.Language());
     m_dialogLanguage->setLanguageClass(gLanguage);
     gLanguage->setHelpFile(gHelpFile);
@@ -860,6 +859,20 @@ void frmMain::ActivateMaterial(const ActivatedMaterial &am)
     }
     UiServices::instance().SetBusy(false);
     ResetListBarMarkers();
+}
+
+void frmMain::ReactivateMaterial()
+{
+    const LocalSettings &settings = LocalSettings::instance();
+    ActivatedMaterial am;
+    am.IdSteel = settings.LastIdSteel();
+    am.IdDesignation = settings.LastIdDesignation();
+    am.idDesignationCountry = settings.LastIdDesignationCountry();
+    am.Designation = settings.LastDesignation();
+    am.DesignationType = settings.LastDesignationType();
+    ActivateMaterial(am);
+    if (m_viewIndex == 9)
+        ShowInfoView();
 }
 
 void frmMain::ResetListBarMarkers()
@@ -1331,6 +1344,12 @@ void frmMain::Form_KeyUp(int, int shift)
 void frmMain::ShowHelp()
 {
     frmHelp::ShowHelp(m_helpContextId);
+}
+
+void frmMain::ElementInputVariantChanged()
+{
+    m_advancedCompositionSearch->ChangeElementEntry();
+    m_compositionSearch->ChangeElementEntry();
 }
 
 // ---------------------------------------------------------------------------------------------

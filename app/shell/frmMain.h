@@ -53,6 +53,8 @@ public:
     void InitForm();
     void FillCombos(bool keepList);
     void ActivateMaterial(const ActivatedMaterial &am);
+    // The material kept in the settings, shown again (after a change of language).
+    void ReactivateMaterial();
     void ResetListBarMarkers();
     void ClearControls();
     void DistributeMaterial();
@@ -87,6 +89,8 @@ public:
     void Form_KeyDown(int keyCode, int shift);
     void Form_KeyUp(int keyCode, int shift);
     void ShowHelp();
+    // The options dialog changed the way elements are entered.
+    void ElementInputVariantChanged();
 
     // State read by the pages' commands and by tests
     qint32 ViewIndex() const { return m_viewIndex; }

@@ -132,6 +132,8 @@ void LanguageForms::TranslateForm(const LanguageClass &language, QWidget *form)
 
 bool LanguageForms::EditOwnLanguage(LanguageClass &language, QWidget *parent)
 {
+    // The flag tells the caller whether this editing changed the texts, not an earlier one.
+    language.setOwnLanguageChanged(false);
     OwnLanguageEditor editor(language, parent);
     editor.exec();
     return editor.saved();

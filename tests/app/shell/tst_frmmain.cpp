@@ -1,5 +1,6 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/frmError.h"
+#include "app/shell/frmHelp.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/ShowError.h"
@@ -13,6 +14,7 @@
 #include "tools/DataFolderBuilder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,6 +293,43 @@ private slots:
             QCOMPARE(s.LastIdDesignationCountry(), QStringLiteral("1"));
             QCOMPARE(s.LastDesignation(), QStringLiteral("1.4301"));
             QCOMPARE(s.LastDesignationType(), QStringLiteral("W"));
+        }
+    }
+
+    // After the options dropped the last steel the settings hold "0": showing the kept material
+    // again must not open steel "0" under the label of an older one.
+    void reactivateMaterial_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("kept steel") << QStringLiteral("1") << QStringLiteral("10") << true;
+        QTest::newRow("none kept") << QStringLiteral("0") << QStringLiteral("0") << false;
+        QTest::newRow("forgotten") << QString() << QString() << false;
+    }
+    void reactivateMaterial()
+    {
+        QFETCH(QString, steel);
+        QFETCH(QString, designation);
+        QFETCH(bool, shown);
+        load();
+        LocalSettings &s = LocalSettings::instance();
+        s.setLastIdSteel(steel);
+        s.setLastIdDesignation(designation);
+        s.setLastIdDesignationCountry(QStringLiteral("1"));
+        s.setLastDesignation(QStringLiteral("C45"));
+        s.setLastDesignationType(QStringLiteral("K"));
+        m_frm->ReactivateMaterial();
+        QCOMPARE(m_frm->MaterialShown(), shown);
+        QCOMPARE(m_frm->currentSteelCaption(), shown ? QStringLiteral("C45 ") : QString());
+        QCOMPARE(s.LastIdSteel(), steel);
+
+        // On the information view the text is read again.
+        if (shown) {
+            m_frm->OpenListItem(item(QStringLiteral("INFO")));
+            CallLog::calls().clear();
+            m_frm->ReactivateMaterial();
+            QCOMPARE(CallLog::of(QStringLiteral("uctlInfo")).size(), 1);
         }
     }
 
@@ -740,6 +779,36 @@ private slots:
         QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), QStringLiteral("EN 10088-2"));
         emit m_frm->SSListBar1()->MouseMove(0, 0, 1, 1);
         QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), QString());
+    }
+
+    void elementEntryChanged()
+    {
+        load();
+        CallLog::calls().clear();
+        m_frm->ElementInputVariantChanged();
+        QCOMPARE(CallLog::calls(), (QStringList{QStringLiteral("uctlAdvancedCompositionSearch.ChangeElementEntry"),
+                                                QStringLiteral("uctlCompositionSearch.ChangeElementEntry")}));
+    }
+
+    // Help opens at the context of the view shown; the contents item at the contents.
+    void helpAtView()
+    {
+        load();
+        gHelpFile = QStringLiteral(QUARVIK_SOURCE_DIR "/data/help/quarv2010_german");
+        activate();
+        m_frm->OpenListItem(item(QStringLiteral("LIEFERFIRMEN")));
+        m_frm->menuItem(QStringLiteral("mnuHilfe"), 3)->trigger();
+        frmHelp *help = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *h = qobject_cast<frmHelp *>(w))
+                help = h;
+        }
+        QVERIFY(help);
+        QVERIFY(help->currentPage().endsWith(QLatin1String("quarv2010_german/25.html")));
+        m_frm->menuItem(QStringLiteral("mnuHilfe"), 4)->trigger();
+        QVERIFY(help->currentPage().endsWith(QLatin1String("quarv2010_german/0.html")));
+        help->close();
+        gHelpFile.clear();
     }
 
     // Laid out on every resize once loaded; never smaller than the minimum.

@@ -223,6 +223,48 @@ private slots:
         QCOMPARE(combo.itemText(1), QStringLiteral("eins"));
     }
 
+    void fillComboAnnouncesOneSelectionOfTheWholeList_data()
+    {
+        QTest::addColumn<bool>("refill");
+        QTest::addColumn<bool>("badKey");
+        QTest::addColumn<QStringList>("announced");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::newRow("empty box") << false << false << QStringList{QStringLiteral("0 of 4")} << 4 << 0;
+        QTest::newRow("box showing an earlier list") << true << false << QStringList{QStringLiteral("0 of 4")} << 4 << 0;
+        // What was added before the failure stays, with no entry chosen and nothing announced.
+        QTest::newRow("key that is no number") << true << true << QStringList() << 2 << -1;
+    }
+    void fillComboAnnouncesOneSelectionOfTheWholeList()
+    {
+        QFETCH(bool, refill);
+        QFETCH(bool, badKey);
+        QFETCH(QStringList, announced);
+        QFETCH(int, count);
+        QFETCH(int, index);
+        Dictionary dict;
+        dict.Add(Variant(1), Variant(QStringLiteral("eins")));
+        dict.Add(badKey ? Variant(QStringLiteral("zwei")) : Variant(2), Variant(QStringLiteral("zwei")));
+        dict.Add(Variant(3), Variant(QStringLiteral("drei")));
+        QComboBox combo;
+        if (refill) {
+            combo.addItems({QStringLiteral("alt 1"), QStringLiteral("alt 2")});
+            combo.setCurrentIndex(0);
+        }
+        QStringList heard;
+        connect(&combo, &QComboBox::currentIndexChanged, &combo, [&](int i) {
+            heard << QStringLiteral("%1 of %2").arg(i).arg(combo.count());
+        });
+        int errors = 0;
+        setErrorWindowPresenter([&](frmError &) { ++errors; });
+        Allgemein::fillCombo(&combo, dict, Variant(QStringLiteral("(alle)")), Variant(-1));
+        setErrorWindowPresenter({});
+        QCOMPARE(heard, announced);
+        QCOMPARE(errors, badKey ? 1 : 0);
+        QCOMPARE(combo.count(), count);
+        QCOMPARE(combo.currentIndex(), index);
+    }
+
     void programPrinterLeavesTheMachineDefault()
     {
         ScriptedUiServices ui;

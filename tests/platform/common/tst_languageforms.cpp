@@ -5,6 +5,7 @@
 #include "platform/widgets/ScriptedUiServices.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -334,6 +336,39 @@ private slots:
         QCOMPARE(lang.Text(5), QStringLiteral("meine fünf"));
         QCOMPARE(lang.Caption(QStringLiteral("frmProbe")), QStringLiteral("Mein Fenster\tmit Tab"));
         QCOMPARE(lang.Caption(QStringLiteral("frmProbe.cmdOk")), QStringLiteral("de frmProbe.cmdOk"));
+    }
+
+    void editingTellsWhetherThisEditChangedTheTexts_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("cancelled after an earlier save") << false;
+        QTest::newRow("saved") << true;
+    }
+    void editingTellsWhetherThisEditChangedTheTexts()
+    {
+        QFETCH(bool, save);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QLatin1Char('/');
+        QFile::copy(m_path + QStringLiteral("german.txt"), path + QStringLiteral("german.txt"));
+        LanguageClass lang;
+        lang.setDataPath(path);
+        lang.setOwnLanguage(true);
+        lang.Load();
+        // An earlier editing saved.
+        lang.setOwnLanguageChanged(true);
+        QTimer::singleShot(0, this, [save] {
+            auto *editor = qobject_cast<OwnLanguageEditor *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            if (save) {
+                editor->setOwnText(QStringLiteral("5"), QStringLiteral("meine fünf"));
+                editor->save();
+            } else {
+                editor->reject();
+            }
+        });
+        QCOMPARE(LanguageForms::EditOwnLanguage(lang), save);
+        QCOMPARE(lang.OwnLanguageChanged(), save);
+        QCOMPARE(lang.Text(5), save ? QStringLiteral("meine fünf") : QStringLiteral("de five"));
     }
 
     void editorReportsAFileItCannotWrite()

@@ -1,0 +1,273 @@
+#include "app/shell/Deklarationen.h"
+#include "app/shell/frmHelp.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/frmNewVersion.h"
+#include "app/shell/frmSplash.h"
+#include "app/shell/Quarvis.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/common/SystemTools.h"
+#include "platform/core/Failure.h"
+#include "platform/widgets/ScriptedUiServices.h"
+#include "tools/DataFolderBuilder.h"
+
+#include "objects/connection/Application.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    int m_notices = 0;
+    QStringList m_noticeTexts;
+
+    void setSetting(const QString &key, const QVariant &value)
+    {
+        QSettings ini(m_folder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Settings/") + key, value);
+        ini.sync();
+        LocalSettings::setDataFolder(m_folder);
+    }
+    static void setToday(qint32 yyyymmdd)
+    {
+        const QDate day(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+        SystemTools::setClock([day] { return day; });
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_folder = m_dir->path() + QLatin1Char('/');
+        QDir().mkpath(m_folder + QStringLiteral("Daten"));
+        LocalSettings::setDataFolder(m_folder);
+        m_notices = 0;
+        m_noticeTexts.clear();
+        frmNewVersion::setPresenter([this](frmNewVersion &notice) {
+            ++m_notices;
+            m_noticeTexts << notice.lblMeldung()->text() << notice.lblLink()->text();
+        });
+    }
+    void cleanup()
+    {
+        frmNewVersion::setPresenter(nullptr);
+        SystemTools::setClock(nullptr);
+        LocalSettings::setDataFolder(QString());
+    }
+
+    // The first start from the edition date on, then every tenth up to the hundredth.
+    void newEditionReminder_data()
+    {
+        QTest::addColumn<int>("today");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("after");
+        QTest::newRow("before the date") << 20130630 << 0 << false << 0;
+        QTest::newRow("first start") << 20130701 << 0 << true << 1;
+        QTest::newRow("ninth") << 20130701 << 8 << false << 9;
+        QTest::newRow("tenth") << 20200101 << 9 << true << 10;
+        QTest::newRow("twentieth") << 20200101 << 19 << true << 20;
+        QTest::newRow("hundredth") << 20200101 << 99 << true << 100;
+        QTest::newRow("past the hundredth") << 20200101 << 109 << false << 110;
+    }
+    void newEditionReminder()
+    {
+        QFETCH(int, today);
+        QFETCH(int, counter);
+        QFETCH(bool, shown);
+        QFETCH(int, after);
+        setSetting(QStringLiteral("StartCounter"), counter);
+        setToday(today);
+        Quarvis::ShowNewEditionReminder();
+        QCOMPARE(m_notices, shown ? 1 : 0);
+        QCOMPARE(LocalSettings::instance().StartCounter(), after);
+    }
+
+    void reminderCounterOverflow()
+    {
+        setSetting(QStringLiteral("StartCounter"), std::numeric_limits<qint32>::max());
+        setToday(20200101);
+        try {
+            Quarvis::ShowNewEditionReminder();
+            QFAIL("no failure");
+        } catch (const Failure &f) {
+            QCOMPARE(f.Number(), int(Failure::Overflow));
+        }
+        QCOMPARE(LocalSettings::instance().StartCounter(), std::numeric_limits<qint32>::max());
+    }
+
+    // German and the rest: French shares the English page; a user-defined language reads English.
+    void noticeText_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("germanPage");
+        QTest::newRow("German") << 0 << QStringLiteral("Sie arbeiten nicht") << true;
+        QTest::newRow("French") << 1 << QStringLiteral("Vous ne travaillez pas") << false;
+        QTest::newRow("English") << 2 << QStringLiteral("You are not working") << false;
+        QTest::newRow("user-defined") << 3 << QStringLiteral("You are not working") << false;
+    }
+    void noticeText()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, start);
+        QFETCH(bool, germanPage);
+        setSetting(QStringLiteral("Language"), language);
+        frmNewVersion::present();
+        QCOMPARE(m_noticeTexts.size(), 2);
+        QVERIFY(m_noticeTexts[0].startsWith(start));
+        QCOMPARE(m_noticeTexts[1].contains(QLatin1String("/de/")), germanPage);
+        frmNewVersion notice;
+        notice.show();
+        QTest::mouseClick(notice.cmdOk(), Qt::LeftButton);
+        QVERIFY(!notice.isVisible());
+    }
+
+    void helpFile_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("German") << 0 << QStringLiteral("quarv2010_german");
+        QTest::newRow("French") << 1 << QStringLiteral("quarv2010_french");
+        QTest::newRow("English") << 2 << QStringLiteral("quarv2010_english");
+        QTest::newRow("user-defined") << 3 << QStringLiteral("quarv2010_english");
+        QTest::newRow("negative") << -1 << QStringLiteral("quarv2010_english");
+    }
+    void helpFile()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, folder);
+        Quarvis::SetHelpFile(qint16(language));
+        QCOMPARE(gHelpFile, Quarvis::ProgramFolder() + QLatin1Char('/') + folder);
+    }
+
+    // Every help context the windows ask for has its page in every language, and the build puts
+    // the pages beside the program.
+    void helpPages_data()
+    {
+        QTest::addColumn<QString>("folder");
+        for (const char *f : {"quarv2010_german", "quarv2010_french", "quarv2010_english"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void helpPages()
+    {
+        QFETCH(QString, folder);
+        const QString source = QStringLiteral(QUARVIK_SOURCE_DIR "/data/help/") + folder;
+        for (int context : {0, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 33, 34, 36,
+                            37, 100, 110}) {
+            const QString page = source + QStringLiteral("/%1.html").arg(context);
+            QVERIFY2(QFile::exists(page), qPrintable(page));
+        }
+        QVERIFY(QFile::exists(QStringLiteral(QUARVIK_BINARY_DIR "/app/") + folder + QStringLiteral("/0.html")));
+    }
+
+    void helpWindow()
+    {
+        gHelpFile = QStringLiteral(QUARVIK_SOURCE_DIR "/data/help/quarv2010_english");
+        frmHelp *help = frmHelp::ShowHelp(24);
+        QVERIFY(help->currentPage().endsWith(QLatin1String("/24.html")));
+        QVERIFY(help->isVisible());
+        QVERIFY(help->windowTitle().size() > 0);
+        // A context without a page opens the contents.
+        QCOMPARE(frmHelp::ShowHelp(9999), help);
+        QVERIFY(help->currentPage().endsWith(QLatin1String("/0.html")));
+        help->close();
+        gHelpFile.clear();
+    }
+
+    void printDatabase()
+    {
+        const QString scratch = Quarvis::GetPrintDatabasePath();
+        QCOMPARE(scratch, m_folder + QStringLiteral("Daten/print.mdb"));
+        // Nothing to delete: no failure.
+        Quarvis::DeletePrintDatabase();
+        // Without the template the copy fails to the caller.
+        try {
+            Quarvis::RestorePrintDatabase();
+            QFAIL("no failure");
+        } catch (const Failure &f) {
+            QCOMPARE(f.Number(), int(Failure::FileNotFound));
+        }
+        QFile templ(Quarvis::GetPrintTemplatePath());
+        QVERIFY(templ.open(QIODevice::WriteOnly));
+        templ.write("template");
+        templ.close();
+        QFile old(scratch);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("previous print");
+        old.close();
+        Quarvis::RestorePrintDatabase();
+        QFile copy(scratch);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("template"));
+        copy.close();
+        Quarvis::DeletePrintDatabase();
+        QVERIFY(!QFile::exists(scratch));
+        QVERIFY(QFile::exists(Quarvis::GetPrintTemplatePath()));
+    }
+
+    void splash()
+    {
+        frmSplash splash;
+        QCOMPARE(splash.size(), splash.pictureSize());
+        QCOMPARE(splash.lblVersion()->text(), QStringLiteral("6.0"));
+        QCOMPARE(splash.progressBar()->minimum(), 0);
+        QCOMPARE(splash.progressBar()->maximum(), 155);
+        frmMain main;
+        splash.setMainForm(&main);
+        gStartingUp = true;
+        for (int i = 0; i < 200; ++i)
+            emit main.InitializeStep();
+        gStartingUp = false;
+        QCOMPARE(splash.progressBar()->value(), 155);
+    }
+
+    // The whole start-up on a data folder without its settings file: one message, and the
+    // program starts all the same, connected, with the scratch print database gone.
+    void mainWithoutIniFile()
+    {
+        DataFolderBuilder::Options options;
+        QString error;
+        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder, options, &error),
+                 qPrintable(error));
+        QVERIFY(QFile::remove(m_folder + QStringLiteral("Quarv2010.ini")));
+        QFile scratch(m_folder + QStringLiteral("Daten/print.mdb"));
+        QVERIFY(scratch.open(QIODevice::WriteOnly));
+        scratch.close();
+        LocalSettings::setDataFolder(m_folder);
+        setToday(20130630);
+
+        ScriptedUiServices ui;
+        ScriptedUiServices::Scope scope(ui);
+        QVERIFY(Quarvis::Main());
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages[0].prompt, QStringLiteral("Local INI file missing. Please reinstall!"));
+        QCOMPARE(ui.messages[0].style, int(UiServices::vbCritical));
+        QVERIFY(!gStartingUp);
+        QVERIFY(gMainWindow);
+        QVERIFY(gMainWindow->isVisible());
+        QVERIFY(gMainWindow->application()->LoggedIn());
+        QVERIFY(!QFile::exists(m_folder + QStringLiteral("Daten/print.mdb")));
+        QVERIFY(QFile::exists(m_folder + QStringLiteral("Quarv2010.ini")));
+
+        QPointer<frmMain> window = gMainWindow.data();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QVERIFY(!gMainWindow);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
