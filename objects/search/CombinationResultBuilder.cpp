@@ -185,13 +185,29 @@ bool CombinationResultBuilder::findOccurrence(Recordset &rs, const QString &key)
     return rs.FindFirst(KeyColumn, Variant(k));
 }
 
-bool CombinationResultBuilder::existsInAll(const QString &key, const std::vector<RecordsetPtr> &arr, size_t s,
+bool CombinationResultBuilder::findKey(Recordset &rs, const Variant &key)
+{
+    if (key.isNumeric()) {
+        if (rs.FindFirst(KeyColumn, key))
+            return true;
+        // Keys kept as text are found by their text.
+        const int c = rs.FieldIndex(KeyColumn);
+        if (c < 0 || rs.RecordCount() == 0 || !rs.value(0, c).isText())
+            return false;
+        return rs.FindFirst(KeyColumn, Variant(key.toInvariantString()));
+    }
+    return key.isText() && findOccurrence(rs, key.toString());
+}
+
+bool CombinationResultBuilder::existsInAll(const Variant &key, const std::vector<RecordsetPtr> &arr, size_t s,
                                            bool withSmallest)
 {
+    if (key.isMissing())
+        return false;
     for (size_t i = 0; i < arr.size(); ++i) {
         if (i == s && !withSmallest)
             continue;
-        if (!findOccurrence(*arr[i], key))
+        if (!findKey(*arr[i], key))
             return false;
     }
     return true;
@@ -221,7 +237,7 @@ void CombinationResultBuilder::buildFromPropertyItems(const std::vector<Recordse
     for (const MaterialItemPtr &item : *m_propertyItems) {
         if (m_list->Count() >= limit)
             break;
-        if (!existsInAll(item->IdDesigCountry, arr, s, true))
+        if (!existsInAll(Variant(item->IdDesigCountry), arr, s, true))
             continue;
         auto out = std::make_shared<CombinationResultItem>();
         out->idSteel = item->ID_Steel;
@@ -253,13 +269,18 @@ void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPt
             throw Failure(Failure::ItemNotFound, QStringLiteral("Item not found in this collection."));
     }
     QSet<QString> listed;
+    QSet<qint64> listedNumbers;
     const qint32 rows = walked.RecordCount();
     for (qint32 r = 0; r < rows; ++r) {
-        const QString key = text(walked.value(r, cKey));
-        if (key.isEmpty() || listed.contains(key))
+        const Variant keyValue = walked.value(r, cKey);
+        if (keyValue.isMissing())
             continue;
-        if (!existsInAll(key, arr, s, false))
+        const bool numeric = keyValue.isNumeric() && keyValue.toDouble() == double(keyValue.toLongLong());
+        if (numeric ? listedNumbers.contains(keyValue.toLongLong()) : listed.contains(text(keyValue)))
             continue;
+        if (!existsInAll(keyValue, arr, s, false))
+            continue;
+        const QString key = text(keyValue);
         const Variant designation = walked.value(r, cText);
         auto out = std::make_shared<CombinationResultItem>();
         out->idSteel = text(walked.value(r, cSteel));
@@ -269,7 +290,10 @@ void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPt
         out->Order = walked.value(r, cOrder).toLongChecked();
         out->idCountry = walked.value(r, cCountry).toLongChecked();
         m_list->add(out);
-        listed.insert(key);
+        if (numeric)
+            listedNumbers.insert(keyValue.toLongLong());
+        else
+            listed.insert(key);
     }
     walked.MoveFirst();
 }

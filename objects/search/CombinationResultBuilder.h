@@ -56,7 +56,9 @@ private:
     bool combinationPossible() const;
     std::vector<RecordsetPtr> collectRecordsets() const;
     static size_t smallestRecordset(const std::vector<RecordsetPtr> &arr);
-    static bool existsInAll(const QString &key, const std::vector<RecordsetPtr> &arr, size_t s, bool withSmallest);
+    // A key as the recordsets hold it: numbers, unless a recordset keeps its keys as text.
+    static bool existsInAll(const Variant &key, const std::vector<RecordsetPtr> &arr, size_t s, bool withSmallest);
+    static bool findKey(Recordset &rs, const Variant &key);
     void buildList();
     void buildFromPropertyItems(const std::vector<RecordsetPtr> &arr);
     void buildFromRecordsets(const std::vector<RecordsetPtr> &arr);

@@ -192,9 +192,11 @@ private slots:
         QVERIFY(!b.ExtendedCompositionCombinationPossible());
         QVERIFY(!b.PropertyCombinationPossible());
 
-        // A search that was not performed is not possible, whatever it holds.
+        // A search that was not performed is not possible, whatever it holds; nor is an empty one.
         b.SetCompositionResultSet(result({10}), false);
         QVERIFY(!b.CompositionCombinationPossible());
+        b.SetExtendedCompositionResultSet(result({}), true);
+        QVERIFY(!b.ExtendedCompositionCombinationPossible());
     }
 
     // A build is kept until something changes; a switch change forces a new one, and the same
