@@ -1,13 +1,14 @@
 #include "app/shell/PageFactory.h"
 
+#include "app/browse/uctlDescription.h"
+#include "app/browse/uctlInfo.h"
+#include "app/browse/uctlSelection.h"
+
 #include "app/shell/PlaceholderCompositionSearch.h"
 #include "app/shell/PlaceholderCompositionView.h"
-#include "app/shell/PlaceholderDescription.h"
-#include "app/shell/PlaceholderInfo.h"
 #include "app/shell/PlaceholderPropertiesView.h"
 #include "app/shell/PlaceholderPropertySearch.h"
 #include "app/shell/PlaceholderResultCombination.h"
-#include "app/shell/PlaceholderSelection.h"
 #include "app/shell/PlaceholderStandardComparison.h"
 #include "app/shell/PlaceholderSupplier.h"
 
@@ -24,9 +25,9 @@ Page *blank(Page *page)
 
 PageFactory::~PageFactory() = default;
 
-IPageSelection *PageFactory::createSelection(QWidget *parent) { return blank(new PlaceholderSelection(parent)); }
-IPageDescription *PageFactory::createDescription(QWidget *parent) { return blank(new PlaceholderDescription(parent)); }
-IPageInfo *PageFactory::createInfo(QWidget *parent) { return blank(new PlaceholderInfo(parent)); }
+IPageSelection *PageFactory::createSelection(QWidget *parent) { return new uctlSelection(parent); }
+IPageDescription *PageFactory::createDescription(QWidget *parent) { return new uctlDescription(parent); }
+IPageInfo *PageFactory::createInfo(QWidget *parent) { return new uctlInfo(parent); }
 IPageCompositionView *PageFactory::createCompositionView(QWidget *parent)
 {
     return blank(new PlaceholderCompositionView(parent));

@@ -2,6 +2,9 @@
 
 #include "objects/material/ChemicalCompostions.h"
 #include "objects/material/Material.h"
+#include "objects/search/PropertyMaskInit.h"
+#include "objects/search/PropertySearch.h"
+#include "platform/common/CompositionSearchItems.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
@@ -130,6 +133,49 @@ std::shared_ptr<::Material> Application::Material(const QString &idSteel, const 
     if (LoggedIn())
         material->Init(idSteel, IdDesignation, idDesignationCountry, *this);
     return material;
+}
+
+std::shared_ptr<::PropertySearch> Application::PropertySearch()
+{
+    auto search = std::make_shared<::PropertySearch>();
+    if (LoggedIn())
+        search->Init(m_connection);
+    return search;
+}
+
+std::shared_ptr<::PropertyMaskInit> Application::PropertyMaskInit()
+{
+    std::shared_ptr<::PropertyMaskInit> mask;
+    try {
+        mask = std::make_shared<::PropertyMaskInit>();
+        if (LoggedIn())
+            mask->Init(m_connection);
+    } catch (const Failure &f) {
+        const ErrorPtr err = record();
+        err->fill(f, QStringLiteral("Application"), QStringLiteral("PropertyMaskInit"));
+        emit Error(err);
+    }
+    return mask;
+}
+
+RecordsetPtr Application::CompositionSearch(qint32 idCountry, const std::shared_ptr<CompositionSearchItems> &searchItems)
+{
+    if (!LoggedIn())
+        return nullptr;
+    CompositionManager manager;
+    relay(manager);
+    return manager.CompositionSearch(database(), idCountry, searchItems);
+}
+
+RecordsetPtr Application::CompositionFuzzySearch(qint32 idCountry,
+                                                 const std::shared_ptr<CompositionSearchItems> &searchItems,
+                                                 qint32 requiredCompositions, qint32 maxTolerance)
+{
+    if (!LoggedIn())
+        return nullptr;
+    CompositionManager manager;
+    relay(manager);
+    return manager.CompositionFuzzySearch(database(), idCountry, searchItems, requiredCompositions, maxTolerance);
 }
 
 QString Application::GetTop1MaterialNumber(const QString &idSteel, qint32 idCountry)

@@ -14,6 +14,9 @@
 #include <memory>
 
 class Material;
+class PropertySearch;
+class PropertyMaskInit;
+class CompositionSearchItems;
 
 // The library's entry object. It owns the process's language object and the connection, opens
 // and closes the connection, hands out catalogue lists and answers a few look-ups itself. Every
@@ -41,6 +44,15 @@ public:
     // A new record of that steel and designation, initialised when logged in (else empty).
     std::shared_ptr<::Material> Material(const QString &idSteel, const QString &IdDesignation,
                                          const Variant &idDesignationCountry);
+    // A new property search on every call, given the connection when logged in.
+    std::shared_ptr<::PropertySearch> PropertySearch();
+    // A new property search mask on every call, given the connection when logged in.
+    std::shared_ptr<::PropertyMaskInit> PropertyMaskInit();
+    // The hits of a composition search (country 0: all countries); null unless logged in or
+    // when the search failed (reported through Error).
+    RecordsetPtr CompositionSearch(qint32 idCountry, const std::shared_ptr<CompositionSearchItems> &searchItems);
+    RecordsetPtr CompositionFuzzySearch(qint32 idCountry, const std::shared_ptr<CompositionSearchItems> &searchItems,
+                                        qint32 requiredCompositions, qint32 maxTolerance);
     // Empty unless logged in.
     QString GetTop1MaterialNumber(const QString &idSteel, qint32 idCountry);
     // The analysis with that id and its elements; null unless exactly one analysis has it.

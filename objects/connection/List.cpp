@@ -135,7 +135,7 @@ std::shared_ptr<StandardDictionary> List::Standards()
         relay(manager);
         const qint32 lang = language();
         const RecordsetPtr rs = manager.GetStandards(m_connection->FilterDatabase(), lang);
-        qint16 next = 0;
+        qint32 next = 0;
         eachRow(rs, [&](Recordset &row, const RecordsetPtr &) {
             const QString name = row.Field(QStringLiteral("Name")).toString();
             const QString dokument = row.Field(QStringLiteral("Dokument")).toString();

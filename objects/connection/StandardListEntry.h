@@ -31,4 +31,4 @@ struct StandardListEntry
 
 using StandardListEntryPtr = std::shared_ptr<StandardListEntry>;
 // The standards catalogue: running number 0, 1, 2, ... in the order read -> entry.
-using StandardDictionary = QMap<qint16, StandardListEntryPtr>;
+using StandardDictionary = QMap<qint32, StandardListEntryPtr>;

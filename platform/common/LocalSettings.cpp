@@ -127,7 +127,13 @@ void LocalSettings::setDatabaseFolder(const QString &f) { setText("DatabaseFolde
 QString LocalSettings::SecondFolder() const { return folder("SecondFolder"); }
 void LocalSettings::setSecondFolder(const QString &f) { setText("SecondFolder", f); }
 QString LocalSettings::MarkerFolder() const { return folder("MarkerFolder"); }
-QString LocalSettings::ApplicationPath() const { return text("ApplicationPath"); }
+// The program folder as written at start-up (with or without a final separator); file names
+// such as the workgroup file are appended to it directly.
+QString LocalSettings::ApplicationPath() const
+{
+    const QString stored = text("ApplicationPath").trimmed();
+    return stored.isEmpty() ? stored : withSlash(stored);
+}
 void LocalSettings::setApplicationPath(const QString &p) { setText("ApplicationPath", p); }
 
 qint32 LocalSettings::Language() const { return number("Language", German); }

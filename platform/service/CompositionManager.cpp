@@ -1,5 +1,8 @@
 #include "platform/service/CompositionManager.h"
 
+#include "platform/common/CompositionSearchItems.h"
+#include "platform/service/CompositionSearchRunner.h"
+
 namespace {
 const char *const AnalysisColumns = "ID_Analyse, Bezeichnung, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Sortierung";
 }
@@ -52,5 +55,31 @@ RecordsetPtr CompositionManager::GetAnalysis(const DatabasePtr &db, const Varian
         return usable(db).OpenRecordset(
             QStringLiteral("SELECT %1 FROM tabAnalyse WHERE ID_Analyse = ?1").arg(QLatin1String(AnalysisColumns)),
             {compositionId});
+    });
+}
+
+namespace {
+const CompositionSearchItems &rowsOf(const std::shared_ptr<CompositionSearchItems> &items)
+{
+    if (!items)
+        throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    return *items;
+}
+} // namespace
+
+RecordsetPtr CompositionManager::CompositionSearch(const DatabasePtr &db, qint32 countryId,
+                                                   const std::shared_ptr<CompositionSearchItems> &items)
+{
+    return guarded("CompositionSearch", RecordsetPtr(),
+                   [&] { return CompositionSearchRunner::exact(usable(db), countryId, rowsOf(items)); });
+}
+
+RecordsetPtr CompositionManager::CompositionFuzzySearch(const DatabasePtr &db, qint32 countryId,
+                                                        const std::shared_ptr<CompositionSearchItems> &items,
+                                                        qint32 requiredCompositions, qint32 maxTolerance)
+{
+    return guarded("CompositionFuzzySearch", RecordsetPtr(), [&] {
+        return CompositionSearchRunner::fuzzy(usable(db), countryId, rowsOf(items), requiredCompositions,
+                                              maxTolerance);
     });
 }

@@ -4,6 +4,8 @@
 #include "platform/dao/Recordset.h"
 #include "platform/service/ManagerBase.h"
 
+class CompositionSearchItems;
+
 // Chemical elements and analyses of the main database. Ids may come as numbers or as their text.
 class CompositionManager : public ManagerBase
 {
@@ -23,4 +25,13 @@ public:
     RecordsetPtr GetAnalysisFootnotes(const DatabasePtr &db, const Variant &analysisId, int language);
     // One analysis by id (no row when unknown), with the columns of GetAnalyses.
     RecordsetPtr GetAnalysis(const DatabasePtr &db, const Variant &compositionId);
+    // Designation occurrences of the steels whose analyses fit every query row (country 0: all
+    // countries); matching rules in CompositionMatcher, columns in CompositionSearchRunner.
+    RecordsetPtr CompositionSearch(const DatabasePtr &db, qint32 countryId,
+                                   const std::shared_ptr<CompositionSearchItems> &items);
+    // The same for the best analyses within maxTolerance percent: at least requiredCompositions
+    // of them, plus those that tie with the last.
+    RecordsetPtr CompositionFuzzySearch(const DatabasePtr &db, qint32 countryId,
+                                        const std::shared_ptr<CompositionSearchItems> &items,
+                                        qint32 requiredCompositions, qint32 maxTolerance);
 };

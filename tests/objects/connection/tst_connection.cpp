@@ -290,11 +290,12 @@ private slots:
         QVERIFY(!print->IsReadOnly());
         print->Close();
 
+        // The start-up stores the program folder without a final separator.
+        LocalSettings::instance().setApplicationPath(QStringLiteral("/opt/quarvik"));
         QMap<QString, QString> table;
         c.SetReportLogon(table);
         QCOMPARE(table.size(), 3);
-        QCOMPARE(table.value(QStringLiteral("System Database Path")),
-                 LocalSettings::instance().ApplicationPath() + QStringLiteral("QV2010.LG"));
+        QCOMPARE(table.value(QStringLiteral("System Database Path")), QStringLiteral("/opt/quarvik/QV2010.LG"));
         QCOMPARE(table.value(QStringLiteral("Session UserID")), QStringLiteral("QK2010PRG"));
         QCOMPARE(table.value(QStringLiteral("Session Password")), QStringLiteral("Wq7nBr5K#m4-P-vXaj61"));
     }

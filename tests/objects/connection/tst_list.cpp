@@ -229,7 +229,7 @@ private slots:
         QFETCH(QString, groupName);
         open(language);
         const auto standards = m_app->List()->Standards();
-        QCOMPARE(standards->keys(), (QList<qint16>{0, 1, 2, 3, 4}));
+        QCOMPARE(standards->keys(), (QList<qint32>{0, 1, 2, 3, 4}));
         const StandardListEntry &en = *standards->value(0);
         QCOMPARE(en.StandardId, 1);
         QCOMPARE(en.StandardType, 1);
@@ -246,6 +246,29 @@ private slots:
         QCOMPARE(group.TitleDe, QString());
         // Pairs of blanks become one.
         QCOMPARE(standards->value(3)->Name, QStringLiteral("DIN 1 2"));
+    }
+
+    // A catalogue beyond the range of a 16-bit number keeps every standard, in row order.
+    void manyStandards()
+    {
+        open(0, false);
+        {
+            const DatabasePtr filter = Database::open(m_folder + QStringLiteral("Filter.mdb"), false, false);
+            filter->Execute(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 70000) "
+                "INSERT INTO tabNorm (Sortierung, ID_Norm, Id_Normtyp, Name, Dokument) "
+                "SELECT 100000 + i, 100000 + i, 1, 'N ' || i, 'D ' || i FROM n"));
+            filter->Close();
+        }
+        m_app->OpenConnection();
+        QVERIFY(m_app->LoggedIn());
+        const auto standards = m_app->List()->Standards();
+        QCOMPARE(standards->size(), 70005);
+        QCOMPARE(standards->firstKey(), 0);
+        QCOMPARE(standards->lastKey(), 70004);
+        QCOMPARE(standards->first()->StandardId, 1);
+        QCOMPARE(standards->value(40004)->Name, QStringLiteral("N 40000"));
+        QCOMPARE(standards->last()->StandardId, 170000);
     }
 
     void standardInfo_data()
@@ -270,7 +293,7 @@ private slots:
         QFETCH(QString, text);
         open(language);
         const auto standards = m_app->List()->Standards();
-        QCOMPARE(standards->value(qint16(key))->GetInfo(*m_app), text);
+        QCOMPARE(standards->value(key)->GetInfo(*m_app), text);
     }
 
     void materials()

@@ -69,6 +69,25 @@ private slots:
         QCOMPARE(t.DatabaseFolder(), QStringLiteral("/srv/cat/"));
     }
 
+    // The program folder is stored as the start-up finds it, usually without a final separator.
+    void applicationPathIsAPrefix_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing") << QString() << "";
+        QTest::newRow("without separator") << "/opt/quarvik" << "/opt/quarvik/";
+        QTest::newRow("with separator") << "/opt/quarvik/" << "/opt/quarvik/";
+        QTest::newRow("backslashes") << "C:\\Quarvik" << "C:/Quarvik/";
+    }
+    void applicationPathIsAPrefix()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        if (!stored.isNull())
+            LocalSettings::instance().setApplicationPath(stored);
+        QCOMPARE(LocalSettings::instance().ApplicationPath(), expected);
+    }
+
     void checkBoxes_data()
     {
         QTest::addColumn<QString>("stored");

@@ -1,0 +1,32 @@
+#include "app/browse/SearchInput.h"
+
+#include "app/shell/PatternTests.h"
+
+namespace SearchInput {
+
+QString withoutBlanks(const QString &text)
+{
+    QString s = text;
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+Classified classify(const QString &text)
+{
+    Classified result;
+    QString s = withoutBlanks(text);
+    const bool likePattern = PatternTests::HasLikePattern(s);
+    if (!PatternTests::HasStarWildcard(s) && !likePattern) {
+        result.action = text.isEmpty() ? Action::ShowFullList : Action::Position;
+        return result;
+    }
+    if (!PatternTests::IsBracketPatternValid(s))
+        return result;
+    if (likePattern && !s.endsWith(QLatin1Char('*')))
+        s += QLatin1Char('*');
+    result.action = Action::Query;
+    result.pattern = s;
+    return result;
+}
+
+} // namespace SearchInput

@@ -1,0 +1,350 @@
+#include "app/browse/uctlMaterialList.h"
+
+#include "app/browse/DesignationFinder.h"
+#include "app/browse/SearchInput.h"
+#include "app/shell/Allgemein.h"
+#include "app/shell/DialogLanguage.h"
+#include "app/shell/PatternTests.h"
+#include "app/shell/ShowError.h"
+#include "objects/connection/Application.h"
+#include "objects/connection/GlobalFunctions.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/core/Failure.h"
+#include "platform/core/Twips.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/KeyCodes.h"
+#include "platform/widgets/UiServices.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Ends a busy pointer on every way out.
+struct BusyPointer
+{
+    BusyPointer() { UiServices::instance().SetBusy(true); }
+    ~BusyPointer() { UiServices::instance().SetBusy(false); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+int field(const Recordset &rec, const char *name)
+{
+    return rec.FieldIndex(QString::fromLatin1(name));
+}
+
+Variant valueOf(const Recordset &rec, qint32 row, int column, const char *name)
+{
+    if (column < 0)
+        throw Failure(Failure::ItemNotFound, QStringLiteral("Item not found in this collection: %1")
+                                                 .arg(QString::fromLatin1(name)));
+    return rec.value(row, column);
+}
+
+} // namespace
+
+uctlMaterialList::uctlMaterialList(QWidget *parent)
+    : QWidget(parent), m_grid(new FlexGrid(this))
+{
+    setObjectName(QStringLiteral("uctlMaterialList"));
+    m_grid->setObjectName(QStringLiteral("grdMaterials"));
+    m_grid->setFixedRows(0);
+    m_grid->setRows(0);
+    m_grid->setCols(ColumnCount);
+    m_grid->setSelectionMode(FlexGrid::flexSelectionByRow);
+    m_grid->setScrollBars(FlexGrid::flexScrollBarVertical);
+    m_grid->setHighLight(FlexGrid::flexHighlightNever);
+    m_grid->setMouseTracking(true);
+    setFocusProxy(m_grid);
+
+    m_scale = Allgemein::GetFontScaleFactor(this);
+    if (m_scale != 1.0)
+        Allgemein::ScaleControlFont(m_grid, m_scale);
+
+    connect(m_grid, &FlexGrid::AfterScroll, this, [this](int, int, int newTopRow, int) {
+        if (!m_filling)
+            DisplayItems(newTopRow);
+    });
+    // Rows that come into view without a scroll: the list grew taller.
+    connect(m_grid, &FlexGrid::RowsNeeded, this, [this](int firstRow, int) {
+        if (!m_filling)
+            DisplayItems(firstRow);
+    });
+    connect(m_grid, &FlexGrid::RowColChange, this, [this] {
+        if (!m_filling && m_grid->Rows() > 0 && m_grid->Row() >= 0)
+            emit MaterialHighlited(currentMaterial());
+    });
+    connect(m_grid, &FlexGrid::Click, this, [this] { m_grid->setHighLight(FlexGrid::flexHighlightAlways); });
+    auto choose = [this] {
+        if (m_grid->Rows() > 0 && m_grid->Row() >= 0)
+            emit MaterialSelected(currentMaterial());
+    };
+    connect(m_grid, &FlexGrid::DblClick, this, choose);
+    connect(m_grid, &FlexGrid::KeyDown, this, [choose](int keyCode, int) {
+        if (keyCode == KeyCodes::Return)
+            choose();
+    });
+    connect(m_grid, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        if (button == KeyCodes::MiddleButton && m_grid->MouseRow() >= 0)
+            m_grid->setRow(m_grid->MouseRow());
+    });
+    connect(m_grid, &FlexGrid::MouseMove, this, [this](int, int, double, double y) { onMouseMove(y); });
+
+    setUpColumns();
+}
+
+void uctlMaterialList::setItems(RecordsetPtr items)
+{
+    m_items = std::move(items);
+    resolveColumns();
+}
+
+void uctlMaterialList::resolveColumns()
+{
+    m_fDesignation = m_fSearch = m_fSteel = m_fDesignationId = m_fOccurrence = m_fKind = m_fCountry = -1;
+    if (!m_items)
+        return;
+    m_fDesignation = field(*m_items, "Bezeichnung");
+    m_fSearch = field(*m_items, "SuchBezeichnung");
+    m_fSteel = field(*m_items, "Id_Stahl");
+    m_fDesignationId = field(*m_items, "Id_Stahlbez");
+    m_fOccurrence = field(*m_items, "Id_StahlbezVorkommen");
+    m_fKind = field(*m_items, "Kennung");
+    m_fCountry = field(*m_items, "ID_Land");
+}
+
+void uctlMaterialList::setListType(qint32 listType)
+{
+    m_listType = listType;
+    setUpColumns();
+}
+
+qint32 uctlMaterialList::Count() const { return m_grid->Rows(); }
+
+qint32 uctlMaterialList::CurrentPos() const { return m_grid->Row(); }
+
+void uctlMaterialList::setUpColumns()
+{
+    m_grid->setCols(ColumnCount);
+    for (int c = ColSteel; c < ColumnCount; ++c)
+        m_grid->setColWidth(c, 0);
+    m_grid->setHighLight(FlexGrid::flexHighlightNever);
+    if (m_listType != 0) {
+        setColumnWidths(80);
+        m_grid->setColAlignment(ColDesignation, flexAlignLeftCenter);
+        m_grid->setColAlignment(ColMaterialNo, flexAlignLeftCenter);
+        m_grid->setRowHeightMin(m_grid->TextHeight(QStringLiteral("yI")) + 25);
+    } else {
+        setColumnWidths(0);
+        m_grid->setColAlignment(ColDesignation, flexAlignLeftTop);
+        m_grid->setRowHeightMin(m_grid->TextHeight(QStringLiteral("yIgX")) + 20);
+    }
+}
+
+void uctlMaterialList::setColumnWidths(int materialNoMargin)
+{
+    // The vertical scroll bar takes its width from the columns; without it a horizontal one
+    // would appear for a few twips.
+    const int bar = int(Twips::fromPixels(style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    const int width = std::max(0, m_grid->ClientWidth() - bar);
+    if (m_listType != 0) {
+        const int numberWidth =
+            int(std::lround(m_grid->TextWidth(QStringLiteral("X.XXXXXX")) + materialNoMargin * m_scale));
+        m_grid->setColWidth(ColMaterialNo, numberWidth);
+        m_grid->setColWidth(ColDesignation, std::max(0, width - numberWidth));
+    } else {
+        m_grid->setColWidth(ColDesignation, width);
+        m_grid->setColWidth(ColMaterialNo, 0);
+    }
+}
+
+void uctlMaterialList::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    try {
+        m_grid->setGeometry(0, 0, width(), height());
+        setColumnWidths(m_listType != 0 ? 190 : 0);
+    } catch (...) {
+    }
+}
+
+void uctlMaterialList::ClearList()
+{
+    m_filling = true;
+    m_grid->setRows(0);
+    m_grid->Clear();
+    m_filling = false;
+}
+
+void uctlMaterialList::Show()
+{
+    BusyPointer busy;
+    try {
+        ClearList();
+        if (!m_items)
+            throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable not set"));
+        if (m_items->RecordCount() > 0) {
+            m_filling = true;
+            m_grid->setRows(m_items->RecordCount());
+            m_filling = false;
+            DisplayItems(0);
+        }
+    } catch (const Failure &f) {
+        m_filling = false;
+        report(QStringLiteral("Show"), f.Number(), f.Description());
+    }
+}
+
+void uctlMaterialList::DisplayItems(int firstRow)
+{
+    try {
+        if (!m_items)
+            throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable not set"));
+        const qint32 count = m_items->RecordCount();
+        if (count == 0 || firstRow < 0 || firstRow >= count)
+            return;
+        const int inView = std::max(0, m_grid->BottomRow() - m_grid->TopRow() + 1);
+        const qint32 last = std::min<qint64>(count, qint64(firstRow) + pageSize(inView));
+        ++m_pagesRead;
+        const Recordset &rec = *m_items;
+        for (qint32 row = firstRow; row < last; ++row) {
+            m_grid->setTextMatrix(row, ColDesignation,
+                                  GlobalFunctions::CVarStr(valueOf(rec, row, m_fDesignation, "Bezeichnung")));
+            const QString steel = GlobalFunctions::CVarStr(valueOf(rec, row, m_fSteel, "Id_Stahl"));
+            if (m_listType == 1 && m_application) {
+                // A designation without a country has no material number of its own.
+                const Variant country = valueOf(rec, row, m_fCountry, "ID_Land");
+                const qint32 idCountry = country.isNull() ? 0 : country.toLongChecked();
+                m_grid->setTextMatrix(row, ColMaterialNo, m_application->GetTop1MaterialNumber(steel, idCountry));
+            }
+            m_grid->setTextMatrix(row, ColSteel, steel);
+            m_grid->setTextMatrix(row, ColDesignationId,
+                                  GlobalFunctions::CVarStr(valueOf(rec, row, m_fDesignationId, "Id_Stahlbez")));
+            m_grid->setTextMatrix(row, ColOccurrence, GlobalFunctions::CVarStr(
+                                                          valueOf(rec, row, m_fOccurrence, "Id_StahlbezVorkommen")));
+            m_grid->setTextMatrix(row, ColKind, GlobalFunctions::CVarStr(valueOf(rec, row, m_fKind, "Kennung")));
+            ++m_rowsRead;
+        }
+    } catch (const Failure &f) {
+        report(QStringLiteral("DisplayItems"), f.Number(), f.Description());
+    }
+}
+
+void uctlMaterialList::moveTo(int row)
+{
+    m_grid->setHighLight(FlexGrid::flexHighlightAlways);
+    m_grid->setTopRow(row);
+    m_grid->setRow(row);
+}
+
+bool uctlMaterialList::Search(const QString &sSearch)
+{
+    try {
+        emit DisplayStatusBarText(QString());
+        const QString s = SearchInput::withoutBlanks(sSearch);
+        if (!PatternTests::IsBracketPatternValid(s))
+            return false;
+        if (!m_items)
+            throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable not set"));
+        if (m_items->RecordCount() == 0) {
+            emit DisplayStatusBarText(text(48));
+            return false;
+        }
+        if (m_fSearch < 0)
+            throw Failure(Failure::ItemNotFound, QStringLiteral("Item not found in this collection: SuchBezeichnung"));
+        const qint32 p = DesignationFinder::findFirstBeginning(*m_items, m_fSearch, s);
+        if (p < 0) {
+            emit DisplayStatusBarText(text(48));
+            m_grid->setHighLight(FlexGrid::flexHighlightNever);
+            return false;
+        }
+        m_items->setAbsolutePosition(p);
+        moveTo(p);
+        return true;
+    } catch (const Failure &f) {
+        report(QStringLiteral("Search"), f.Number(), f.Description());
+        return false;
+    }
+}
+
+void uctlMaterialList::SelectDesignation(const QString &designationCountryId)
+{
+    try {
+        if (!m_items)
+            throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable not set"));
+        if (m_items->RecordCount() == 0)
+            return;
+        if (m_fOccurrence < 0)
+            throw Failure(Failure::ItemNotFound,
+                          QStringLiteral("Item not found in this collection: Id_StahlbezVorkommen"));
+        bool isNumber = false;
+        const qint64 id = designationCountryId.trimmed().toLongLong(&isNumber);
+        m_items->MoveFirst();
+        const bool found = isNumber ? m_items->FindFirst(QStringLiteral("Id_StahlbezVorkommen"), Variant(id))
+                                    : m_items->FindFirst(QStringLiteral("Id_StahlbezVorkommen"),
+                                                         Variant(designationCountryId));
+        if (!found) {
+            m_grid->setHighLight(FlexGrid::flexHighlightNever);
+            return;
+        }
+        moveTo(m_items->AbsolutePosition());
+        emit MaterialHighlited(currentMaterial());
+    } catch (const Failure &f) {
+        report(QStringLiteral("SelectDesignation"), f.Number(), f.Description());
+    }
+}
+
+void uctlMaterialList::SelectFirstItem()
+{
+    if (m_grid->Rows() > 0) {
+        m_grid->setRow(0);
+        m_grid->setHighLight(FlexGrid::flexHighlightAlways);
+    }
+}
+
+ActivatedMaterial uctlMaterialList::currentMaterial() const
+{
+    const int row = m_grid->Row();
+    ActivatedMaterial am;
+    am.IdSteel = m_grid->TextMatrix(row, ColSteel);
+    am.IdDesignation = m_grid->TextMatrix(row, ColDesignationId);
+    am.idDesignationCountry = m_grid->TextMatrix(row, ColOccurrence);
+    am.Designation = m_grid->TextMatrix(row, ColDesignation);
+    am.DesignationType = m_grid->TextMatrix(row, ColKind);
+    return am;
+}
+
+void uctlMaterialList::onMouseMove(double)
+{
+    emit DisplayStatusBarText(text(80));
+    if (m_listType != 1)
+        return;
+    const int row = m_grid->Row();
+    if (row >= 0 && m_grid->MouseRow() == row) {
+        QString number = m_grid->TextMatrix(row, ColMaterialNo);
+        if (number.isEmpty())
+            number = QStringLiteral("-");
+        const QString tip = text(25) + QStringLiteral(": ") + number + QStringLiteral("\r\n") + text(24)
+                            + QStringLiteral(": ") + m_grid->TextMatrix(row, ColDesignation);
+        const int y2 = m_grid->y() + Twips::toPixels(m_grid->RowPos(row) + 500);
+        QCoreApplication::processEvents();
+        emit DisplayToolTip(tip, y2);
+    } else {
+        emit HideToolTip();
+    }
+}
+
+QString uctlMaterialList::text(int number) const
+{
+    if (!m_dialogLanguage || !m_dialogLanguage->LanguageClass())
+        return QString();
+    return m_dialogLanguage->LanguageClass()->Text(number);
+}
+
+void uctlMaterialList::report(const QString &procedure, int number, const QString &description)
+{
+    ShowError(UserControlName(), procedure, number, description);
+}

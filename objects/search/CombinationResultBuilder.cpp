@@ -1,0 +1,299 @@
+#include "objects/search/CombinationResultBuilder.h"
+
+#include "platform/common/SystemTools.h"
+#include "platform/core/Failure.h"
+
+#include <QSet>
+#include <new>
+
+namespace {
+
+const QString KeyColumn = QStringLiteral("Id_StahlbezVorkommen");
+
+QString text(const Variant &v)
+{
+    return v.isMissing() ? QString() : v.toString();
+}
+
+} // namespace
+
+CombinationResultBuilder::CombinationResultBuilder(QObject *parent)
+    : QObject(parent), m_list(std::make_shared<CombinationResultList>())
+{
+}
+
+void CombinationResultBuilder::setInclude(bool &flag, bool on)
+{
+    if (flag == on)
+        return;
+    m_list->Clear();
+    m_selectionChanged = true;
+    flag = on;
+}
+
+bool CombinationResultBuilder::PropertyCombinationPossible() const
+{
+    return m_propertyPerformed && m_propertyItems && m_propertyItems->Count() > 0;
+}
+
+bool CombinationResultBuilder::recordsetPossible(bool performed, const RecordsetPtr &rec)
+{
+    if (!performed || !rec)
+        return false;
+    try {
+        return rec->RecordCount() > 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CombinationResultBuilder::CompositionCombinationPossible() const
+{
+    return recordsetPossible(m_compositionPerformed, m_composition);
+}
+
+bool CombinationResultBuilder::ExtendedCompositionCombinationPossible() const
+{
+    return recordsetPossible(m_extCompositionPerformed, m_extComposition);
+}
+
+bool CombinationResultBuilder::DesignationCombinationPossible() const
+{
+    return recordsetPossible(m_designationPerformed, m_designation);
+}
+
+void CombinationResultBuilder::Reset()
+{
+    m_list->Clear();
+    m_setsChanged = true;
+    m_compositionPerformed = false;
+    m_extCompositionPerformed = false;
+    m_propertyPerformed = false;
+    emit ListReseted();
+}
+
+void CombinationResultBuilder::resultReplaced()
+{
+    m_list->Clear();
+    m_setsChanged = true;
+    m_selectionChanged = true;
+    m_includeDesignation = m_includeComposition = m_includeExtComposition = m_includeProperty = false;
+    emit ListReseted();
+}
+
+void CombinationResultBuilder::SetCompositionResultSet(const RecordsetPtr &rec, bool performedSearch)
+{
+    m_composition = rec;
+    m_compositionPerformed = performedSearch;
+    resultReplaced();
+}
+
+void CombinationResultBuilder::SetExtendedCompositionResultSet(const RecordsetPtr &rec, bool performedSearch)
+{
+    m_extComposition = rec;
+    m_extCompositionPerformed = performedSearch;
+    resultReplaced();
+}
+
+void CombinationResultBuilder::SetDesignationResultSet(const RecordsetPtr &rec, bool performedSearch)
+{
+    m_designation = rec;
+    m_designationPerformed = performedSearch;
+    resultReplaced();
+}
+
+void CombinationResultBuilder::SetPropertyResult(const MaterialItemsPtr &items, bool performedSearch)
+{
+    m_propertyItems = items;
+    m_propertyPerformed = performedSearch;
+    resultReplaced();
+}
+
+CombinationResultListPtr CombinationResultBuilder::Build()
+{
+    if (!m_setsChanged && !m_selectionChanged)
+        return m_list;
+    try {
+        buildList();
+        return m_list;
+    } catch (const Failure &f) {
+        m_list->Clear();
+        emit ThrowException(SystemTools::CreateException(f.Number(), QStringLiteral("CombinationResultBuilder"),
+                                                         f.Description(), QStringLiteral("Build")));
+    } catch (const std::bad_alloc &) {
+        m_list->Clear();
+        emit ThrowException(SystemTools::CreateException(7, QStringLiteral("CombinationResultBuilder"),
+                                                         QStringLiteral("Out of memory"), QStringLiteral("Build")));
+    }
+    return nullptr;
+}
+
+bool CombinationResultBuilder::combinationPossible() const
+{
+    int count = 0;
+    if (CompositionCombinationPossible() && m_includeComposition)
+        ++count;
+    if (DesignationCombinationPossible() && m_includeDesignation)
+        ++count;
+    if (ExtendedCompositionCombinationPossible() && m_includeExtComposition)
+        ++count;
+    if (PropertyCombinationPossible() && m_includeProperty)
+        ++count;
+    return count >= 2;
+}
+
+std::vector<RecordsetPtr> CombinationResultBuilder::collectRecordsets() const
+{
+    std::vector<RecordsetPtr> arr;
+    if (m_compositionPerformed && m_includeComposition && m_composition)
+        arr.push_back(m_composition);
+    if (m_extCompositionPerformed && m_includeExtComposition && m_extComposition)
+        arr.push_back(m_extComposition);
+    if (m_designationPerformed && m_includeDesignation && m_designation)
+        arr.push_back(m_designation);
+    return arr;
+}
+
+size_t CombinationResultBuilder::smallestRecordset(const std::vector<RecordsetPtr> &arr)
+{
+    size_t result = 0;
+    qint32 minimum = 0;
+    for (size_t i = 0; i < arr.size(); ++i) {
+        Recordset &rs = *arr[i];
+        if (rs.Bof() && rs.Eof())
+            return i;
+        rs.MoveLast();
+        const qint32 count = rs.RecordCount();
+        rs.MoveFirst();
+        if (i == 0 || count < minimum) {
+            result = i;
+            minimum = count;
+        }
+    }
+    return result;
+}
+
+bool CombinationResultBuilder::findOccurrence(Recordset &rs, const QString &key)
+{
+    const QString k = key.trimmed();
+    if (k.isEmpty())
+        return false;
+    bool numeric = false;
+    const qint64 n = k.toLongLong(&numeric);
+    if (numeric && rs.FindFirst(KeyColumn, Variant(n)))
+        return true;
+    return rs.FindFirst(KeyColumn, Variant(k));
+}
+
+bool CombinationResultBuilder::findKey(Recordset &rs, const Variant &key)
+{
+    if (key.isNumeric()) {
+        if (rs.FindFirst(KeyColumn, key))
+            return true;
+        // Keys kept as text are found by their text.
+        const int c = rs.FieldIndex(KeyColumn);
+        if (c < 0 || rs.RecordCount() == 0 || !rs.value(0, c).isText())
+            return false;
+        return rs.FindFirst(KeyColumn, Variant(key.toInvariantString()));
+    }
+    return key.isText() && findOccurrence(rs, key.toString());
+}
+
+bool CombinationResultBuilder::existsInAll(const Variant &key, const std::vector<RecordsetPtr> &arr, size_t s,
+                                           bool withSmallest)
+{
+    if (key.isMissing())
+        return false;
+    for (size_t i = 0; i < arr.size(); ++i) {
+        if (i == s && !withSmallest)
+            continue;
+        if (!findKey(*arr[i], key))
+            return false;
+    }
+    return true;
+}
+
+void CombinationResultBuilder::buildList()
+{
+    // Every build starts afresh, so a build after a failed one never appends to its leftovers.
+    m_list->Clear();
+    if (!combinationPossible())
+        return;
+    const std::vector<RecordsetPtr> arr = collectRecordsets();
+    if (m_propertyPerformed && m_includeProperty)
+        buildFromPropertyItems(arr);
+    else
+        buildFromRecordsets(arr);
+    m_setsChanged = false;
+    m_selectionChanged = false;
+}
+
+void CombinationResultBuilder::buildFromPropertyItems(const std::vector<RecordsetPtr> &arr)
+{
+    if (arr.empty() || !m_propertyItems)
+        return;
+    const size_t s = smallestRecordset(arr);
+    const qint32 limit = arr[s]->RecordCount();
+    for (const MaterialItemPtr &item : *m_propertyItems) {
+        if (m_list->Count() >= limit)
+            break;
+        if (!existsInAll(Variant(item->IdDesigCountry), arr, s, true))
+            continue;
+        auto out = std::make_shared<CombinationResultItem>();
+        out->idSteel = item->ID_Steel;
+        out->IdDesignation = item->ID_Label;
+        out->IdDesigCountry = item->IdDesigCountry;
+        out->Designation = item->Designation;
+        out->idCountry = item->idCountry;
+        out->Order = item->Order;
+        m_list->add(out);
+    }
+}
+
+void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPtr> &arr)
+{
+    if (arr.empty())
+        return;
+    const size_t s = smallestRecordset(arr);
+    Recordset &walked = *arr[s];
+    if (walked.Bof() && walked.Eof())
+        return;
+    const int cSteel = walked.FieldIndex(QStringLiteral("Id_Stahl"));
+    const int cDesignation = walked.FieldIndex(QStringLiteral("Id_Stahlbez"));
+    const int cKey = walked.FieldIndex(KeyColumn);
+    const int cText = walked.FieldIndex(QStringLiteral("Bezeichnung"));
+    const int cOrder = walked.FieldIndex(QStringLiteral("IndexSort"));
+    const int cCountry = walked.FieldIndex(QStringLiteral("Id_Land"));
+    for (int c : {cSteel, cDesignation, cKey, cText, cOrder, cCountry}) {
+        if (c < 0)
+            throw Failure(Failure::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    }
+    QSet<QString> listed;
+    QSet<qint64> listedNumbers;
+    const qint32 rows = walked.RecordCount();
+    for (qint32 r = 0; r < rows; ++r) {
+        const Variant keyValue = walked.value(r, cKey);
+        if (keyValue.isMissing())
+            continue;
+        const bool numeric = keyValue.isNumeric() && keyValue.toDouble() == double(keyValue.toLongLong());
+        if (numeric ? listedNumbers.contains(keyValue.toLongLong()) : listed.contains(text(keyValue)))
+            continue;
+        if (!existsInAll(keyValue, arr, s, false))
+            continue;
+        const QString key = text(keyValue);
+        const Variant designation = walked.value(r, cText);
+        auto out = std::make_shared<CombinationResultItem>();
+        out->idSteel = text(walked.value(r, cSteel));
+        out->IdDesignation = text(walked.value(r, cDesignation));
+        out->IdDesigCountry = key;
+        out->Designation = designation.toStringChecked();
+        out->Order = walked.value(r, cOrder).toLongChecked();
+        out->idCountry = walked.value(r, cCountry).toLongChecked();
+        m_list->add(out);
+        if (numeric)
+            listedNumbers.insert(keyValue.toLongLong());
+        else
+            listed.insert(key);
+    }
+    walked.MoveFirst();
+}

@@ -1,0 +1,304 @@
+#include "platform/service/CompositionSearchRunner.h"
+
+#include "platform/common/CompositionSearchItems.h"
+#include "platform/core/Failure.h"
+#include "platform/service/CompositionMatcher.h"
+
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace CompositionSearchRunner {
+
+namespace {
+
+using namespace CompositionMatcher;
+
+// A prepared statement that is finalised on every path.
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql) : m_db(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    void bind(int index, qint64 v) { check(sqlite3_bind_int64(m_stmt, index, v)); }
+    void bind(int index, const QString &v)
+    {
+        const QByteArray utf8 = v.toUtf8();
+        check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+    }
+    bool step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            fail();
+        return false;
+    }
+    qint64 integer(int col) const { return sqlite3_column_int64(m_stmt, col); }
+    QByteArray bytes(int col) const
+    {
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col)),
+                                       sqlite3_column_bytes(m_stmt, col));
+    }
+    bool isNull(int col) const { return sqlite3_column_type(m_stmt, col) == SQLITE_NULL; }
+    Variant value(int col) const
+    {
+        switch (sqlite3_column_type(m_stmt, col)) {
+        case SQLITE_NULL:
+            return Variant::null();
+        case SQLITE_INTEGER:
+            return Variant(qint64(sqlite3_column_int64(m_stmt, col)));
+        case SQLITE_FLOAT:
+            return Variant(sqlite3_column_double(m_stmt, col));
+        default:
+            return Variant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col)),
+                                             sqlite3_column_bytes(m_stmt, col)));
+        }
+    }
+
+private:
+    void check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            fail();
+    }
+    [[noreturn]] void fail()
+    {
+        throw Failure(Failure::SqlError, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+using RangeMap = std::unordered_map<qint64, ElementRange>;
+
+qint64 scalar(sqlite3 *db, const char *sql, const QString &text = QString())
+{
+    Statement st(db, sql);
+    if (!text.isNull())
+        st.bind(1, text);
+    return st.step() ? st.integer(0) : 0;
+}
+
+// The ranges of each queried element by analysis. Common elements are read in one pass over
+// the table: walking the element index would fetch every row's table page separately.
+struct ElementRanges
+{
+    std::vector<RangeMap> byElement;
+    std::vector<const RangeMap *> byRow;
+};
+
+ElementRanges readElements(sqlite3 *db, const std::vector<QueryRow> &rows)
+{
+    QStringList elements;
+    for (const QueryRow &row : rows) {
+        if (!elements.contains(row.element))
+            elements << row.element;
+    }
+    std::vector<QByteArray> utf8;
+    for (const QString &e : elements)
+        utf8.push_back(e.toUtf8());
+    std::vector<RangeMap> byElement(size_t(elements.size()));
+    qint64 wanted = 0;
+    for (int i = 0; i < elements.size(); ++i) {
+        const qint64 count =
+            scalar(db, "SELECT count(*) FROM tabAnalyseElement WHERE ID_Element = ?1", elements.at(i));
+        byElement[size_t(i)].reserve(size_t(count));
+        wanted += count;
+    }
+    const qint64 all = scalar(db, "SELECT max(rowid) FROM tabAnalyseElement");
+    auto store = [&](Statement &st, int elementIndex) {
+        byElement[size_t(elementIndex)].emplace(
+            st.integer(0), elementRange(st.value(2), st.value(3), st.integer(4) != 0));
+    };
+    if (wanted * 8 > all) {
+        Statement st(db, "SELECT ID_Analyse, ID_Element, MinWert, MaxWert, Rest FROM tabAnalyseElement NOT INDEXED");
+        while (st.step()) {
+            if (st.isNull(1))
+                continue;
+            const QByteArray element = st.bytes(1);
+            for (size_t i = 0; i < utf8.size(); ++i) {
+                if (element == utf8[i]) {
+                    store(st, int(i));
+                    break;
+                }
+            }
+        }
+    } else {
+        for (int i = 0; i < elements.size(); ++i) {
+            Statement one(db, "SELECT ID_Analyse, ID_Element, MinWert, MaxWert, Rest FROM tabAnalyseElement "
+                              "WHERE ID_Element = ?1");
+            one.bind(1, elements.at(i));
+            while (one.step())
+                store(one, i);
+        }
+    }
+    ElementRanges out;
+    out.byElement = std::move(byElement);
+    for (const QueryRow &row : rows)
+        out.byRow.push_back(&out.byElement[size_t(elements.indexOf(row.element))]);
+    return out;
+}
+
+struct Scored
+{
+    double score;
+    qint64 analysis;
+    qint64 steel;
+};
+
+std::vector<Scored> scoreAnalyses(sqlite3 *db, qint32 countryId, const std::vector<QueryRow> &rows, double limit)
+{
+    const ElementRanges read = readElements(db, rows);
+    const std::vector<const RangeMap *> &ranges = read.byRow;
+
+    // A row that an analysis without the element cannot pass limits the search to the analyses
+    // that hold the element; the smallest such set is walked.
+    const RangeMap *candidates = nullptr;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (violation(rows[i], ElementRange{}) > limit + Slack
+            && (!candidates || ranges[i]->size() < candidates->size()))
+            candidates = ranges[i];
+    }
+
+    auto score = [&](qint64 analysis) {
+        double worst = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto it = ranges[i]->find(analysis);
+            const double v = violation(rows[i], it == ranges[i]->end() ? ElementRange{} : it->second);
+            worst = std::max(worst, v);
+            if (worst > limit + Slack)
+                break;
+        }
+        return worst;
+    };
+
+    std::vector<Scored> out;
+    Statement st(db, countryId != 0 ? "SELECT ID_Analyse, Id_Stahl FROM tabAnalyse WHERE Id_Land = ?1"
+                                    : "SELECT ID_Analyse, Id_Stahl FROM tabAnalyse");
+    if (countryId != 0)
+        st.bind(1, countryId);
+    while (st.step()) {
+        const qint64 analysis = st.integer(0);
+        if (candidates && candidates->find(analysis) == candidates->end())
+            continue;
+        const double s = score(analysis);
+        if (s <= limit + Slack)
+            out.push_back({s, analysis, st.integer(1)});
+    }
+    std::sort(out.begin(), out.end(), [](const Scored &a, const Scored &b) {
+        return a.score != b.score ? a.score < b.score : a.analysis < b.analysis;
+    });
+    return out;
+}
+
+RecordsetPtr hits(sqlite3 *db, qint32 countryId, const std::vector<Scored> &taken)
+{
+    const QStringList columns{QStringLiteral("Id_Stahl"),   QStringLiteral("Id_Stahlbez"),
+                              QStringLiteral("Id_StahlbezVorkommen"), QStringLiteral("Bezeichnung"),
+                              QStringLiteral("SuchBezeichnung"), QStringLiteral("Kennung"),
+                              QStringLiteral("IndexSort"),  QStringLiteral("Id_Land"),
+                              QStringLiteral("ID_Analyse")};
+    // The best analysis of each steel (taken is sorted best first).
+    std::unordered_map<qint64, const Scored *> best;
+    QString steels;
+    for (const Scored &s : taken) {
+        if (best.emplace(s.steel, &s).second) {
+            steels += steels.isEmpty() ? QStringLiteral("[") : QStringLiteral(",");
+            steels += QString::number(s.steel);
+        }
+    }
+    if (best.empty())
+        return Recordset::fromRows(columns, {});
+    steels += QLatin1Char(']');
+
+    struct Hit
+    {
+        double score;
+        qint64 order;
+        QString designation;   // case-folded, for the order only
+        qint64 occurrence;
+        QList<Variant> row;
+    };
+    std::vector<Hit> found;
+    Statement st(db, countryId != 0
+                         ? "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, b.SuchBezeichnung, "
+                           "b.Kennung, v.IndexSort, v.Id_Land FROM tabStahlbez b JOIN tabStahlbezVorkommen v "
+                           "ON v.Id_Stahlbez = b.Id_Stahlbez WHERE b.Id_Stahl IN (SELECT value FROM json_each(?1)) "
+                           "AND v.Id_Land = ?2"
+                         : "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, b.SuchBezeichnung, "
+                           "b.Kennung, v.IndexSort, v.Id_Land FROM tabStahlbez b JOIN tabStahlbezVorkommen v "
+                           "ON v.Id_Stahlbez = b.Id_Stahlbez WHERE b.Id_Stahl IN (SELECT value FROM json_each(?1))");
+    st.bind(1, steels);
+    if (countryId != 0)
+        st.bind(2, countryId);
+    while (st.step()) {
+        const Scored *s = best.at(st.integer(0));
+        Hit h;
+        h.score = s->score;
+        h.order = st.integer(6);
+        h.designation = st.isNull(3) ? QString() : st.value(3).toString().toCaseFolded();
+        h.occurrence = st.integer(2);
+        h.row.reserve(columns.size());
+        for (int c = 0; c < 8; ++c)
+            h.row << st.value(c);
+        h.row << Variant(s->analysis);
+        found.push_back(std::move(h));
+    }
+    std::sort(found.begin(), found.end(), [](const Hit &a, const Hit &b) {
+        if (a.score != b.score)
+            return a.score < b.score;
+        if (a.order != b.order)
+            return a.order < b.order;
+        const int c = QString::compare(a.designation, b.designation, Qt::CaseSensitive);
+        if (c != 0)
+            return c < 0;
+        return a.occurrence < b.occurrence;
+    });
+    QList<QList<Variant>> rows;
+    rows.reserve(qsizetype(found.size()));
+    for (Hit &h : found)
+        rows << std::move(h.row);
+    return Recordset::fromRows(columns, rows);
+}
+
+} // namespace
+
+RecordsetPtr exact(Database &db, qint32 countryId, const CompositionSearchItems &items)
+{
+    const std::vector<QueryRow> rows = queryRows(items);
+    sqlite3 *h = db.handle();
+    if (rows.empty())
+        return hits(h, countryId, {});
+    return hits(h, countryId, scoreAnalyses(h, countryId, rows, 0.0));
+}
+
+RecordsetPtr fuzzy(Database &db, qint32 countryId, const CompositionSearchItems &items, qint32 requiredCompositions,
+                   qint32 maxTolerance)
+{
+    const std::vector<QueryRow> rows = queryRows(items);
+    sqlite3 *h = db.handle();
+    if (rows.empty() || requiredCompositions < 1 || maxTolerance < 0)
+        return hits(h, countryId, {});
+    std::vector<Scored> scored = scoreAnalyses(h, countryId, rows, double(maxTolerance));
+    std::vector<double> scores;
+    scores.reserve(scored.size());
+    for (const Scored &s : scored)
+        scores.push_back(s.score);
+    scored.resize(fuzzyTake(scores, requiredCompositions, double(maxTolerance)));
+    return hits(h, countryId, scored);
+}
+
+} // namespace CompositionSearchRunner

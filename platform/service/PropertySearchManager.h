@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/Variant.h"
+#include "platform/dao/Recordset.h"
+#include "platform/service/ManagerBase.h"
+
+// The property search mask (columns, pick lists, search ids, units, tendencies) and the
+// queries of the property search.
+class PropertySearchManager : public ManagerBase
+{
+    Q_OBJECT
+public:
+    explicit PropertySearchManager(QObject *parent = nullptr)
+        : ManagerBase(QStringLiteral("PropertySearchManager"), parent)
+    {
+    }
+
+    // Feldname, Symbol, Spalte, ControlIndex, Breite, Combo, Comboinhalt, Ausrichtung, Vergleich,
+    // Negierbar, by column.
+    RecordsetPtr GetSearchFields(const DatabasePtr &db);
+
+    // The pick lists: ID, Bezeichnung (in the language), in display order. Properties only
+    // where they are searchable.
+    RecordsetPtr GetProperties(const DatabasePtr &db, int language);
+    RecordsetPtr GetConditions(const DatabasePtr &db, int language);
+    RecordsetPtr GetCoolings(const DatabasePtr &db, int language);
+    RecordsetPtr GetDurations(const DatabasePtr &db, int language);
+    RecordsetPtr GetForms(const DatabasePtr &db, int language);
+    RecordsetPtr GetSpecimenPositions(const DatabasePtr &db, int language);
+    RecordsetPtr GetClassifications(const DatabasePtr &db, int language);
+
+    // The search id of a pick-list entry; 0 for an unknown entry.
+    qint32 GetPropertySearchId(const DatabasePtr &db, qint32 id);
+    qint32 GetConditionSearchId(const DatabasePtr &db, qint32 id);
+    qint32 GetCoolingSearchId(const DatabasePtr &db, qint32 id);
+    qint32 GetDurationSearchId(const DatabasePtr &db, qint32 id);
+    qint32 GetFormSearchId(const DatabasePtr &db, qint32 id);
+    qint32 GetSpecimenPositionSearchId(const DatabasePtr &db, qint32 id);
+    qint32 GetClassificationSearchId(const DatabasePtr &db, qint32 id);
+
+    // Unit text of a property (empty when it has none) and its two tendency codes (0 when unknown).
+    QString GetUnit(const DatabasePtr &db, qint32 propertyId);
+    qint32 GetTemperatureTendency(const DatabasePtr &db, qint32 propertyId);
+    qint32 GetDRMTendency(const DatabasePtr &db, qint32 propertyId);
+
+    // Runs a query of the property search as given. Every recordset is a snapshot, so the type
+    // (4 snapshot, 8 forward-only) changes nothing.
+    RecordsetPtr OpenRecordset(const DatabasePtr &db, const QString &sql, int type);
+
+private:
+    RecordsetPtr pickList(const char *procedure, const DatabasePtr &db, const QString &table, int language,
+                          const QString &where = QString());
+    qint32 searchId(const char *procedure, const DatabasePtr &db, const QString &table, qint32 id);
+    Variant propertyColumn(const char *procedure, const DatabasePtr &db, const char *column, qint32 propertyId);
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/shell/DialogLanguage.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/dao/Recordset.h"
+
+#include <QString>
+#include <memory>
+
+// Shared pieces of the browsing page tests.
+namespace BrowseFixtures {
+
+// The program's language tables, in English unless told otherwise.
+inline std::shared_ptr<DialogLanguage> dialogLanguage(qint32 language = 2)
+{
+    auto lang = std::make_shared<LanguageClass>();
+    lang->setDataPath(QStringLiteral(QUARVIK_SOURCE_DIR "/data/languages/"));
+    lang->setLanguage(language);
+    lang->Load();
+    auto dl = std::make_shared<DialogLanguage>();
+    dl->setLanguageClass(lang);
+    dl->setLanguage(language);
+    return dl;
+}
+
+// n designation rows "D000", "D001", ... with ids derived from the row: steel 1000 + row,
+// designation 2000 + row, occurrence 3000 + row, kind "K".
+inline RecordsetPtr designations(int n)
+{
+    QList<QList<Variant>> rows;
+    for (int i = 0; i < n; ++i) {
+        const QString d = QStringLiteral("D%1").arg(i, 3, 10, QLatin1Char('0'));
+        rows.append({d, d, Variant(1000 + i), Variant(2000 + i), Variant(3000 + i), QStringLiteral("K"),
+                     Variant(i % 2 ? 1 : 2), Variant(i)});
+    }
+    return Recordset::fromRows({QStringLiteral("Bezeichnung"), QStringLiteral("SuchBezeichnung"),
+                                QStringLiteral("Id_Stahl"), QStringLiteral("Id_Stahlbez"),
+                                QStringLiteral("Id_StahlbezVorkommen"), QStringLiteral("Kennung"),
+                                QStringLiteral("ID_Land"), QStringLiteral("IndexSort")},
+                               rows);
+}
+
+} // namespace BrowseFixtures

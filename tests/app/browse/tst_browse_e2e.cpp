@@ -1,0 +1,173 @@
+// The program on the sample data folder: find a steel in the selection page, choose it, and read
+// its description and information text.
+#include "app/browse/uctlDescription.h"
+#include "app/browse/uctlInfo.h"
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlSelection.h"
+#include "app/shell/Deklarationen.h"
+#include "app/shell/DialogLanguage.h"
+#include "platform/common/LanguageClass.h"
+#include "app/shell/ShowError.h"
+#include "app/shell/frmError.h"
+#include "app/shell/frmMain.h"
+#include "objects/connection/Application.h"
+#include "objects/material/Material.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/dao/Workspace.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ScriptedUiServices.h"
+#include "tools/DataFolderBuilder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestBrowseEndToEnd : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_folder;
+    ScriptedUiServices m_ui;
+    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
+    QStringList m_errors;
+    std::unique_ptr<frmMain> m_frm;
+
+    ::uctlSelection *selection() const { return static_cast<::uctlSelection *>(m_frm->uctlSelection()); }
+    ::uctlDescription *description() const { return static_cast<::uctlDescription *>(m_frm->uctlDescription()); }
+    uctlMaterialList *list() const { return selection()->materialList(); }
+
+    void type(const QString &text)
+    {
+        auto *box = selection()->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+        QVERIFY(box);
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QString currentDesignation() const
+    {
+        const int row = list()->CurrentPos();
+        return row < 0 ? QString() : list()->grid()->TextMatrix(row, 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = m_dir.path() + QLatin1Char('/');
+        QString error;
+        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder,
+                                          DataFolderBuilder::Options(), &error),
+                 qPrintable(error));
+        LocalSettings::setDataFolder(m_folder);
+        LocalSettings::instance().setStartCounter(1);
+        LocalSettings::instance().setActivateLastSteel(0);
+        Engine::setSystemDB(m_folder + QStringLiteral("QV2010.LG"));
+        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
+        setErrorWindowPresenter([this](frmError &w) {
+            m_errors << w.txtError(0)->text() + QLatin1Char('.') + w.txtError(1)->text() + QLatin1Char(' ')
+                            + w.txtError(3)->text();
+        });
+        m_frm = std::make_unique<frmMain>();
+        gStartingUp = true;
+        m_frm->Load();
+        gStartingUp = false;
+        m_frm->resize(1100, 750);
+        m_frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
+        QVERIFY(m_frm->application()->LoggedIn());
+    }
+    void cleanupTestCase()
+    {
+        m_frm.reset();
+        setErrorWindowPresenter({});
+        m_scope.reset();
+        LocalSettings::setDataFolder(QString());
+        gLanguage.reset();
+        gMaterialList.reset();
+    }
+    void init() { m_errors.clear(); }
+
+    // The full list arrives at start-up, and every kind of designation of 1.4301 is found.
+    void findByEveryKindOfDesignation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<bool>("pattern");
+        QTest::newRow("material number") << "1.4301" << "1.4301" << false;
+        QTest::newRow("symbol") << "X5CrNi18-10" << "X5CrNi18-10" << false;
+        QTest::newRow("AISI grade") << "304" << "304" << false;
+        QTest::newRow("pattern") << "x5cr*" << "X5Cr" << true;
+    }
+    void findByEveryKindOfDesignation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, designation);
+        QFETCH(bool, pattern);
+        QVERIFY(selection()->Count() > 1000);
+        type(QString());
+        QVERIFY(!selection()->IsFilter());
+        type(typed);
+        QCOMPARE(selection()->IsFilter(), pattern);
+        if (pattern) {
+            QVERIFY(list()->Count() > 0);
+            QVERIFY(list()->Count() < selection()->Count());
+            list()->SelectFirstItem();
+        }
+        QVERIFY2(currentDesignation().startsWith(designation), qPrintable(currentDesignation()));
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui.messages.size(), 0);
+    }
+
+    // Type a pattern, press Enter, choose the first hit, and read its description and information.
+    void patternToDescription()
+    {
+        type(QStringLiteral("x5crni18*"));
+        QVERIFY(selection()->IsFilter());
+        QVERIFY(list()->Count() > 0);
+        for (int r = 0; r < list()->Count(); ++r)
+            QVERIFY(list()->grid()->TextMatrix(r, 0).toUpper().startsWith(QStringLiteral("X5CRNI18")));
+        list()->SelectFirstItem();
+        list()->grid()->setFocus();
+        QTest::keyClick(list()->grid()->focusWidget() ? list()->grid()->focusWidget() : list()->grid(), Qt::Key_Return);
+
+        QVERIFY(m_frm->MaterialShown());
+        QVERIFY(m_frm->material());
+        QCOMPARE(m_frm->material()->MaterialNo(), QStringLiteral("1.4301"));
+        QCOMPARE(description()->fieldText(uctlDescription::MaterialNumber), QStringLiteral("1.4301"));
+        const QString group = description()->fieldText(uctlDescription::Steelgroup);
+        QVERIFY(!group.isEmpty());
+        QCOMPARE(group, m_frm->material()->Steelgroup());
+        QVERIFY(description()->fieldText(uctlDescription::Symbols).contains(QStringLiteral("X5CrNi18-10")));
+
+        m_frm->ShowInfoView();
+        auto *info = static_cast<::uctlInfo *>(m_frm->uctlInfo());
+        QString infoText = m_frm->material()->Info();
+        QVERIFY(infoText.contains(QStringLiteral("1.4301")));
+        infoText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(info->textBox()->toPlainText(), infoText);
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // Filters narrow the list: a country, and the pattern searched inside it.
+    void countryFilter()
+    {
+        auto *country = selection()->findChild<QComboBox *>(QStringLiteral("cboLand"));
+        const int full = selection()->Count();
+        QVERIFY(country->count() > 2);
+        country->setCurrentIndex(1);
+        selection()->ReloadMaterialList();
+        QVERIFY(selection()->Count() < full);
+        QCOMPARE(selection()->appliedFilter().countryId, country->itemData(1).toInt());
+        country->setCurrentIndex(0);
+        selection()->ReloadMaterialList();
+        QCOMPARE(selection()->Count(), full);
+        QCOMPARE(m_errors, QStringList());
+    }
+};
+
+QTEST_MAIN(TestBrowseEndToEnd)
+#include "tst_browse_e2e.moc"

@@ -1,0 +1,312 @@
+#include "objects/search/CombinationResultBuilder.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QStringList Columns{QStringLiteral("Id_Stahl"), QStringLiteral("Id_Stahlbez"),
+                          QStringLiteral("Id_StahlbezVorkommen"), QStringLiteral("Bezeichnung"),
+                          QStringLiteral("IndexSort"), QStringLiteral("Id_Land")};
+
+// A result recordset of the occurrences given (steel = occurrence / 10, designation "D<occ>").
+RecordsetPtr result(const QList<int> &occurrences)
+{
+    QList<QList<Variant>> rows;
+    for (int occ : occurrences)
+        rows << QList<Variant>{Variant(qint64(occ / 10)), Variant(qint64(occ + 1000)), Variant(qint64(occ)),
+                               Variant(QStringLiteral("D%1").arg(occ)), Variant(qint64(occ % 7)), Variant(qint64(16))};
+    return Recordset::fromRows(Columns, rows);
+}
+
+MaterialItemsPtr propertyHits(const QList<int> &occurrences)
+{
+    auto items = std::make_shared<MaterialItems>();
+    for (int occ : occurrences) {
+        auto item = std::make_shared<MaterialItem>();
+        item->ID_Steel = QString::number(occ / 10);
+        item->ID_Label = QString::number(occ + 1000);
+        item->IdDesigCountry = QString::number(occ);
+        item->Designation = QStringLiteral("P%1").arg(occ);
+        item->idCountry = 1;
+        item->Order = occ % 5;
+        items->Add(item);
+    }
+    return items;
+}
+
+QStringList keys(const CombinationResultListPtr &list)
+{
+    QStringList out;
+    if (!list)
+        return {QStringLiteral("<null>")};
+    list->MoveFirst();
+    for (int i = 0; i < list->Count(); ++i) {
+        out << list->Current()->IdDesigCountry;
+        list->MoveNext();
+    }
+    return out;
+}
+
+QList<int> none() { return {}; }
+
+} // namespace
+
+class TestCombinationResultBuilder : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Which results take part and what comes out. An empty list in a column means "no such
+    // search"; `performed` applies to every search that is given.
+    void combinations_data()
+    {
+        QTest::addColumn<QList<int>>("designation");
+        QTest::addColumn<QList<int>>("composition");
+        QTest::addColumn<QList<int>>("extended");
+        QTest::addColumn<QList<int>>("property");
+        QTest::addColumn<bool>("givePropertyNull");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("designation and composition: order of the smaller")
+            << QList<int>{11, 12, 13, 14, 15} << QList<int>{15, 13, 99} << none() << none() << false
+            << QStringList{QStringLiteral("15"), QStringLiteral("13")};
+        QTest::newRow("three recordsets, last smallest")
+            << QList<int>{31, 21, 11} << QList<int>{11, 21, 31, 41} << QList<int>{21, 11, 51, 61, 71} << none()
+            << false << QStringList{QStringLiteral("21"), QStringLiteral("11")};
+        QTest::newRow("only one result: nothing")
+            << QList<int>{11, 12} << none() << none() << none() << false << QStringList{};
+        QTest::newRow("property and one recordset: property order")
+            << QList<int>{40, 30, 20, 10} << none() << none() << QList<int>{10, 50, 30, 20} << false
+            << QStringList{QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("20")};
+        QTest::newRow("property stops at the size of the smallest recordset")
+            << QList<int>{20, 10} << QList<int>{10, 20, 30} << none() << QList<int>{30, 20, 10} << false
+            << QStringList{QStringLiteral("20"), QStringLiteral("10")};
+        QTest::newRow("null property result with a recordset: not possible")
+            << QList<int>{10} << none() << none() << none() << true << QStringList{};
+        QTest::newRow("a walked key that repeats is listed once")
+            << QList<int>{10, 10, 20, 10} << QList<int>{10, 20, 30, 40, 50} << none() << none() << false
+            << QStringList{QStringLiteral("10"), QStringLiteral("20")};
+        QTest::newRow("an included empty result empties the intersection")
+            << QList<int>{10, 20} << QList<int>{} << QList<int>{20} << none() << false << QStringList{};
+    }
+    void combinations()
+    {
+        QFETCH(QList<int>, designation);
+        QFETCH(QList<int>, composition);
+        QFETCH(QList<int>, extended);
+        QFETCH(QList<int>, property);
+        QFETCH(bool, givePropertyNull);
+        QFETCH(QStringList, expected);
+
+        CombinationResultBuilder b;
+        b.Reset();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        if (!designation.isEmpty())
+            b.SetDesignationResultSet(result(designation), true);
+        if (!composition.isEmpty() || tag.startsWith(QLatin1String("an included empty")))
+            b.SetCompositionResultSet(result(composition), true);
+        if (!extended.isEmpty())
+            b.SetExtendedCompositionResultSet(result(extended), true);
+        if (!property.isEmpty() || givePropertyNull)
+            b.SetPropertyResult(givePropertyNull ? nullptr : propertyHits(property), true);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        b.setIncludeExtComposition(true);
+        b.setIncludeProperty(true);
+
+        QSignalSpy failures(&b, &CombinationResultBuilder::ThrowException);
+        const CombinationResultListPtr list = b.Build();
+        QCOMPARE(failures.count(), 0);
+        QCOMPARE(keys(list), expected);
+    }
+
+    void itemsCarryTheColumns()
+    {
+        CombinationResultBuilder b;
+        b.SetDesignationResultSet(result({123, 456}), true);
+        b.SetCompositionResultSet(result({456}), true);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        const CombinationResultListPtr list = b.Build();
+        QCOMPARE(list->Count(), 1);
+        list->MoveFirst();
+        const CombinationResultItemPtr item = list->Current();
+        QCOMPARE(item->idSteel, QStringLiteral("45"));
+        QCOMPARE(item->IdDesignation, QStringLiteral("1456"));
+        QCOMPARE(item->IdDesigCountry, QStringLiteral("456"));
+        QCOMPARE(item->Designation, QStringLiteral("D456"));
+        QCOMPARE(item->Order, 456 % 7);
+        QCOMPARE(item->idCountry, 16);
+    }
+
+    // Keys as texts in one result and as numbers in the other still meet; empty keys never do.
+    void keysMeetAcrossTypes()
+    {
+        const RecordsetPtr texts = Recordset::fromRows(
+            Columns, {{Variant(QStringLiteral("1")), Variant(QStringLiteral("2")), Variant(QStringLiteral("77")),
+                       Variant(QStringLiteral("T")), Variant(qint64(0)), Variant(qint64(1))},
+                      {Variant(QStringLiteral("1")), Variant(QStringLiteral("2")), Variant(QString()),
+                       Variant(QStringLiteral("E")), Variant(qint64(0)), Variant(qint64(1))}});
+        const RecordsetPtr numbers = result({77, 88});
+        QVERIFY(CombinationResultBuilder::findOccurrence(*numbers, QStringLiteral("77")));
+        QVERIFY(CombinationResultBuilder::findOccurrence(*texts, QStringLiteral("77")));
+        QVERIFY(!CombinationResultBuilder::findOccurrence(*texts, QString()));
+        QVERIFY(!CombinationResultBuilder::findOccurrence(*numbers, QStringLiteral("77 or 1=1")));
+
+        CombinationResultBuilder b;
+        b.SetDesignationResultSet(numbers, true);
+        b.SetCompositionResultSet(texts, true);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        QCOMPARE(keys(b.Build()), QStringList{QStringLiteral("77")});
+    }
+
+    void setAndReset()
+    {
+        CombinationResultBuilder b;
+        QSignalSpy resets(&b, &CombinationResultBuilder::ListReseted);
+        b.SetDesignationResultSet(result({10, 20}), true);
+        b.SetCompositionResultSet(result({10}), true);
+        b.SetExtendedCompositionResultSet(result({10}), true);
+        b.SetPropertyResult(propertyHits({10}), true);
+        QCOMPARE(resets.count(), 4);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        const CombinationResultListPtr built = b.Build();
+        QCOMPARE(built->Count(), 1);
+
+        // Any set call empties the list and withdraws every switch.
+        resets.clear();
+        b.SetPropertyResult(propertyHits({10}), true);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(built->Count(), 0);
+        QVERIFY(!b.IncludeDesignation() && !b.IncludeComposition() && !b.IncludeExtComposition()
+                && !b.IncludeProperty());
+
+        // Reset keeps the designation result only.
+        resets.clear();
+        b.Reset();
+        QCOMPARE(resets.count(), 1);
+        QVERIFY(b.DesignationCombinationPossible());
+        QVERIFY(!b.CompositionCombinationPossible());
+        QVERIFY(!b.ExtendedCompositionCombinationPossible());
+        QVERIFY(!b.PropertyCombinationPossible());
+
+        // A search that was not performed is not possible, whatever it holds; nor is an empty one.
+        b.SetCompositionResultSet(result({10}), false);
+        QVERIFY(!b.CompositionCombinationPossible());
+        b.SetExtendedCompositionResultSet(result({}), true);
+        QVERIFY(!b.ExtendedCompositionCombinationPossible());
+    }
+
+    // A build is kept until something changes; a switch change forces a new one, and the same
+    // list object comes back every time.
+    void buildIsCached()
+    {
+        CombinationResultBuilder b;
+        const RecordsetPtr designation = result({10, 20, 30});
+        const RecordsetPtr composition = result({20, 30});
+        b.SetDesignationResultSet(designation, true);
+        b.SetCompositionResultSet(composition, true);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        const CombinationResultListPtr first = b.Build();
+        QCOMPARE(first->Count(), 2);
+        designation->MoveLast();
+        QVERIFY(b.Build() == first);
+        QCOMPARE(designation->AbsolutePosition(), 2);   // untouched by the cached build
+        b.setIncludeComposition(true);                    // same value: nothing changes
+        QCOMPARE(first->Count(), 2);
+        b.setIncludeExtComposition(true);                 // nothing to include, still a change
+        QCOMPARE(first->Count(), 0);
+        QVERIFY(b.Build() == first);
+        QCOMPARE(first->Count(), 2);
+    }
+
+    // A failed build reports once, returns null and leaves nothing behind; the next good build
+    // starts from an empty list.
+    void failedBuildThenGoodOne()
+    {
+        CombinationResultBuilder b;
+        const RecordsetPtr bad = Recordset::fromRows(
+            Columns, {{Variant(qint64(1)), Variant(qint64(2)), Variant(qint64(10)), Variant(QStringLiteral("ok")),
+                       Variant(qint64(0)), Variant(qint64(1))},
+                      {Variant(qint64(1)), Variant(qint64(2)), Variant(qint64(20)), Variant::null(),
+                       Variant(qint64(0)), Variant(qint64(1))}});
+        b.SetDesignationResultSet(result({10, 20, 30}), true);
+        b.SetCompositionResultSet(bad, true);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        QSignalSpy failures(&b, &CombinationResultBuilder::ThrowException);
+        QVERIFY(b.Build() == nullptr);
+        QCOMPARE(failures.count(), 1);
+        const auto ex = failures.at(0).at(0).value<ExceptionInfoPtr>();
+        QCOMPARE(ex->Modul, QStringLiteral("CombinationResultBuilder"));
+        QCOMPARE(ex->Procedure, QStringLiteral("Build"));
+        QCOMPARE(ex->Number, 94);
+
+        // Still marked for rebuilding: the next call tries again.
+        QVERIFY(b.Build() == nullptr);
+        QCOMPARE(failures.count(), 2);
+
+        b.SetCompositionResultSet(result({20, 10}), true);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        QCOMPARE(keys(b.Build()), (QStringList{QStringLiteral("20"), QStringLiteral("10")}));
+        QCOMPARE(failures.count(), 2);
+    }
+
+    // A result larger than a 16-bit count.
+    void largeResult()
+    {
+        QList<int> many;
+        for (int i = 1; i <= 40000; ++i)
+            many << i;
+        CombinationResultBuilder b;
+        b.SetDesignationResultSet(result(many), true);
+        b.SetCompositionResultSet(result(many), true);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        QCOMPARE(b.Build()->Count(), 40000);
+    }
+
+    void listCursor()
+    {
+        CombinationResultList list;
+        QVERIFY(list.Current() == nullptr);
+        list.MoveFirst();
+        list.MoveNext();
+        QCOMPARE(list.CursorPosition(), -1);
+        list.add(nullptr);
+        QCOMPARE(list.Count(), 0);
+        for (int i = 1; i <= 3; ++i) {
+            auto item = std::make_shared<CombinationResultItem>();
+            item->Order = i;
+            list.add(item);
+        }
+        QVERIFY(list.Current() == nullptr);
+        list.MoveNext();   // from -1 to 0: still no current item
+        QVERIFY(list.Current() == nullptr);
+        list.MoveFirst();
+        list.MovePrevious();
+        QCOMPARE(list.Current()->Order, 1);
+        list.Move(0);
+        list.Move(4);
+        QCOMPARE(list.Current()->Order, 1);
+        list.Move(3);
+        QCOMPARE(list.Current()->Order, 3);
+        list.MoveNext();
+        QCOMPARE(list.CursorPosition(), 4);
+        QVERIFY_THROWS_EXCEPTION(Failure, list.Current());
+        list.MoveNext();
+        QCOMPARE(list.CursorPosition(), 4);
+        list.MoveLast();
+        QCOMPARE(list.Current()->Order, 3);
+        list.Clear();
+        QCOMPARE(list.CursorPosition(), -1);
+        QVERIFY(list.Current() == nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCombinationResultBuilder)
+#include "tst_combinationresultbuilder.moc"

@@ -1,0 +1,89 @@
+#include "objects/connection/Application.h"
+#include "objects/search/PropertyMaskInit.h"
+#include "objects/search/PropertySearch.h"
+#include "platform/common/CompositionSearchItems.h"
+#include "tests/objects/search/SearchFixture.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const char *const Catalogue = R"(
+INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung) VALUES (101, 1, '1.4301', 'W');
+INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, IndexSort) VALUES (11, 101, 16, 0);
+INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land) VALUES (100, 1, 16);
+INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert) VALUES (100, 'Cr', 17.5, 19.5);
+INSERT INTO tabSuchfelder (Spalte, Feldname, ControlIndex, Breite) VALUES (1, 'Eigenschaft', 0, 20);
+)";
+} // namespace
+
+// The members of the application that hand out the searches.
+class TestSearchApplication : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+
+    void logIn(Application &app)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("main%1.MDB").arg(++m_files));
+        app.Connection()->setDatabase(SearchFixture::makeDatabase(path, QString::fromUtf8(Catalogue)));
+        app.Connection()->setLoggedIn(true);
+    }
+
+    static std::shared_ptr<CompositionSearchItems> crQuery()
+    {
+        auto items = std::make_shared<CompositionSearchItems>();
+        items->Add(QStringLiteral("Cr"), QStringLiteral("17"), QStringLiteral("20"), {}, {}, {}, 1, QString());
+        return items;
+    }
+
+private slots:
+    void notLoggedIn()
+    {
+        Application app;
+        QVERIFY(!app.LoggedIn());
+        const auto search = app.PropertySearch();
+        QVERIFY(search);
+        QVERIFY(app.PropertySearch() != search);
+        const auto mask = app.PropertyMaskInit();
+        QVERIFY(mask);
+        QVERIFY(app.PropertyMaskInit() != mask);
+        QVERIFY(!app.CompositionSearch(0, crQuery()));
+        QVERIFY(!app.CompositionFuzzySearch(0, crQuery(), 1, 50));
+
+        // Without a connection the mask's reads are reported through its own Error.
+        QSignalSpy maskErrors(mask.get(), &PropertyMaskInit::Error);
+        QCOMPARE(mask->PropertySearchFields()->Count(), 0);
+        QCOMPARE(maskErrors.count(), 1);
+    }
+
+    void loggedIn()
+    {
+        Application app;
+        logIn(app);
+        QSignalSpy errors(&app, &Application::Error);
+        QCOMPARE(app.PropertyMaskInit()->PropertySearchFields()->Count(), 1);
+        const RecordsetPtr exact = app.CompositionSearch(0, crQuery());
+        QVERIFY(exact);
+        QCOMPARE(exact->RecordCount(), 1);
+        QCOMPARE(exact->Field(QStringLiteral("ID_Analyse")).toLong(), 100);
+        QCOMPARE(app.CompositionFuzzySearch(16, crQuery(), 1, 50)->RecordCount(), 1);
+        QCOMPARE(errors.count(), 0);
+
+        // The composition manager's failure comes out through the application's Error.
+        QVERIFY(!app.CompositionSearch(0, nullptr));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(app.comError()->Modul(), QStringLiteral("CompositionManager"));
+        QCOMPARE(app.comError()->Procedure(), QStringLiteral("CompositionSearch"));
+
+        const auto search = app.PropertySearch();
+        search->addFilter(QStringLiteral("@SID_Eigenschaft=1"));
+        QCOMPARE(search->MaterialItems(0)->Count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearchApplication)
+#include "tst_searchapplication.moc"

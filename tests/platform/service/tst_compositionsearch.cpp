@@ -1,0 +1,189 @@
+#include "platform/common/CompositionSearchItems.h"
+#include "platform/service/CompositionManager.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Steel 1: two analyses (country 16 and 1), Fe as balance. Steel 2: with Mo. Steel 3: Cr open
+// upwards, no Ni. Steel 4: no C at all, a note line. Steel 5: no analysis.
+const char *const Catalogue = R"(
+INSERT INTO tabStahl (Id_Stahl, Id_Land) VALUES (1, 16), (2, 16), (3, 16), (4, 16), (5, 16);
+INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung) VALUES
+ (101, 1, '1.4301', 'W'), (102, 1, 'X5CrNi18-10', 'K'), (201, 2, '1.4401', 'W'),
+ (301, 3, '1.4016', 'W'), (401, 4, 'X20Cr13', 'K'), (501, 5, 'S235JR', 'K');
+INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, IndexSort) VALUES
+ (10, 101, 16, 0), (11, 101, 1, 1), (12, 102, 16, 0), (20, 201, 16, 0), (30, 301, 16, 0),
+ (40, 401, 16, 0), (50, 501, 16, 0);
+INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez) VALUES
+ (100, 1, 16, 102), (101, 1, 1, 101), (200, 2, 16, 201), (300, 3, 16, 301), (400, 4, 16, 401);
+INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Rest) VALUES
+ (100, 'Cr', 17.5, 19.5, 0), (100, 'Ni', 8, 10.5, 0), (100, 'C', NULL, 0.07, 0), (100, 'Fe', NULL, NULL, 1),
+ (101, 'Cr', 17, 19, 0), (101, 'Ni', 8, 10, 0),
+ (200, 'Cr', 16.5, 18.5, 0), (200, 'Ni', 10, 13, 0), (200, 'Mo', 2, 2.5, 0), (200, 'C', 0, 0.07, 0),
+ (300, 'Cr', 10.5, NULL, 0), (300, 'C', 0.1, 0.2, 0),
+ (400, 'Cr', 12, 14, 0), (400, 'Ni', NULL, 1, 0), (400, 'Hinweis-1', NULL, NULL, 0);
+)";
+
+struct Row
+{
+    QString element, min, max, value, tolLow, tolHigh;
+    int method = 1;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Row>)
+
+class TestCompositionSearch : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    DatabasePtr m_db;
+
+    static QString readText(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    static std::shared_ptr<CompositionSearchItems> items(const QList<Row> &rows)
+    {
+        auto out = std::make_shared<CompositionSearchItems>();
+        for (const Row &r : rows)
+            out->Add(r.element, r.min, r.max, r.value, r.tolLow, r.tolHigh, r.method, QString());
+        return out;
+    }
+
+    static QList<int> occurrences(const RecordsetPtr &rs)
+    {
+        QList<int> out;
+        for (qint32 r = 0; r < rs->RecordCount(); ++r)
+            out << rs->value(r, rs->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"))).toLong();
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString path = m_dir.filePath(QStringLiteral("Quarvik.MDB"));
+        {
+            const DatabasePtr db = Database::create(path);
+            db->ExecuteScript(readText(QStringLiteral(QUARVIK_SOURCE_DIR "/data/schema/main.sql")));
+            db->ExecuteScript(QString::fromUtf8(Catalogue));
+            db->Close();
+        }
+        m_db = Database::open(path, false, true);
+    }
+
+    // Exact and fuzzy searches over the small catalogue: the occurrences in the order given.
+    void search_data()
+    {
+        QTest::addColumn<QList<Row>>("rows");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("wanted");   // 0: exact search
+        QTest::addColumn<int>("maxTolerance");
+        QTest::addColumn<QList<int>>("expected");
+
+        const Row cr1620{QStringLiteral("Cr"), QStringLiteral("16"), QStringLiteral("20"), {}, {}, {}, 1};
+        QTest::newRow("outside, one country; score, IndexSort, designation")
+            << QList<Row>{cr1620} << 16 << 0 << 0 << QList<int>{10, 20, 12};
+        QTest::newRow("all countries") << QList<Row>{cr1620} << 0 << 0 << 0 << QList<int>{10, 20, 12, 11};
+        QTest::newRow("other country: its own analyses and occurrences")
+            << QList<Row>{cr1620} << 1 << 0 << 0 << QList<int>{11};
+        QTest::newRow("note row ignored")
+            << QList<Row>{cr1620, Row{QStringLiteral("Hinweis-1"), QStringLiteral("5"), {}, {}, {}, {}, 1}} << 16
+            << 0 << 0 << QList<int>{10, 20, 12};
+        QTest::newRow("balance element passes, lacking it does not")
+            << QList<Row>{cr1620, Row{QStringLiteral("Fe"), QStringLiteral("50"), QStringLiteral("70"), {}, {}, {}, 0}}
+            << 16 << 0 << 0 << QList<int>{10, 12};
+        QTest::newRow("element the steel lacks is [0, 0]")
+            << QList<Row>{cr1620, Row{QStringLiteral("Mo"), {}, QStringLiteral("0.5"), {}, {}, {}, 1}} << 16 << 0 << 0
+            << QList<int>{10, 12};
+        QTest::newRow("inside")
+            << QList<Row>{Row{QStringLiteral("Cr"), QStringLiteral("18"), QStringLiteral("19"), {}, {}, {}, 0}} << 16
+            << 0 << 0 << QList<int>{30, 10, 12};
+        QTest::newRow("single value")
+            << QList<Row>{Row{QStringLiteral("Ni"), {}, {}, QStringLiteral("9"), {}, {}, 1}} << 16 << 0 << 0
+            << QList<int>{10, 12};
+        QTest::newRow("open minimum of the analysis; lacking C fits a maximum")
+            << QList<Row>{Row{QStringLiteral("C"), {}, QStringLiteral("0.08"), {}, {}, {}, 1}} << 16 << 0 << 0
+            << QList<int>{10, 20, 40, 12};
+        QTest::newRow("tolerances per side")
+            << QList<Row>{Row{QStringLiteral("Cr"), QStringLiteral("17"), QStringLiteral("19"), {}, QStringLiteral("5"),
+                              QStringLiteral("5"), 1}}
+            << 16 << 0 << 0 << QList<int>{10, 20, 12};
+        QTest::newRow("without tolerance the same row finds nothing")
+            << QList<Row>{Row{QStringLiteral("Cr"), QStringLiteral("17"), QStringLiteral("19"), {}, {}, {}, 1}} << 16
+            << 0 << 0 << QList<int>{};
+        const Row cr1719{QStringLiteral("Cr"), QStringLiteral("17"), QStringLiteral("19"), {}, {}, {}, 1};
+        QTest::newRow("fuzzy: the best one") << QList<Row>{cr1719} << 16 << 1 << 50 << QList<int>{10, 12};
+        QTest::newRow("fuzzy: best first") << QList<Row>{cr1719} << 16 << 2 << 50 << QList<int>{10, 12, 20};
+        QTest::newRow("fuzzy: tolerance limits") << QList<Row>{cr1719} << 16 << 5 << 3 << QList<int>{10, 12, 20};
+        QTest::newRow("fuzzy: wide tolerance") << QList<Row>{cr1719} << 16 << 5 << 30 << QList<int>{10, 12, 20, 40};
+        QTest::newRow("fuzzy: ties with the last are taken")
+            << QList<Row>{cr1620} << 16 << 1 << 50 << QList<int>{10, 20, 12};
+        QTest::newRow("fuzzy: all countries, one steel once")
+            << QList<Row>{cr1719} << 0 << 1 << 50 << QList<int>{10, 12, 11};
+        QTest::newRow("no rows: no hits") << QList<Row>{} << 16 << 0 << 0 << QList<int>{};
+    }
+    void search()
+    {
+        QFETCH(QList<Row>, rows);
+        QFETCH(int, country);
+        QFETCH(int, wanted);
+        QFETCH(int, maxTolerance);
+        QFETCH(QList<int>, expected);
+
+        CompositionManager manager;
+        QSignalSpy failures(&manager, &ManagerBase::ManagerException);
+        const RecordsetPtr rs = wanted == 0 ? manager.CompositionSearch(m_db, country, items(rows))
+                                            : manager.CompositionFuzzySearch(m_db, country, items(rows), wanted,
+                                                                             maxTolerance);
+        QCOMPARE(failures.count(), 0);
+        QVERIFY(rs);
+        QCOMPARE(occurrences(rs), expected);
+    }
+
+    // The columns the designation list, the hit analysis and the combination read.
+    void hitColumns()
+    {
+        CompositionManager manager;
+        const RecordsetPtr rs = manager.CompositionFuzzySearch(
+            m_db, 0, items({Row{QStringLiteral("Cr"), QStringLiteral("17"), QStringLiteral("19"), {}, {}, {}, 1}}), 1,
+            50);
+        QCOMPARE(rs->RecordCount(), 3);
+        rs->MoveFirst();
+        QCOMPARE(rs->Field(QStringLiteral("Id_Stahl")).toLong(), 1);
+        QCOMPARE(rs->Field(QStringLiteral("Id_Stahlbez")).toLong(), 101);
+        QCOMPARE(rs->Field(QStringLiteral("Bezeichnung")).toString(), QStringLiteral("1.4301"));
+        QCOMPARE(rs->Field(QStringLiteral("Kennung")).toString(), QStringLiteral("W"));
+        QCOMPARE(rs->Field(QStringLiteral("IndexSort")).toLong(), 0);
+        QCOMPARE(rs->Field(QStringLiteral("ID_Land")).toLong(), 16);
+        // Analysis 101 (country 1) fits exactly, so it is the one shown for the steel.
+        QCOMPARE(rs->Field(QStringLiteral("ID_Analyse")).toLong(), 101);
+        QVERIFY(rs->FieldIndex(QStringLiteral("SuchBezeichnung")) >= 0);
+    }
+
+    void failuresAreReported()
+    {
+        CompositionManager manager;
+        QSignalSpy failures(&manager, &ManagerBase::ManagerException);
+        QVERIFY(!manager.CompositionSearch(m_db, 16, nullptr));
+        QVERIFY(!manager.CompositionSearch(
+            m_db, 16, items({Row{QStringLiteral("Cr"), QStringLiteral("x"), {}, {}, {}, {}, 1}})));
+        QVERIFY(!manager.CompositionFuzzySearch(nullptr, 16, items({}), 1, 10));
+        QCOMPARE(failures.count(), 3);
+        const auto ex = failures.at(0).at(0).value<ExceptionInfoPtr>();
+        QCOMPARE(ex->Modul, QStringLiteral("CompositionManager"));
+        QCOMPARE(ex->Procedure, QStringLiteral("CompositionSearch"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCompositionSearch)
+#include "tst_compositionsearch.moc"
