@@ -1,0 +1,193 @@
+// bench_browse [data-folder]: times the selection page over the large generated catalogue (made
+// once into <build>/bench_data/large when no folder is given): from Enter to the first page of
+// the designation list drawn, the query included, and the cost of scrolling to the end.
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlSelection.h"
+#include "app/shell/Deklarationen.h"
+#include "app/shell/DialogLanguage.h"
+#include "objects/connection/Application.h"
+#include "objects/connection/List.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/dao/Workspace.h"
+#include "platform/widgets/FlexGrid.h"
+#include "tools/CatalogueGenerator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QTextStream out(stdout);
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::vector<double> timeRuns(int runs, const std::function<void()> &f)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+void report(const QString &what, const std::vector<double> &ms)
+{
+    out << what.leftJustified(58) << QStringLiteral(" median %1 ms  (min %2, max %3, runs %4)")
+                                         .arg(median(ms), 0, 'f', 1)
+                                         .arg(*std::min_element(ms.begin(), ms.end()), 0, 'f', 1)
+                                         .arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', 1)
+                                         .arg(ms.size())
+        << Qt::endl;
+}
+
+void pressEnter(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(box, &release);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    QString folder = app.arguments().value(1);
+    if (folder.isEmpty()) {
+        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
+        if (!QFile::exists(folder + QStringLiteral("Filter.mdb"))) {
+            out << "generating the large catalogue into " << folder << " ..." << Qt::endl;
+            CatalogueGenerator::Sizes sizes;
+            QString error;
+            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
+                                              &error)) {
+                out << "generation failed: " << error << Qt::endl;
+                return 1;
+            }
+        }
+    }
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    LocalSettings::setDataFolder(folder);
+    Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
+
+    auto application = std::make_shared<Application>();
+    application->OpenConnection();
+    if (!application->LoggedIn()) {
+        out << "not logged in: " << application->comError()->Description() << Qt::endl;
+        return 1;
+    }
+    auto language = std::make_shared<DialogLanguage>();
+    language->setLanguageClass(application->LanguageObject());
+    const ListPtr list = application->List();
+
+    uctlSelection page;
+    page.setApplication(application);
+    page.setDialogLanguage(language);
+    page.setList(list);
+    page.resize(1200, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    page.Init();
+    list->Steelgroups();
+    list->Countries();
+    list->Standards();
+    list->Suppliers();
+
+    uctlMaterialList *materials = page.materialList();
+    FlexGrid *grid = materials->grid();
+    auto *box = page.findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+    auto drawn = [&] { grid->repaint(); };
+
+    // Start-up: the full list, queried and shown.
+    const auto showMs = timeRuns(7, [&] {
+        page.Show();
+        drawn();
+    });
+    out << "designations in the full list: " << page.Count() << Qt::endl;
+    report(QStringLiteral("Show: full list, query + first page drawn"), showMs);
+
+    // Enter on an empty box after a pattern: the full list again (a query is run by the
+    // reload below, which applies the filter: query + first page).
+    report(QStringLiteral("Reload (apply filter): query + first page drawn"), timeRuns(7, [&] {
+               page.ReloadMaterialList();
+               drawn();
+           }));
+
+    // Enter with a pattern, then Enter on the empty box back to the full list.
+    std::vector<double> patternMs;
+    std::vector<double> backMs;
+    for (int i = 0; i < 11; ++i) {
+        patternMs.push_back(timeRuns(1, [&] {
+            pressEnter(box, QStringLiteral("x5cr*"));
+            drawn();
+        }).front());
+        backMs.push_back(timeRuns(1, [&] {
+            pressEnter(box, QString());
+            drawn();
+        }).front());
+    }
+    report(QStringLiteral("Enter x5cr*: query + first page drawn"), patternMs);
+    std::vector<double> starMs;
+    for (int i = 0; i < 7; ++i) {
+        starMs.push_back(timeRuns(1, [&] {
+            pressEnter(box, QStringLiteral("*18-10"));
+            drawn();
+        }).front());
+        pressEnter(box, QString());
+    }
+    report(QStringLiteral("Enter *18-10 (leading star): query + first page drawn"), starMs);
+    report(QStringLiteral("Enter on empty box: full list + first page drawn"), backMs);
+
+    // Positioning by text inside the full list.
+    report(QStringLiteral("Enter x5crni18-10 (positioning in the full list)"), timeRuns(11, [&] {
+               pressEnter(box, QStringLiteral("x5crni18-10"));
+               drawn();
+           }));
+
+    // Scrolling to the end page by page: one page read per step.
+    pressEnter(box, QString());
+    const int count = materials->Count();
+    const int step = std::max(1, grid->BottomRow() - grid->TopRow() + 1);
+    const qint64 pagesBefore = materials->pagesRead();
+    int steps = 0;
+    std::vector<double> stepMs;
+    for (int top = step; top < count; top += step) {
+        QElapsedTimer t;
+        t.start();
+        grid->setTopRow(top);
+        drawn();
+        stepMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        ++steps;
+        if (steps >= 2000)
+            break;
+    }
+    grid->setTopRow(count - 1);
+    ++steps;
+    out << "scroll steps " << steps << ", pages read " << (materials->pagesRead() - pagesBefore)
+        << ", last row filled: " << (grid->IsRowFilled(count - 1) ? "yes" : "no") << Qt::endl;
+    report(QStringLiteral("Scroll one screen down: page read + drawn"), stepMs);
+
+    application->CloseConnection();
+    gMaterialList.reset();
+    return 0;
+}
