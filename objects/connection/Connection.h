@@ -3,6 +3,7 @@
 #include "objects/connection/Error.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Workspace.h"
+#include "platform/report/ReportTable.h"
 
 #include <QMap>
 #include <QObject>
@@ -48,6 +49,7 @@ public:
     // Gives a report table the logon of the workgroup user: the three connection properties
     // "System Database Path", "Session UserID" and "Session Password".
     void SetReportLogon(QMap<QString, QString> &table) const;
+    void SetReportLogon(ReportTable &table) const { SetReportLogon(table.ConnectionProperties()); }
     // The print database print.mdb of `path` (a folder prefix), shared and writable, opened in
     // this connection's workspace; the caller closes it. Fails without a workspace.
     DatabasePtr OpenPrintDatabase(const QString &path);

@@ -10,7 +10,7 @@ namespace {
 constexpr double Pad = 70;          // cell padding, left and right
 constexpr double PadV = 45;         // cell padding, top and bottom
 constexpr double FieldLabelWidth = 2600;
-constexpr double AcrossLabelWidth = 1900;
+constexpr double AcrossLabelWidth = 1500;
 constexpr double AcrossMinColumn = 720;
 constexpr double AcrossMaxColumn = 1250;
 constexpr double HairLine = 8;
@@ -280,14 +280,7 @@ private:
     void table(const QStringList &headers, const QList<double> &weights, const QList<QStringList> &rows,
                bool acrossStyle, double x, double width, const QList<double> &fixed = {})
     {
-        QList<double> widths = fixed;
-        if (widths.isEmpty()) {
-            double sum = 0;
-            for (int i = 0; i < headers.size(); ++i)
-                sum += weights.value(i, 1);
-            for (int i = 0; i < headers.size(); ++i)
-                widths << width * weights.value(i, 1) / sum;
-        }
+        QList<double> widths = fixed.isEmpty() ? columnWidths(headers, weights, rows, width) : fixed;
         const Row head = measure(headers, widths, ReportItem::Font::SmallBold);
         QList<Row> body;
         for (const QStringList &r : rows)
@@ -313,6 +306,83 @@ private:
         }
     }
 
+    // Widths that fit the content: every column at least as wide as its longest word, the room
+    // left shared out by how much more each would need to keep its texts on one line; when all
+    // fits, the rest goes by the design's weights.
+    static QList<double> columnWidths(const QStringList &headers, const QList<double> &weights,
+                                      const QList<QStringList> &rows, double width)
+    {
+        const int n = int(headers.size());
+        QList<double> least(n, 0);
+        QList<double> wanted(n, 0);
+        auto measureText = [&](int i, const QString &t, ReportItem::Font f) {
+            const QStringList lines = QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+            for (const QString &line : lines) {
+                wanted[i] = std::max(wanted[i], textWidth(line, f) + 2 * Pad + 1);
+                for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    least[i] = std::max(least[i], textWidth(word, f) + 2 * Pad + 1);
+            }
+        };
+        for (int i = 0; i < n; ++i) {
+            measureText(i, headers.at(i), ReportItem::Font::SmallBold);
+            for (const QStringList &r : rows)
+                measureText(i, r.value(i), ReportItem::Font::Body);
+        }
+        double sumLeast = 0;
+        double sumWanted = 0;
+        double sumWeights = 0;
+        for (int i = 0; i < n; ++i) {
+            sumLeast += least[i];
+            sumWanted += wanted[i];
+            sumWeights += weights.value(i, 1);
+        }
+        QList<double> out(n, 0);
+        if (sumWanted <= width) {
+            for (int i = 0; i < n; ++i)
+                out[i] = wanted[i] + (width - sumWanted) * weights.value(i, 1) / sumWeights;
+            return out;
+        }
+        if (sumLeast >= width) {
+            for (int i = 0; i < n; ++i)
+                out[i] = least[i] * width / sumLeast;
+            return out;
+        }
+        // Narrow columns that fit within an equal share keep their texts whole; the wide ones
+        // share what is left.
+        QList<bool> settled(n, false);
+        double room = width;
+        int open = n;
+        for (bool changed = true; changed && open > 0;) {
+            changed = false;
+            for (int i = 0; i < n; ++i) {
+                if (!settled[i] && wanted[i] <= room / open) {
+                    settled[i] = true;
+                    out[i] = wanted[i];
+                    room -= wanted[i];
+                    --open;
+                    changed = true;
+                }
+            }
+        }
+        double openLeast = 0;
+        double openWanted = 0;
+        for (int i = 0; i < n; ++i) {
+            if (!settled[i]) {
+                openLeast += least[i];
+                openWanted += wanted[i];
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            if (settled[i])
+                continue;
+            if (openLeast >= room)
+                out[i] = least[i] * room / openLeast;
+            else
+                out[i] = least[i] + (room - openLeast) * (wanted[i] - least[i]) / (openWanted - openLeast);
+        }
+        return out;
+    }
+
     // Rows turned into columns, in bands as wide as the page allows.
     void across(const ReportBlock &b)
     {
@@ -320,10 +390,20 @@ private:
         if (count <= 0)
             return;
         const double avail = contentWidth - AcrossLabelWidth;
-        const int perBand = std::max(1, int(avail / AcrossMinColumn));
+        // A value may wrap between its words, never inside one.
+        double need = AcrossMinColumn;
+        for (int i = 1; i <= count; ++i) {
+            for (const QString &word : b.headers.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                need = std::max(need, textWidth(word, ReportItem::Font::SmallBold) + 2 * Pad + 1);
+            for (const QStringList &r : b.rows) {
+                for (const QString &word : r.value(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    need = std::max(need, textWidth(word, ReportItem::Font::Body) + 2 * Pad + 1);
+            }
+        }
+        const int perBand = std::max(1, int(avail / std::min(need, avail)));
         const int bands = (count + perBand - 1) / perBand;
         const int columnsPerBand = (count + bands - 1) / bands;
-        const double w = std::min(AcrossMaxColumn, avail / columnsPerBand);
+        const double w = std::max(need, std::min(AcrossMaxColumn, avail / columnsPerBand));
         for (int band = 0; band < bands; ++band) {
             const int first = 1 + band * columnsPerBand;
             const int last = std::min(count, first + columnsPerBand - 1);

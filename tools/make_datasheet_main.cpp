@@ -1,0 +1,103 @@
+// quarvik_make_datasheet <data-folder> <report.rpt> <material number> <language 0|1|2> <out.pdf>:
+// writes the complete data sheet of one steel, every section chosen, as the program prints it.
+#include "objects/connection/Application.h"
+#include "objects/material/Material.h"
+#include "objects/material/PrintSteel.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/core/Failure.h"
+#include "platform/dao/Workspace.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTextStream>
+
+namespace {
+
+std::shared_ptr<ListItemDictionary> merged(Material &m)
+{
+    auto all = std::make_shared<ListItemDictionary>();
+    for (qint32 type : {1, 2, 3}) {
+        const auto list = m.GetPropertyList(type);
+        for (const auto &item : *list) {
+            if (!all->containsKey(item->Id().toString()))
+                all->addKeyed(item->Id().toString(), item);
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    QTextStream err(stderr);
+    if (args.size() != 6) {
+        err << "usage: quarvik_make_datasheet <data-folder> <report.rpt> <material number> <language 0|1|2> <out.pdf>\n";
+        return 2;
+    }
+    QString folder = args.at(1);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const int language = args.at(4).toInt();
+    QLocale::setDefault(QLocale(language == 0 ? QStringLiteral("de_DE")
+                                : language == 1 ? QStringLiteral("fr_FR") : QStringLiteral("en_GB")));
+    LocalSettings::setDataFolder(folder);
+    LocalSettings::instance().setLanguage(language);
+    Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
+
+    Application application;
+    QObject::connect(&application, &Application::Error, [&err](const ErrorPtr &e) {
+        err << e->Modul() << "." << e->Procedure() << ": " << e->Description() << "\n";
+    });
+    application.OpenConnection();
+    if (!application.LoggedIn())
+        return 1;
+    try {
+        const RecordsetPtr rs = application.Connection()->Database()->OpenRecordset(
+            QStringLiteral("SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen FROM tabStahlbez b "
+                           "JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
+                           "JOIN tabStahl s ON s.Id_Stahl = b.Id_Stahl "
+                           "WHERE b.Bezeichnung = ?1 AND b.Kennung = 'W' ORDER BY v.Id_Land = s.Id_Land DESC"),
+            {args.at(3)});
+        if (rs->Eof()) {
+            err << "no material number " << args.at(3) << "\n";
+            return 1;
+        }
+        const MaterialPtr material = application.Material(rs->Field(QStringLiteral("Id_Stahl")).toString(),
+                                                          rs->Field(QStringLiteral("Id_Stahlbez")).toString(),
+                                                          rs->Field(QStringLiteral("Id_StahlbezVorkommen")));
+        const QString daten = folder + QStringLiteral("Daten/");
+        QFile::remove(daten + QStringLiteral("print.mdb"));
+        if (!QFile::copy(daten + QStringLiteral("print_org.mdb"), daten + QStringLiteral("print.mdb"))) {
+            err << "cannot copy the print template\n";
+            return 1;
+        }
+        PrintSteel print;
+        QObject::connect(&print, &PrintSteel::Error, [&err](const ErrorPtr &e) {
+            err << e->Modul() << "." << e->Procedure() << ": " << e->Description() << "\n";
+        });
+        print.setMaterial(material);
+        print.setLanguageClass(application.LanguageObject());
+        for (auto setter : {&PrintSteel::setPrintSuppliers, &PrintSteel::setPrintAddress, &PrintSteel::setPrintShapes,
+                            &PrintSteel::setPrintComposition, &PrintSteel::setPrintMechanicalProperties,
+                            &PrintSteel::setPrintStandardsComparsion, &PrintSteel::setPrintHeatTreatment,
+                            &PrintSteel::setPrintPhysicalProperties, &PrintSteel::setPrintRangeOfApplication,
+                            &PrintSteel::setPrintStandards, &PrintSteel::setPrintSteelgroup,
+                            &PrintSteel::setPrintTradename, &PrintSteel::setPrintInfo})
+            (print.*setter)(true);
+        print.setPropertyStandardList(material->GetPropertyStandardList());
+        print.setPropertyList(merged(*material));
+        print.writeData(daten, Languages(language));
+        const ReportPtr report = print.CreateReport(args.at(2), daten);
+        report->ExportPdf(args.at(5));
+        QTextStream(stdout) << args.at(5) << ": " << report->PageCount() << " page(s)\n";
+    } catch (const Failure &f) {
+        err << "quarvik_make_datasheet: " << f.Description() << "\n";
+        return 1;
+    }
+    application.CloseConnection();
+    return 0;
+}
