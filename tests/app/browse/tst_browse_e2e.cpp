@@ -157,6 +157,14 @@ private slots:
         QVERIFY(!selection()->isVisible());
         QCOMPARE(info->textBox()->geometry(), QRect(QPoint(0, 0), info->size()));
         QCOMPARE(info->textBox()->toPlainText(), infoText);
+
+        // Back on the selection page the keys go to one of its controls, not to the page itself.
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("AUSWAHL")));
+        QVERIFY(selection()->isVisible());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus != selection() && selection()->isAncestorOf(focus), qPrintable(focus->objectName()));
         QCOMPARE(m_errors, QStringList());
     }
 
