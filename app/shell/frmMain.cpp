@@ -15,7 +15,6 @@
 #include "app/shell/IPageSupplier.h"
 #include "app/shell/IResultCombination.h"
 #include "app/shell/MainLayout.h"
-#include "app/shell/CombinationBridge.h"
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/PageFactory.h"
 #include "app/shell/ShowError.h"
@@ -23,6 +22,7 @@
 #include "objects/connection/Application.h"
 #include "objects/connection/List.h"
 #include "objects/material/Material.h"
+#include "objects/search/CombinationResultBuilder.h"
 #include "platform/common/CaptionHooks.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
@@ -549,7 +549,8 @@ void frmMain::Load()
 
 void frmMain::CreateSharedObjects()
 {
-    m_builder = CombinationBridge::CreateBuilder();
+    m_builder = std::make_shared<CombinationResultBuilder>();
+    m_builder->Reset();
     m_dialogLanguage = std::make_shared<DialogLanguage>();
     m_materialDisplayInfo = std::make_shared<MaterialDisplayInfo>();
     mclsApplication = std::make_shared<Application>();
@@ -909,14 +910,15 @@ void frmMain::onApplicationError(const ErrorPtr &err)
 
 void frmMain::onResultCombinationMaterialSelected(const QString &idDesignationCountry)
 {
-    const CombinationBridge::Includes inc = CombinationBridge::BuilderIncludes(m_builder);
-    if (inc.extComposition)
+    if (!m_builder)
+        return;
+    if (m_builder->IncludeExtComposition())
         m_advancedCompositionSearch->SelectDesignation(idDesignationCountry);
-    if (inc.composition)
+    if (m_builder->IncludeComposition())
         m_compositionSearch->SelectDesignation(idDesignationCountry);
-    if (inc.designation)
+    if (m_builder->IncludeDesignation())
         m_selection->SelectDesignation(idDesignationCountry);
-    if (inc.property)
+    if (m_builder->IncludeProperty())
         m_propertySearch->SelectDesignation(idDesignationCountry);
 }
 

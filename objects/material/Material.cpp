@@ -354,7 +354,7 @@ std::shared_ptr<::Suppliers> Material::LoadSuppliers()
         rows->MoveFirst();
         while (!rows->Eof()) {
             const qint32 supplierId = RecordFields::longValue(*rows, QStringLiteral("ID_Firma"));
-            const RecordsetPtr tradenames = designations.GetTradenames(db, m_steelId, supplierId);
+            const RecordsetPtr tradenames = required(designations.GetTradenames(db, m_steelId, supplierId));
             const std::shared_ptr<::Supplier> supplier = result->Add(rows, tradenames);
             closeQuietly(tradenames);
             supplier->Address = suppliers.GetSupplierAddress(db, supplierId);
@@ -391,7 +391,7 @@ std::shared_ptr<::Standards> Material::LoadStandards()
         rows->MoveFirst();
         while (!rows->Eof()) {
             const RecordsetPtr detail =
-                manager.GetStandard(db, RecordFields::longValue(*rows, QStringLiteral("ID_Norm")));
+                required(manager.GetStandard(db, RecordFields::longValue(*rows, QStringLiteral("ID_Norm"))));
             result->Add(rows, detail);
             closeQuietly(detail);
             rows->MoveNext();
@@ -427,8 +427,8 @@ std::shared_ptr<ChemicalCompostions> Material::LoadChemicalCompositions()
         rows->MoveFirst();
         while (!rows->Eof()) {
             const QString analysis = RecordFields::text(*rows, QStringLiteral("ID_Analyse"));
-            const RecordsetPtr elements = manager.GetAnalysisElements(db, analysis);
-            const RecordsetPtr footnotes = manager.GetAnalysisFootnotes(db, analysis, lang);
+            const RecordsetPtr elements = required(manager.GetAnalysisElements(db, analysis));
+            const RecordsetPtr footnotes = required(manager.GetAnalysisFootnotes(db, analysis, lang));
             const Variant designation = rows->Field(QStringLiteral("Id_Stahlbez"));
             const bool first =
                 !designation.isMissing() && designation.toString() == m_designationId && rows->AbsolutePosition() > 0;
@@ -475,8 +475,8 @@ std::shared_ptr<::ProductShapes> Material::LoadProductShapes()
     if (hasRows(rows)) {
         rows->MoveFirst();
         while (!rows->Eof()) {
-            const RecordsetPtr delivering = suppliers.GetSuppliersOfShape(
-                db, m_steelId, RecordFields::longValue(*rows, QStringLiteral("ID_Lieferform")));
+            const RecordsetPtr delivering = required(suppliers.GetSuppliersOfShape(
+                db, m_steelId, RecordFields::longValue(*rows, QStringLiteral("ID_Lieferform"))));
             if (hasRows(delivering))
                 result->Add(rows, delivering);
             closeQuietly(delivering);

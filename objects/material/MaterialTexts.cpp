@@ -78,15 +78,13 @@ QString materialNoFromDesignations(const RecordsetPtr &rows)
         return QString();
     const int column = rows->FieldIndex(QStringLiteral("Bezeichnung"));
     QString text;
-    bool any = false;
     for (qint32 r = 0; r < rows->RecordCount(); ++r) {
         const Variant v = rows->value(r, column);
         if (v.isNull())
             continue;
-        if (any)
+        if (!text.isEmpty())
             text += QStringLiteral("; ");
         text += v.toString();
-        any = true;
     }
     return text;
 }

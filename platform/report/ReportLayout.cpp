@@ -7,7 +7,7 @@
 namespace {
 
 // Spacing in twips.
-constexpr double Pad = 70;          // cell padding, left and right
+constexpr double Pad = 50;          // cell padding, left and right
 constexpr double PadV = 45;         // cell padding, top and bottom
 constexpr double FieldLabelWidth = 2600;
 constexpr double AcrossLabelWidth = 1500;
@@ -284,14 +284,14 @@ private:
         const Row head = measure(headers, widths, ReportItem::Font::SmallBold);
         QList<Row> body;
         for (const QStringList &r : rows)
-            body << measure(r, widths, ReportItem::Font::Body);
+            body << measure(r, widths, ReportItem::Font::Cell);
         ensure(head.height + (body.isEmpty() ? 0 : std::min(body.first().height, bodyBottom - bodyTop - head.height)));
         drawRow(head, widths, x, ReportItem::Font::SmallBold, true, acrossStyle, acrossStyle);
         const double room = bodyBottom - bodyTop - head.height;
         for (Row r : body) {
             if (r.height > room) {
                 // A row taller than a page keeps what fits; the rest would only repeat the page.
-                const int keep = std::max(1, int((room - 2 * PadV) / lineHeight(ReportItem::Font::Body)));
+                const int keep = std::max(1, int((room - 2 * PadV) / lineHeight(ReportItem::Font::Cell)));
                 for (QStringList &cell : r.cells) {
                     while (cell.size() > keep)
                         cell.removeLast();
@@ -302,7 +302,7 @@ private:
                 newPage();
                 drawRow(head, widths, x, ReportItem::Font::SmallBold, true, acrossStyle, acrossStyle);
             }
-            drawRow(r, widths, x, ReportItem::Font::Body, false, acrossStyle, acrossStyle);
+            drawRow(r, widths, x, ReportItem::Font::Cell, false, acrossStyle, acrossStyle);
         }
     }
 
@@ -326,7 +326,7 @@ private:
         for (int i = 0; i < n; ++i) {
             measureText(i, headers.at(i), ReportItem::Font::SmallBold);
             for (const QStringList &r : rows)
-                measureText(i, r.value(i), ReportItem::Font::Body);
+                measureText(i, r.value(i), ReportItem::Font::Cell);
         }
         double sumLeast = 0;
         double sumWanted = 0;
@@ -397,7 +397,7 @@ private:
                 need = std::max(need, textWidth(word, ReportItem::Font::SmallBold) + 2 * Pad + 1);
             for (const QStringList &r : b.rows) {
                 for (const QString &word : r.value(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    need = std::max(need, textWidth(word, ReportItem::Font::Body) + 2 * Pad + 1);
+                    need = std::max(need, textWidth(word, ReportItem::Font::Cell) + 2 * Pad + 1);
             }
         }
         const int perBand = std::max(1, int(avail / std::min(need, avail)));
@@ -518,6 +518,9 @@ QFont ReportLayout::font(ReportItem::Font role)
     case ReportItem::Font::Body:
         size = 165;
         break;
+    case ReportItem::Font::Cell:
+        size = 150;
+        break;
     case ReportItem::Font::Small:
         size = 140;
         break;
@@ -526,7 +529,7 @@ QFont ReportLayout::font(ReportItem::Font role)
         f.setBold(true);
         break;
     case ReportItem::Font::SmallBold:
-        size = 145;
+        size = 140;
         f.setBold(true);
         break;
     case ReportItem::Font::Caption:

@@ -14,7 +14,7 @@
 struct ReportItem
 {
     enum class Kind { Text, Rule, Fill };
-    enum class Font { Body, Small, Bold, SmallBold, Caption, Section, Part, Title, Designation, Numbers };
+    enum class Font { Body, Cell, Small, Bold, SmallBold, Caption, Section, Part, Title, Designation, Numbers };
 
     Kind kind = Kind::Text;
     QRectF rect;

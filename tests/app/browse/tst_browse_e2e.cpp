@@ -15,6 +15,7 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ListBar.h"
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
 
@@ -148,6 +149,13 @@ private slots:
         QString infoText = m_frm->material()->Info();
         QVERIFY(infoText.contains(QStringLiteral("1.4301")));
         infoText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(info->textBox()->toPlainText(), infoText);
+        // The view routine fills the page; the listbar's item also puts it in view.
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("INFO")));
+        QCOMPARE(m_frm->ViewIndex(), 9);
+        QVERIFY(info->isVisible());
+        QVERIFY(!selection()->isVisible());
+        QCOMPARE(info->textBox()->geometry(), QRect(QPoint(0, 0), info->size()));
         QCOMPARE(info->textBox()->toPlainText(), infoText);
         QCOMPARE(m_errors, QStringList());
     }

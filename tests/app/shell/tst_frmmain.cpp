@@ -5,6 +5,7 @@
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/ShowError.h"
 #include "objects/connection/Application.h"
+#include "objects/search/CombinationResultBuilder.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Twips.h"
 #include "platform/dao/Workspace.h"
@@ -670,13 +671,32 @@ private slots:
     }
 
     // The result-combination window's choice goes to the pages whose results take part.
+    void resultCombinationChoice_data()
+    {
+        QTest::addColumn<QString>("included");
+        QTest::addColumn<QStringList>("calls");
+        const QString sel = QStringLiteral(".SelectDesignation(7)");
+        QTest::newRow("none") << QString() << QStringList{};
+        QTest::newRow("designation") << QStringLiteral("D") << QStringList{QStringLiteral("uctlSelection") + sel};
+        QTest::newRow("all") << QStringLiteral("DCEP")
+                             << QStringList{QStringLiteral("uctlAdvancedCompositionSearch") + sel,
+                                            QStringLiteral("uctlCompositionSearch") + sel,
+                                            QStringLiteral("uctlSelection") + sel,
+                                            QStringLiteral("uctlPropertySearch") + sel};
+    }
     void resultCombinationChoice()
     {
+        QFETCH(QString, included);
+        QFETCH(QStringList, calls);
         load();
+        CombinationResultBuilder &builder = *m_frm->combinationResultBuilder();
+        builder.setIncludeDesignation(included.contains(QLatin1Char('D')));
+        builder.setIncludeComposition(included.contains(QLatin1Char('C')));
+        builder.setIncludeExtComposition(included.contains(QLatin1Char('E')));
+        builder.setIncludeProperty(included.contains(QLatin1Char('P')));
         CallLog::calls().clear();
         emit m_frm->resultCombination()->MaterialSelected(QStringLiteral("7"));
-        // No result set takes part while none was searched.
-        QVERIFY(CallLog::calls().isEmpty());
+        QCOMPARE(CallLog::calls(), calls);
     }
 
     // Closing: the question when the options ask for it, and the ordered shutdown.

@@ -240,6 +240,8 @@ private slots:
         QTest::newRow("Null inside") << QList<Variant>{"A", Variant::null(), "C"} << "A; C";
         QTest::newRow("Null first") << QList<Variant>{Variant::null(), "B", "C"} << "B; C";
         QTest::newRow("only Null") << QList<Variant>{Variant::null()} << "";
+        QTest::newRow("empty text first") << QList<Variant>{"", "B"} << "B";
+        QTest::newRow("empty text inside") << QList<Variant>{"A", "", "C"} << "A; ; C";
     }
     void materialNoFromDesignations()
     {
@@ -566,6 +568,72 @@ private slots:
         } else {
             QVERIFY(afterwards <= 0);
         }
+    }
+
+    // A query inside a load fails while the first one works: the load must count as failed, so
+    // that the next call loads the whole collection instead of keeping a partial one.
+    void retryAfterFailedInnerQuery_data()
+    {
+        QTest::addColumn<QString>("getter");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("complete");
+        QTest::newRow("trade names of the suppliers") << "Suppliers" << "DROP TABLE tabStahlbez" << 4;
+        QTest::newRow("detail of a standard")
+            << "Standards" << "ALTER TABLE tabNorm RENAME COLUMN Uebereinstimmung TO Gone" << 1;
+        QTest::newRow("suppliers of a shape") << "ProductShapes" << "DROP TABLE zuoStahl_Firma_Lieferform" << 2;
+        QTest::newRow("elements of an analysis") << "ChemicalCompositions" << "DROP TABLE tabAnalyseElement" << 14;
+        QTest::newRow("footnotes of an analysis") << "ChemicalCompositions" << "DROP TABLE tabAnalyseFussnote" << 14;
+    }
+    void retryAfterFailedInnerQuery()
+    {
+        QFETCH(QString, getter);
+        QFETCH(QString, damage);
+        QFETCH(int, complete);
+        const MaterialPtr m = material(QStringLiteral("100"), QStringLiteral("1001"), 2002);
+        // Trade names; standards with their conformity; shapes; elements, ten for each footnote.
+        auto content = [&]() -> int {
+            int n = 0;
+            if (getter == QLatin1String("Suppliers")) {
+                const auto list = m->Suppliers();
+                if (!list)
+                    return -1;
+                for (const auto &s : *list)
+                    n += s->Tradenames->Count();
+            } else if (getter == QLatin1String("Standards")) {
+                for (const auto &s : *m->Standards())
+                    n += s->StandardIntConformity.isEmpty() ? 0 : 1;
+            } else if (getter == QLatin1String("ProductShapes")) {
+                const auto list = m->ProductShapes();
+                n = list ? list->Count() : -1;
+            } else {
+                const auto list = m->ChemicalCompositions();
+                if (!list)
+                    return -1;
+                for (const auto &c : *list) {
+                    for (const auto &e : *c->Elements)
+                        n += 1 + 10 * e->Footnotes()->Count();
+                }
+            }
+            return n;
+        };
+
+        const QString copy = m_dir.path() + QStringLiteral("/damaged.mdb");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(m_folder + QStringLiteral("Quarvik.MDB"), copy));
+        const DatabasePtr damaged = Database::open(copy, false, false);
+        damaged->Execute(damage);
+        const DatabasePtr good = m_app->Connection()->Database();
+        m_app->Connection()->setDatabase(damaged);
+        QSignalSpy errors(m.get(), &Material::Error);
+        const int whileDamaged = content();
+        m_app->Connection()->setDatabase(good);
+        damaged->Close();
+        QVERIFY(whileDamaged < complete);
+        bool reported = false;
+        for (const ErrorPtr &e : errorsOf(errors))
+            reported = reported || (e->Modul() == QLatin1String("Material") && e->Procedure() == getter);
+        QVERIFY(reported);
+        QCOMPARE(content(), complete);
     }
 
     void standardComparisons()

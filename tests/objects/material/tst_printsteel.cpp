@@ -380,6 +380,20 @@ private slots:
                  QStringList{QStringLiteral("1|a) Zusatz erlaubt") + CrLf + QStringLiteral("c) Zusatz")});
     }
 
+    // A failing section is reported under its writer's name; the sections after it are written.
+    void failingSectionLeavesTheOthersWritten()
+    {
+        auto p = printer(steel100());
+        p->setLanguageClass(nullptr);   // the balance element needs its "rest" text
+        const QList<ErrorPtr> errors = write(*p);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first()->Procedure(), QStringLiteral("writeComposition"));
+        QVERIFY(p->PrintComposition());
+        QVERIFY(rows(QStringLiteral("SELECT * FROM tabEigenschaft")).size() > 0);
+        QVERIFY(rows(QStringLiteral("SELECT * FROM tabNormvergleich")).size() > 0);
+        QCOMPARE(texts(QStringLiteral("SELECT ANALYSE FROM tabAuswahl")), QStringList{QStringLiteral("1")});
+    }
+
     void propertyTablesFollowTheChosenStandardsById()
     {
         auto p = printer(steel100());

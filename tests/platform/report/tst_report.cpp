@@ -139,7 +139,10 @@ private slots:
 
     void shippedDesignHasTheFiveSubreports()
     {
-        const ReportDefinition def = ReportDefinition::load(shippedDesign());
+        // The build puts the design where the program looks for it.
+        const QString besideProgram = QString::fromUtf8(QUARVIK_BINARY_DIR) + QStringLiteral("/app/Reports/Report.rpt");
+        QCOMPARE(readAll(besideProgram), readAll(shippedDesign()));
+        const ReportDefinition def = ReportDefinition::load(besideProgram);
         QStringList subreports;
         for (const ReportSection &s : def.sections) {
             if (s.subreport)
