@@ -77,9 +77,11 @@ Overshoot overshoot(const QueryRow &row, const ElementRange &range)
     if (row.minimum || row.maximum) {
         const double qMin = row.minimum.value_or(0.0);
         const double qMax = row.maximum.value_or(100.0);
-        // 0 at the minimum and 100 at the maximum are no bound at all.
+        // 0 at the minimum is no bound at all, nor is 100 at the maximum of an outside row. An
+        // inside row keeps its maximum of 100 (the grid completes a lone minimum with it): the
+        // steel's range must reach it, as the hit display measures it.
         const bool lower = qMin > 0;
-        const bool upper = qMax < 100;
+        const bool upper = row.method == 0 ? row.maximum.has_value() : qMax < 100;
         if (row.method == 0) {
             if (lower)
                 o.low = percentOff(range.minimum - qMin, qMin);
