@@ -31,6 +31,10 @@ struct BusyPointer
     BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
+// Key codes of Page Up, Page Down, End, Home, Left, Up, Right and Down, in this order.
+constexpr int FirstMoveKey = 33;
+constexpr int LastMoveKey = 40;
+
 int field(const Recordset &rec, const char *name)
 {
     return rec.FieldIndex(QString::fromLatin1(name));
@@ -83,9 +87,13 @@ uctlMaterialList::uctlMaterialList(QWidget *parent)
             emit MaterialSelected(currentMaterial());
     };
     connect(m_grid, &FlexGrid::DblClick, this, choose);
-    connect(m_grid, &FlexGrid::KeyDown, this, [choose](int keyCode, int) {
-        if (keyCode == KeyCodes::Return)
+    connect(m_grid, &FlexGrid::KeyDown, this, [this, choose](int keyCode, int) {
+        if (keyCode == KeyCodes::Return) {
             choose();
+        } else if (keyCode >= FirstMoveKey && keyCode <= LastMoveKey) {
+            // Moving by keys shows the row that Enter chooses, as a click does.
+            m_grid->setHighLight(FlexGrid::flexHighlightAlways);
+        }
     });
     connect(m_grid, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
         if (button == KeyCodes::MiddleButton && m_grid->MouseRow() >= 0)

@@ -20,10 +20,12 @@
 #include "platform/core/Twips.h"
 #include "platform/widgets/UiServices.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -113,6 +115,14 @@ uctlSelection::uctlSelection(QWidget *parent) : IPageSelection(parent)
     cboLieferfirma->installEventFilter(this);
     cboNormen->installEventFilter(this);
 
+    // Enter on a focused button presses it, as Space does.
+    cmdAktualisieren->setAutoDefault(true);
+    cmdFilterReset->setAutoDefault(true);
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != this && isAncestorOf(now))
+            m_lastFocus = now;
+    });
+
     connect(cmdAktualisieren, &QPushButton::clicked, this, [this] { ApplyFilter(); });
     connect(cmdFilterReset, &QPushButton::clicked, this, [this] { FilterReset(); });
     connect(chkWerkstoffnr, &QCheckBox::clicked, this,
@@ -142,6 +152,7 @@ uctlSelection::uctlSelection(QWidget *parent) : IPageSelection(parent)
 
 uctlSelection::~uctlSelection()
 {
+    disconnect(m_focusConnection);
     for (const auto &c : m_listConnections)
         disconnect(c);
     for (const auto &c : m_languageConnections)
@@ -303,7 +314,7 @@ StandardListEntryPtr uctlSelection::chosenStandard() const
 {
     if (cboNormen->currentIndex() < 1 || !m_dicStandards)
         return nullptr;
-    return m_dicStandards->value(qint16(cboNormen->currentData().toInt()));
+    return m_dicStandards->value(cboNormen->currentData().toInt());
 }
 
 AppliedFilter uctlSelection::filterFromControls() const
@@ -589,7 +600,7 @@ void uctlSelection::standardToolTip(bool focused)
         if (m_dicStandards && cboNormen->currentIndex() >= 0) {
             const int key = cboNormen->currentData().toInt();
             if (key >= 0)
-                entry = m_dicStandards->value(qint16(key));
+                entry = m_dicStandards->value(key);
         }
         if (entry) {
             if (!m_application)
@@ -682,6 +693,16 @@ bool uctlSelection::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return IPageSelection::eventFilter(watched, event);
+}
+
+void uctlSelection::focusInEvent(QFocusEvent *event)
+{
+    IPageSelection::focusInEvent(event);
+    // The page itself takes no keys: the focus goes on to the control used last, else the search box.
+    QWidget *target = txtSuchen;
+    if (m_lastFocus && m_lastFocus->isVisibleTo(this) && m_lastFocus->isEnabled())
+        target = m_lastFocus;
+    target->setFocus(event->reason());
 }
 
 // ---- layout -------------------------------------------------------------------------------

@@ -73,6 +73,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void ApplyFilter();
@@ -121,6 +122,8 @@ private:
     std::shared_ptr<StandardDictionary> m_dicStandards;
     std::unique_ptr<Dictionary> m_dicSavedSelection;
     SpecialCombo *m_specialCombos[4] = {};
+    QPointer<QWidget> m_lastFocus;
+    QMetaObject::Connection m_focusConnection;
     double m_scale = 1.0;
     bool m_inMaterialsQuery = false;
     bool m_queryFailureShown = false;

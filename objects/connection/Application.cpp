@@ -35,6 +35,22 @@ void step(F &&f) noexcept
     }
 }
 
+// The composition searches leave their failure to the page that runs them: it reports it
+// itself and keeps its previous result.
+void catchFailure(ManagerBase &manager, ExceptionInfoPtr &failure)
+{
+    QObject::connect(&manager, &ManagerBase::ManagerException, &manager, [&failure](const ExceptionInfoPtr &ex) {
+        if (!failure)
+            failure = ex ? ex : std::make_shared<ExceptionInfo>();
+    });
+}
+
+void throwIfFailed(const ExceptionInfoPtr &failure)
+{
+    if (failure)
+        throw Failure(failure->Number, failure->Description, failure->Modul, failure->Procedure);
+}
+
 } // namespace
 
 Application::Application(QObject *parent)
@@ -163,8 +179,11 @@ RecordsetPtr Application::CompositionSearch(qint32 idCountry, const std::shared_
     if (!LoggedIn())
         return nullptr;
     CompositionManager manager;
-    relay(manager);
-    return manager.CompositionSearch(database(), idCountry, searchItems);
+    ExceptionInfoPtr failure;
+    catchFailure(manager, failure);
+    RecordsetPtr hits = manager.CompositionSearch(database(), idCountry, searchItems);
+    throwIfFailed(failure);
+    return hits;
 }
 
 RecordsetPtr Application::CompositionFuzzySearch(qint32 idCountry,
@@ -174,8 +193,12 @@ RecordsetPtr Application::CompositionFuzzySearch(qint32 idCountry,
     if (!LoggedIn())
         return nullptr;
     CompositionManager manager;
-    relay(manager);
-    return manager.CompositionFuzzySearch(database(), idCountry, searchItems, requiredCompositions, maxTolerance);
+    ExceptionInfoPtr failure;
+    catchFailure(manager, failure);
+    RecordsetPtr hits =
+        manager.CompositionFuzzySearch(database(), idCountry, searchItems, requiredCompositions, maxTolerance);
+    throwIfFailed(failure);
+    return hits;
 }
 
 QString Application::GetTop1MaterialNumber(const QString &idSteel, qint32 idCountry)

@@ -48,8 +48,9 @@ public:
     std::shared_ptr<::PropertySearch> PropertySearch();
     // A new property search mask on every call, given the connection when logged in.
     std::shared_ptr<::PropertyMaskInit> PropertyMaskInit();
-    // The hits of a composition search (country 0: all countries); null unless logged in or
-    // when the search failed (reported through Error).
+    // The hits of a composition search (country 0: all countries); null unless logged in. A
+    // failed search fails the call (Failure with the composition manager's record) and raises
+    // no Error: the caller reports it.
     RecordsetPtr CompositionSearch(qint32 idCountry, const std::shared_ptr<CompositionSearchItems> &searchItems);
     RecordsetPtr CompositionFuzzySearch(qint32 idCountry, const std::shared_ptr<CompositionSearchItems> &searchItems,
                                         qint32 requiredCompositions, qint32 maxTolerance);

@@ -77,7 +77,8 @@ Overshoot overshoot(const QueryRow &row, const ElementRange &range)
     if (row.minimum || row.maximum) {
         const double qMin = row.minimum.value_or(0.0);
         const double qMax = row.maximum.value_or(100.0);
-        // 0 at the minimum and 100 at the maximum are no bound at all.
+        // 0 at the minimum and 100 at the maximum are no bounds at all (the grid completes a
+        // lone minimum with 100).
         const bool lower = qMin > 0;
         const bool upper = qMax < 100;
         if (row.method == 0) {
@@ -85,6 +86,12 @@ Overshoot overshoot(const QueryRow &row, const ElementRange &range)
                 o.low = percentOff(range.minimum - qMin, qMin);
             if (upper)
                 o.high = percentOff(qMax - range.maximum, qMax);
+            // With one side open the query range shrinks to its other end, which must still lie
+            // within the steel's range: "Cr from 12, inside" never finds a steel of 5 to 8 % Cr.
+            if (lower && !upper)
+                o.high = std::max(o.high, percentOff(qMin - range.maximum, qMin));
+            if (upper && !lower)
+                o.low = std::max(o.low, percentOff(range.minimum - qMax, qMax));
         } else {
             if (lower)
                 o.low = percentOff(qMin - range.minimum, qMin);

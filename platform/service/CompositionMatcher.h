@@ -49,7 +49,8 @@ QueryRow queryRow(const QString &element, const QString &minimum, const QString 
                   const QString &value5, const QString &value6, int method);
 
 // Percent by which the range misses the row at its lower and its upper side (0 when it fits);
-// Unbounded when the row's reference value is 0.
+// Unbounded when the row's reference value is 0. A query minimum of 0 and a maximum of 100 bound
+// nothing; an inside row with one open side asks that its other end lie within the steel's range.
 struct Overshoot
 {
     double low = 0;

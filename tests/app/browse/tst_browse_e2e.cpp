@@ -15,6 +15,7 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ListBar.h"
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
 
@@ -149,6 +150,21 @@ private slots:
         QVERIFY(infoText.contains(QStringLiteral("1.4301")));
         infoText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(info->textBox()->toPlainText(), infoText);
+        // The view routine fills the page; the listbar's item also puts it in view.
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("INFO")));
+        QCOMPARE(m_frm->ViewIndex(), 9);
+        QVERIFY(info->isVisible());
+        QVERIFY(!selection()->isVisible());
+        QCOMPARE(info->textBox()->geometry(), QRect(QPoint(0, 0), info->size()));
+        QCOMPARE(info->textBox()->toPlainText(), infoText);
+
+        // Back on the selection page the keys go to one of its controls, not to the page itself.
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("AUSWAHL")));
+        QVERIFY(selection()->isVisible());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus != selection() && selection()->isAncestorOf(focus), qPrintable(focus->objectName()));
         QCOMPARE(m_errors, QStringList());
     }
 

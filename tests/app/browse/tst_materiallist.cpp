@@ -280,6 +280,47 @@ private slots:
         QCOMPARE(selected.at(1).at(0).value<ActivatedMaterial>().idDesignationCountry, QStringLiteral("3007"));
     }
 
+    // From the keyboard: the page and arrow keys move the current row and show it, as a click
+    // does; Enter chooses the row shown.
+    void choosingByKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("row");
+        QTest::newRow("down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << int(Qt::NoModifier) << 2;
+        QTest::newRow("page down") << QList<int>{Qt::Key_PageDown} << int(Qt::NoModifier) << -1;
+        QTest::newRow("to the end") << QList<int>{Qt::Key_End} << int(Qt::ControlModifier) << 149;
+        QTest::newRow("down and up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << int(Qt::NoModifier)
+                                     << 1;
+    }
+    void choosingByKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, modifiers);
+        QFETCH(int, row);
+        makeList(BrowseFixtures::designations(150), 20);
+        QSignalSpy highlighted(m_list.get(), &uctlMaterialList::MaterialHighlited);
+        QSignalSpy selected(m_list.get(), &uctlMaterialList::MaterialSelected);
+        QWidget *body = m_list->grid()->focusProxy();
+        QVERIFY(body);
+        QCOMPARE(m_list->grid()->HighLight(), int(FlexGrid::flexHighlightNever));
+        for (int key : keys)
+            QTest::keyClick(body, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const int current = m_list->CurrentPos();
+        if (row >= 0)
+            QCOMPARE(current, row);
+        else
+            QVERIFY(current > 1);
+        QCOMPARE(m_list->grid()->HighLight(), int(FlexGrid::flexHighlightAlways));
+        QVERIFY(!highlighted.isEmpty());
+        QCOMPARE(highlighted.last().at(0).value<ActivatedMaterial>().Designation,
+                 QStringLiteral("D%1").arg(current, 3, 10, QLatin1Char('0')));
+        QTest::keyClick(body, Qt::Key_Return);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.at(0).at(0).value<ActivatedMaterial>().Designation,
+                 QStringLiteral("D%1").arg(current, 3, 10, QLatin1Char('0')));
+    }
+
     // With material numbers, a row without a country reads as country 0 instead of failing.
     void nullCountryWithMaterialNumbers()
     {

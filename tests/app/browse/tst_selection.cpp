@@ -78,7 +78,7 @@ std::shared_ptr<StandardDictionary> makeStandards(int n = 2)
         e->Name = QStringLiteral("Standard %1").arg(i);
         if (i == 1)
             e->ReplacedBy = QStringLiteral("EN 9999");
-        d->insert(qint16(i), e);
+        d->insert(i, e);
     }
     return d;
 }
@@ -216,6 +216,27 @@ private slots:
         QCOMPARE(m_page->calls.at(0).pattern, QString());
         QCOMPARE(m_page->appliedFilter(), expected);
         QVERIFY(!m_ui.busy);
+    }
+
+    // Standards are keyed by a running number that goes past 16 bits in a long catalogue; every
+    // entry of the combo still applies its own standard.
+    void standardsOfALongCatalogue_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("first") << 1;
+        QTest::newRow("last 16-bit key") << 32768;
+        QTest::newRow("first key past 16 bits") << 32769;
+        QTest::newRow("last") << 32800;
+    }
+    void standardsOfALongCatalogue()
+    {
+        QFETCH(int, position);
+        m_page->m_objList_StandardsAvailable(makeStandards(32800));
+        combo("cboNormen")->setCurrentIndex(position);
+        child<QPushButton>("cmdAktualisieren")->click();
+        QCOMPARE(m_page->calls.size(), 1);
+        QCOMPARE(m_page->calls.at(0).filter.standardId, 100 + position - 1);
+        QCOMPARE(m_page->calls.at(0).filter.standardType, 3 + position - 1);
     }
 
     // Before any filter was applied a pattern runs with "all", the standard type included.
@@ -545,6 +566,67 @@ private slots:
             const QString key = QStringLiteral("uctlSelection.lblAuswahl(%1)").arg(l->property("controlIndex").toInt());
             QCOMPARE(l->text(), lang.Caption(key));
         }
+    }
+
+    // The main window hands the page the focus; it goes on to the control used last on the page,
+    // else to the search box, so that typing goes somewhere.
+    void pageFocusGoesOnToAControl_data()
+    {
+        QTest::addColumn<QString>("usedLast");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("search box") << "txtSuchen" << "txtSuchen";
+        QTest::newRow("designation list") << "uctlMaterialList" << "uctlMaterialList";
+        QTest::newRow("country filter") << "cboLand" << "cboLand";
+    }
+    void pageFocusGoesOnToAControl()
+    {
+        QFETCH(QString, usedLast);
+        QFETCH(QString, expected);
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        child<QWidget>(qPrintable(usedLast))->setFocus();
+        m_page->setFocus();
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QWidget *target = child<QWidget>(qPrintable(expected));
+        QVERIFY2(focus == target || target->isAncestorOf(focus), qPrintable(focus->objectName()));
+        if (expected == QLatin1String("txtSuchen")) {
+            QTest::keyClicks(focus, QStringLiteral("d12"));
+            QCOMPARE(child<QLineEdit>("txtSuchen")->text(), QStringLiteral("d12"));
+        }
+    }
+
+    // Tab walks the filters top down, then the boxes and buttons, then the search box and the list.
+    void tabOrder()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        combo("cboStahlgruppe")->setFocus();
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *w = QApplication::focusWidget();
+            walked << (m_page->materialList()->isAncestorOf(w) ? QStringLiteral("uctlMaterialList") : w->objectName());
+        }
+        QCOMPARE(walked, (QStringList{"cboStahlgruppe", "cboNormen", "cboLieferfirma", "cboLand", "chkWerkstoffnr",
+                                      "chkKurznamen", "chkFirmenbezeichnung", "cmdFilterReset", "cmdAktualisieren",
+                                      "txtSuchen", "uctlMaterialList"}));
+    }
+
+    // Enter on a focused button presses it.
+    void enterOnAButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("apply") << "cmdAktualisieren";
+        QTest::newRow("reset") << "cmdFilterReset";
+    }
+    void enterOnAButton()
+    {
+        QFETCH(QString, button);
+        combo("cboLand")->setCurrentIndex(1);
+        QPushButton *b = child<QPushButton>(qPrintable(button));
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(m_page->calls.size(), 1);
+        QCOMPARE(m_page->appliedFilter().countryId, button == QLatin1String("cmdAktualisieren") ? 1 : -1);
     }
 
     // With direct search on, every key but Enter positions the shown list; no query runs.

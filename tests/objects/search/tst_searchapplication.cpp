@@ -2,6 +2,7 @@
 #include "objects/search/PropertyMaskInit.h"
 #include "objects/search/PropertySearch.h"
 #include "platform/common/CompositionSearchItems.h"
+#include "platform/core/Failure.h"
 #include "tests/objects/search/SearchFixture.h"
 
 #include <QSignalSpy>
@@ -73,15 +74,50 @@ private slots:
         QCOMPARE(app.CompositionFuzzySearch(16, crQuery(), 1, 50)->RecordCount(), 1);
         QCOMPARE(errors.count(), 0);
 
-        // The composition manager's failure comes out through the application's Error.
-        QVERIFY(!app.CompositionSearch(0, nullptr));
-        QCOMPARE(errors.count(), 1);
-        QCOMPARE(app.comError()->Modul(), QStringLiteral("CompositionManager"));
-        QCOMPARE(app.comError()->Procedure(), QStringLiteral("CompositionSearch"));
-
         const auto search = app.PropertySearch();
         search->addFilter(QStringLiteral("@SID_Eigenschaft=1"));
         QCOMPARE(search->MaterialItems(0)->Count(), 0);
+    }
+
+    // A failed composition search fails the call with the manager's record, so that the page
+    // reports it and keeps its previous result; the application raises nothing itself.
+    void compositionFailuresReachTheCaller_data()
+    {
+        QTest::addColumn<bool>("fuzzy");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("number");
+        QTest::newRow("exact, no query rows") << false << "no items" << 91;
+        QTest::newRow("fuzzy, a value that is no number") << true << "no number" << 13;
+        QTest::newRow("exact, database closed") << false << "closed" << 3420;
+        QTest::newRow("fuzzy, database closed") << true << "closed" << 3420;
+    }
+    void compositionFailuresReachTheCaller()
+    {
+        QFETCH(bool, fuzzy);
+        QFETCH(QString, cause);
+        QFETCH(int, number);
+        Application app;
+        logIn(app);
+        std::shared_ptr<CompositionSearchItems> items = crQuery();
+        if (cause == QLatin1String("no items"))
+            items.reset();
+        if (cause == QLatin1String("no number"))
+            items->Add(QStringLiteral("Ni"), QStringLiteral("acht"), {}, {}, {}, {}, 1, QString());
+        if (cause == QLatin1String("closed"))
+            app.Connection()->Database()->Close();
+        QSignalSpy errors(&app, &Application::Error);
+        try {
+            if (fuzzy)
+                app.CompositionFuzzySearch(0, items, 1, 50);
+            else
+                app.CompositionSearch(0, items);
+            QFAIL("the search did not fail");
+        } catch (const Failure &f) {
+            QCOMPARE(f.Number(), number);
+            QCOMPARE(f.Modul(), QStringLiteral("CompositionManager"));
+            QCOMPARE(f.Procedure(), fuzzy ? QStringLiteral("CompositionFuzzySearch") : QStringLiteral("CompositionSearch"));
+        }
+        QCOMPARE(errors.count(), 0);
     }
 };
 

@@ -49,8 +49,16 @@ private slots:
         QTest::newRow("null min is 0: outside min fails") << true << Null << num(0.07) << false << "0.05" << "0.1" << e << e << e << 1 << 100.0;
         QTest::newRow("null max is 100: outside max fails") << true << num(10.5) << Null << false << "10" << "20" << e << e << e << 1 << 400.0;
         QTest::newRow("0 and 100 stored are open too") << true << num(0) << num(100) << false << e << e << "99" << e << e << 1 << 0.0;
-        // query bounds 0 and 100 constrain nothing
+        // query bounds 0 and 100 constrain nothing; with one side open an inside row's other end
+        // must still lie within the steel's range
+        QTest::newRow("query 0 to 100 outside") << true << num(1.2) << num(1.8) << false << "0" << "100" << e << e << e << 1 << 0.0;
         QTest::newRow("query 0 to 100 inside") << true << num(1.2) << num(1.8) << false << "0" << "100" << e << e << e << 0 << 0.0;
+        QTest::newRow("inside min only, completed to 100") << true << num(5) << num(8) << false << "12" << "100" << e << e << e << 0 << 100.0 / 3;
+        QTest::newRow("inside min only, steel holds it") << true << num(10) << num(20) << false << "12" << "100" << e << e << e << 0 << 0.0;
+        QTest::newRow("inside min only, steel above it") << true << num(16) << num(20) << false << "12" << "100" << e << e << e << 0 << 100.0 / 3;
+        QTest::newRow("inside min only, steel open upwards") << true << num(10) << Null << false << "12" << "100" << e << e << e << 0 << 0.0;
+        QTest::newRow("inside max only, min 0") << true << num(10) << num(25) << false << "0" << "20" << e << e << e << 0 << 0.0;
+        QTest::newRow("inside max only, steel below it") << true << num(1) << num(5) << false << "0" << "20" << e << e << e << 0 << 75.0;
         QTest::newRow("query max only, min empty") << true << num(0.1) << num(0.2) << false << e << "0.3" << e << e << e << 1 << 0.0;
         QTest::newRow("query min only, max 100") << true << num(0.1) << num(0.2) << false << "0.15" << "100" << e << e << e << 1 << (0.05 / 0.15 * 100);
         // an element the analysis lacks has the range [0, 0]

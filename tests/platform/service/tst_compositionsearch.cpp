@@ -108,6 +108,9 @@ private slots:
         QTest::newRow("inside")
             << QList<Row>{Row{QStringLiteral("Cr"), QStringLiteral("18"), QStringLiteral("19"), {}, {}, {}, 0}} << 16
             << 0 << 0 << QList<int>{30, 10, 12};
+        QTest::newRow("inside, a lone minimum completed with 100: the steel's range must hold it")
+            << QList<Row>{Row{QStringLiteral("Cr"), QStringLiteral("12"), QStringLiteral("100"), {}, {}, {}, 0}} << 16
+            << 0 << 0 << QList<int>{30, 40};
         QTest::newRow("single value")
             << QList<Row>{Row{QStringLiteral("Ni"), {}, {}, QStringLiteral("9"), {}, {}, 1}} << 16 << 0 << 0
             << QList<int>{10, 12};
