@@ -95,7 +95,7 @@ QString PropertySearch::filterQuery(const QString &filter, qint32 lCountryID)
     return sql;
 }
 
-QString PropertySearch::designationQuery(const QString &matrix, qint32 lCountryID)
+QString PropertySearch::designationQuery(qint32 lCountryID)
 {
     QString sql = QStringLiteral(
         "SELECT zuoStahl_Eigenschaftsmatrix.ID_Stahl, zuoStahl_Eigenschaftsmatrix.Id_StahlbezVorkommen, "
@@ -105,8 +105,8 @@ QString PropertySearch::designationQuery(const QString &matrix, qint32 lCountryI
         "FROM tabStahlbez INNER JOIN (zuoStahl_Eigenschaftsmatrix INNER JOIN tabStahlbezVorkommen ON "
         "zuoStahl_Eigenschaftsmatrix.Id_StahlbezVorkommen = tabStahlbezVorkommen.Id_StahlbezVorkommen) ON "
         "tabStahlbez.Id_Stahlbez = tabStahlbezVorkommen.Id_Stahlbez "
-        "WHERE (zuoStahl_Eigenschaftsmatrix.ID_Eigenschaftswertmatrix=%1) ")
-                      .arg(matrix);
+        // The matrix id is bound, so that the query is prepared once for all matrices of a search.
+        "WHERE (zuoStahl_Eigenschaftsmatrix.ID_Eigenschaftswertmatrix=?1) ");
     if (lCountryID != 0)
         sql += QStringLiteral("AND (zuoStahl_Eigenschaftsmatrix.ID_Land = %1)").arg(lCountryID);
     sql += QLatin1Char(';');
@@ -138,8 +138,8 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
         }
         emit Error(err);
     });
-    auto open = [&](const QString &sql, int type) {
-        const RecordsetPtr rs = manager.OpenRecordset(db, sql, type);
+    auto open = [&](const QString &sql, int type, const QList<Variant> &params = {}) {
+        const RecordsetPtr rs = manager.OpenRecordset(db, sql, type, params);
         if (!rs)
             throw Failure(Failure::ObjectNotSet,
                           managerFailure.isEmpty() ? QStringLiteral("Object variable or With block variable not set")
@@ -165,7 +165,7 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
         const Variant matrix = walked.value(r, cMatrix);
         if (matrix.isMissing() || !matrix.isNumeric() || !existsInAll(steel, s, elements))
             continue;
-        const RecordsetPtr designations = open(designationQuery(matrix.toInvariantString(), lCountryID), ForwardOnly);
+        const RecordsetPtr designations = open(designationQuery(lCountryID), ForwardOnly, {matrix});
         for (; !designations->Eof(); designations->MoveNext()) {
             const Variant rowSteel = designations->Field(QStringLiteral("ID_Stahl"));
             if (rowSteel.isMissing() || steel.isMissing() || rowSteel != steel)

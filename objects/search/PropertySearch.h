@@ -37,7 +37,7 @@ public:
 
     // The query of one SQL filter and the designation query of one matrix (tests and benchmark).
     static QString filterQuery(const QString &filter, qint32 lCountryID);
-    static QString designationQuery(const QString &matrix, qint32 lCountryID);
+    static QString designationQuery(qint32 lCountryID);
     // The XML filters as one, each in parentheses, joined by " or ".
     QString joinedXmlFilter() const;
 

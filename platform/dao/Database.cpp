@@ -45,11 +45,22 @@ struct Statement
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-void prepare(sqlite3 *db, const QString &sql, Statement &st, const QString &procedure)
+// Leaves a cached statement reset and without bindings on every way out.
+struct ResetOnExit
+{
+    sqlite3_stmt *stmt = nullptr;
+    ~ResetOnExit()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+void prepare(sqlite3 *db, const QString &sql, Statement &st, const QString &procedure, unsigned flags = 0)
 {
     const QByteArray text = sql.toUtf8();
     const char *tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st.stmt, &tail);
+    const int rc = sqlite3_prepare_v3(db, text.constData(), int(text.size()), flags, &st.stmt, &tail);
     if (rc != SQLITE_OK)
         failSql(db, rc, procedure);
     if (!st.stmt)
@@ -168,23 +179,49 @@ sqlite3 *Database::handle() const
     return m_db;
 }
 
+sqlite3_stmt *Database::cachedStatement(const QString &sql, const QString &procedure)
+{
+    if (sqlite3_stmt *stmt = m_statements.value(sql))
+        return stmt;
+    Statement st;
+    prepare(m_db, sql, st, procedure, SQLITE_PREPARE_PERSISTENT);
+    if (m_statements.size() >= 64)
+        finalizeStatements();
+    m_statements.insert(sql, st.stmt);
+    sqlite3_stmt *stmt = st.stmt;
+    st.stmt = nullptr;
+    return stmt;
+}
+
+void Database::finalizeStatements()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    m_statements.clear();
+}
+
 RecordsetPtr Database::OpenRecordset(const QString &sql, const QList<Variant> &params)
 {
     sqlite3 *db = handle();
     const QString procedure = QStringLiteral("OpenRecordset");
-    Statement st;
-    prepare(db, sql, st, procedure);
+    struct
+    {
+        sqlite3_stmt *stmt;
+    } st{cachedStatement(sql, procedure)};
+    ResetOnExit reset{st.stmt};
     bind(db, st.stmt, params, procedure);
+    // The columns are read after the first step: a kept query whose schema changed is prepared
+    // again by that step and may then have other columns.
+    int rc = sqlite3_step(st.stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        failSql(db, rc, procedure);
     const int columns = sqlite3_column_count(st.stmt);
     QStringList names;
     names.reserve(columns);
     for (int c = 0; c < columns; ++c)
         names.append(QString::fromUtf8(sqlite3_column_name(st.stmt, c)));
     RecordsetData::Builder builder(names);
-    for (;;) {
-        const int rc = sqlite3_step(st.stmt);
-        if (rc == SQLITE_DONE)
-            break;
+    for (; rc != SQLITE_DONE; rc = sqlite3_step(st.stmt)) {
         if (rc != SQLITE_ROW)
             failSql(db, rc, procedure);
         for (int c = 0; c < columns; ++c) {
@@ -248,6 +285,7 @@ bool Database::isMarker() const
 void Database::Close()
 {
     m_roster.reset();
+    finalizeStatements();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;

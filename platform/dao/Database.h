@@ -3,11 +3,13 @@
 #include "platform/core/Variant.h"
 #include "platform/dao/Recordset.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class RosterEntry;
 
 // One open database file (SQLite). Opened read-only or writable, shared or exclusive; a
@@ -43,7 +45,12 @@ public:
 private:
     Database() = default;
     bool isMarker() const;
+    sqlite3_stmt *cachedStatement(const QString &sql, const QString &procedure);
+    void finalizeStatements();
     QString m_path;
+    // Prepared queries of OpenRecordset by their text: a query run again with other parameters
+    // is not parsed again.
+    QHash<QString, sqlite3_stmt *> m_statements;
     sqlite3 *m_db = nullptr;
     int m_lockFd = -1;
     bool m_readOnly = true;

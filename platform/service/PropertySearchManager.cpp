@@ -132,8 +132,9 @@ qint32 PropertySearchManager::GetDRMTendency(const DatabasePtr &db, qint32 prope
     return v.isMissing() ? 0 : v.toLong();
 }
 
-RecordsetPtr PropertySearchManager::OpenRecordset(const DatabasePtr &db, const QString &sql, int type)
+RecordsetPtr PropertySearchManager::OpenRecordset(const DatabasePtr &db, const QString &sql, int type,
+                                                 const QList<Variant> &params)
 {
     Q_UNUSED(type);
-    return guarded("OpenRecordset", RecordsetPtr(), [&] { return usable(db).OpenRecordset(sql); });
+    return guarded("OpenRecordset", RecordsetPtr(), [&] { return usable(db).OpenRecordset(sql, params); });
 }

@@ -45,7 +45,7 @@ public:
 
     // Runs a query of the property search as given. Every recordset is a snapshot, so the type
     // (4 snapshot, 8 forward-only) changes nothing.
-    RecordsetPtr OpenRecordset(const DatabasePtr &db, const QString &sql, int type);
+    RecordsetPtr OpenRecordset(const DatabasePtr &db, const QString &sql, int type, const QList<Variant> &params = {});
 
 private:
     RecordsetPtr pickList(const char *procedure, const DatabasePtr &db, const QString &table, int language,

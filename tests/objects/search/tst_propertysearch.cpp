@@ -158,11 +158,11 @@ private slots:
                                 "Eigenschaft_min >= 5;"));
         QVERIFY(PropertySearch::filterQuery(QStringLiteral("x"), 16)
                     .endsWith(QStringLiteral("WHERE zuoStahl_Eigenschaftsmatrix.Id_Land=16 AND x;")));
-        QVERIFY(PropertySearch::designationQuery(QStringLiteral("10"), 16)
-                    .endsWith(QStringLiteral("(zuoStahl_Eigenschaftsmatrix.ID_Eigenschaftswertmatrix=10) AND "
+        QVERIFY(PropertySearch::designationQuery(16)
+                    .endsWith(QStringLiteral("(zuoStahl_Eigenschaftsmatrix.ID_Eigenschaftswertmatrix=?1) AND "
                                              "(zuoStahl_Eigenschaftsmatrix.ID_Land = 16);")));
-        QVERIFY(PropertySearch::designationQuery(QStringLiteral("10"), 0)
-                    .endsWith(QStringLiteral("(zuoStahl_Eigenschaftsmatrix.ID_Eigenschaftswertmatrix=10) ;")));
+        QVERIFY(PropertySearch::designationQuery(0)
+                    .endsWith(QStringLiteral("(zuoStahl_Eigenschaftsmatrix.ID_Eigenschaftswertmatrix=?1) ;")));
     }
 
     // MaterialItems fails to its caller; a query the database rejects is also reported.

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 #include <functional>
 
 #include <csignal>
@@ -169,6 +171,30 @@ private slots:
         QCOMPARE(db->Execute(QStringLiteral("DELETE FROM t WHERE Name = ?1"), {hostile}), 1);
         QCOMPARE(failureOf([&] { db->Execute(QStringLiteral("SELECT ?1, ?2"), {1}); }), 3000);
         QCOMPARE(failureOf([&] { db->OpenRecordset(QStringLiteral("SELECT nonsense FROM t")); }), 3000);
+    }
+
+    // A query run again is not parsed again: each run takes its own parameters, and a run that
+    // failed while binding or stepping leaves the query usable.
+    void repeatedQueryTakesNewParameters()
+    {
+        DatabasePtr db = Database::open(m_db, false, false);
+        db->Execute(QStringLiteral("INSERT INTO t(Name) VALUES ('C')"));
+        const QString byName = QStringLiteral("SELECT Name FROM t WHERE Name = ?1");
+        QCOMPARE(db->OpenRecordset(byName, {"C"})->Field(0), Variant("C"));
+        QCOMPARE(db->OpenRecordset(byName, {"A"})->Field(0), Variant("A"));
+        QCOMPARE(db->OpenRecordset(byName, {"none"})->RecordCount(), 0);
+        QCOMPARE(failureOf([&] { db->OpenRecordset(byName, {}); }), 3000);
+        QCOMPARE(db->OpenRecordset(byName, {"C"})->RecordCount(), 1);
+        const QString absolute = QStringLiteral("SELECT abs(?1)");
+        QCOMPARE(failureOf([&] { db->OpenRecordset(absolute, {std::numeric_limits<qint64>::min()}); }), 3000);
+        QCOMPARE(db->OpenRecordset(absolute, {qint64(-5)})->Field(0), Variant(5));
+        db->Execute(QStringLiteral("DELETE FROM t WHERE Name = 'C'"));
+        // A changed schema prepares the kept query again.
+        db->ExecuteScript(QStringLiteral("CREATE TABLE s(Name TEXT); INSERT INTO s VALUES ('S');"));
+        const QString all = QStringLiteral("SELECT * FROM s");
+        QCOMPARE(db->OpenRecordset(all)->FieldCount(), 1);
+        db->ExecuteScript(QStringLiteral("ALTER TABLE s ADD COLUMN Extra TEXT"));
+        QCOMPARE(db->OpenRecordset(all)->FieldCount(), 2);
     }
 
     void readOnlyRefusesWrites()
