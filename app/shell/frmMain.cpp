@@ -721,6 +721,9 @@ void frmMain::closeEvent(QCloseEvent *event)
 void frmMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // Restoring brings no resize of its own, yet a resize while minimised was not laid out.
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
+        Layout();
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_selection && m_selection->isVisible())
         m_selection->setFocus();
 }

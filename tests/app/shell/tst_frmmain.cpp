@@ -843,6 +843,15 @@ private slots:
         QCOMPARE(m_frm->minimumWidth(), 800);
         m_frm->resize(500, 300);
         QVERIFY(m_frm->width() >= 800);
+
+        // A size reached while minimised is laid out when the window is restored.
+        m_frm->resize(1000, 700);
+        QTRY_COMPARE(m_frm->SSListBar1()->width(), Twips::toPixels(2456.25f));
+        m_frm->setWindowState(Qt::WindowMinimized);
+        m_frm->resize(1600, 900);
+        m_frm->setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE(m_frm->SSListBar1()->width(), Twips::toPixels(2800));
+        QCOMPARE(m_frm->uctlDescription()->width(), m_frm->centralWidget()->width() - Twips::toPixels(2800));
     }
 };
 
