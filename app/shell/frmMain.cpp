@@ -522,8 +522,12 @@ void frmMain::Load()
     });
     attempt([&] {
         const qint32 language = LocalSettings::instance().Language();
-        for (int i = 0; i < 3; ++i)
-            menuItem(QStringLiteral("mnuSprache"), i)->setChecked(i == language);
+        // Item 3 is the user-defined language's submenu; it carries the mark all the same.
+        for (int i = 0; i < 4; ++i) {
+            QAction *entry = menuItem(QStringLiteral("mnuSprache"), i);
+            entry->setCheckable(true);
+            entry->setChecked(i == language);
+        }
     });
     attempt([&] {
         if (ListBarItem *item = m_listBar->Item(QStringLiteral("AUSWAHL")))

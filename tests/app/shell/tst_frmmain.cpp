@@ -224,6 +224,23 @@ private slots:
         QVERIFY(!m_frm->menuItem(QStringLiteral("mnuSprache"), 0)->isChecked());
     }
 
+    // The language menu marks the language in force, the user-defined one included.
+    void languageMark_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << 0;
+        QTest::newRow("French") << 1;
+        QTest::newRow("user-defined") << 3;
+    }
+    void languageMark()
+    {
+        QFETCH(int, language);
+        setSetting(QStringLiteral("Language"), language);
+        load();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(m_frm->menuItem(QStringLiteral("mnuSprache"), i)->isChecked(), i == language);
+    }
+
     // The last steel comes back at start-up only when the options ask for it.
     void lastSteelAtStartup_data()
     {
