@@ -1452,7 +1452,47 @@ QAction *frmMain::menuItem(const QString &name, int index) const
 
 QMenu *frmMain::topMenu(int index) const { return index >= 0 && index < m_topMenus.size() ? m_topMenus[index] : nullptr; }
 
+namespace {
+
+// The window's own questions and notices in German, French and English, for when the language
+// table could not be read: an empty message box or exit question tells the user nothing.
+QString builtInText(qint32 number, qint32 language)
+{
+    struct Entry
+    {
+        qint32 number;
+        const char *texts[3];
+    };
+    static const Entry entries[] = {
+        {5, {"Bitte wählen Sie zuerst einen Werkstoff aus.", "Veuillez d'abord sélectionner un matériau.",
+             "Please select a material first."}},
+        {15, {"Für diesen Werkstoff sind keine Informationstexte vorhanden.",
+              "Aucun texte d'information n'est disponible pour ce matériau.",
+              "No information text is available for this material."}},
+        {41, {"Möchten Sie das Programm beenden?", "Voulez-vous quitter le programme ?",
+              "Do you want to exit the program?"}},
+        {69, {"Verbunden", "Connecté", "Connected"}},
+        {70, {"Nicht verbunden", "Non connecté", "Not connected"}},
+    };
+    const int column = language == 1 ? 1 : language == 2 ? 2 : 0;
+    for (const Entry &e : entries) {
+        if (e.number == number)
+            return QString::fromUtf8(e.texts[column]);
+    }
+    return QString();
+}
+
+} // namespace
+
 QString frmMain::text(qint32 number) const
 {
-    return gLanguage ? gLanguage->Text(number) : QString();
+    const QString t = gLanguage ? gLanguage->Text(number) : QString();
+    if (!t.isEmpty())
+        return t;
+    qint32 language = 0;
+    try {
+        language = LocalSettings::instance().Language();
+    } catch (const Failure &) {
+    }
+    return builtInText(number, language);
 }

@@ -1,0 +1,183 @@
+#include "app/shell/Deklarationen.h"
+#include "app/shell/Quarvis.h"
+#include "app/shell/ShowError.h"
+#include "app/shell/frmError.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/frmNewVersion.h"
+#include "objects/connection/Application.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/common/SystemTools.h"
+#include "platform/core/Variant.h"
+#include "platform/dao/Database.h"
+#include "platform/widgets/ListBar.h"
+#include "platform/widgets/ScriptedUiServices.h"
+#include "tools/DataFolderBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Start-up on a data folder that is missing, empty or damaged: messages instead of a crash or a
+// box nobody can answer, and the window either runs without a connection or is not opened.
+class TestDamagedDataFolder : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    QStringList m_errors;
+    std::unique_ptr<ScriptedUiServices> m_ui;
+    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
+
+    void buildFolder()
+    {
+        DataFolderBuilder::Options options;
+        QString error;
+        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder, options, &error),
+                 qPrintable(error));
+    }
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(m_folder + name);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    void truncateFile(const QString &name)
+    {
+        QFile f(m_folder + name);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() / 3));
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_folder = m_dir->path() + QLatin1Char('/');
+        m_errors.clear();
+        m_ui = std::make_unique<ScriptedUiServices>();
+        m_scope = std::make_unique<ScriptedUiServices::Scope>(*m_ui);
+        SystemTools::setClock([] { return QDate(2013, 6, 30); });
+        frmNewVersion::setPresenter([](frmNewVersion &) {});
+        setErrorWindowPresenter([this](frmError &w) {
+            m_errors << w.txtError(3)->text();
+        });
+    }
+    void cleanup()
+    {
+        if (gMainWindow) {
+            QPointer<frmMain> w = gMainWindow.data();
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        m_scope.reset();
+        m_ui.reset();
+        setErrorWindowPresenter(nullptr);
+        frmNewVersion::setPresenter(nullptr);
+        SystemTools::setClock(nullptr);
+        LocalSettings::setDataFolder(QString());
+    }
+
+    void start_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("error");
+        const QString notFound = QStringLiteral("Could not find file");
+        const QString notDatabase = QStringLiteral("Unrecognized database format");
+        const QString workgroup = QStringLiteral("workgroup information file");
+        QTest::newRow("folder missing") << QStringLiteral("nofolder") << QStringLiteral("german.txt");
+        QTest::newRow("folder empty") << QStringLiteral("empty") << QStringLiteral("german.txt");
+        QTest::newRow("catalogue missing") << QStringLiteral("rm:Quarvik.MDB") << notFound;
+        QTest::newRow("catalogue garbage") << QStringLiteral("garbage:Quarvik.MDB") << notDatabase;
+        QTest::newRow("catalogue truncated") << QStringLiteral("truncate:Quarvik.MDB") << notDatabase;
+        QTest::newRow("filter missing") << QStringLiteral("rm:Filter.mdb") << notFound;
+        QTest::newRow("filter garbage") << QStringLiteral("garbage:Filter.mdb") << notDatabase;
+        QTest::newRow("filter truncated") << QStringLiteral("truncate:Filter.mdb") << notDatabase;
+        QTest::newRow("language table missing") << QStringLiteral("rm:Daten/german.txt") << QStringLiteral("german.txt");
+        QTest::newRow("workgroup missing") << QStringLiteral("rm:QV2010.LG") << workgroup;
+        QTest::newRow("workgroup garbage") << QStringLiteral("garbage:QV2010.LG") << workgroup;
+        QTest::newRow("workgroup wrong password") << QStringLiteral("password:QV2010.LG")
+                                                 << QStringLiteral("account name or password");
+        QTest::newRow("marker missing") << QStringLiteral("rm:000.dat") << notFound;
+        QTest::newRow("marker garbage") << QStringLiteral("garbage:000.dat") << notDatabase;
+    }
+    // One error window naming the fault; the window still opens, not connected, every view and
+    // search page can be asked for, every message it shows has a text, and it closes.
+    void start()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, error);
+        if (damage == QLatin1String("nofolder")) {
+            m_folder += QStringLiteral("absent/");
+        } else if (damage != QLatin1String("empty")) {
+            buildFolder();
+            const QString what = damage.section(QLatin1Char(':'), 0, 0);
+            const QString name = damage.section(QLatin1Char(':'), 1);
+            if (what == QLatin1String("rm")) {
+                QVERIFY(QFile::remove(m_folder + name));
+            } else if (what == QLatin1String("garbage")) {
+                writeFile(name, QByteArray(5000, 'x'));
+            } else if (what == QLatin1String("password")) {
+                auto db = Database::open(m_folder + name, false, false);
+                db->Execute(QStringLiteral("UPDATE tabAccounts SET Hash = ?"), {Variant(QStringLiteral("00"))});
+                db->Close();
+            } else {
+                truncateFile(name);
+            }
+        }
+        const bool noIni = !QFile::exists(m_folder + QStringLiteral("Quarv2010.ini"));
+        LocalSettings::setDataFolder(m_folder);
+        ScriptedUiServices &ui = *m_ui;
+
+        QVERIFY(Quarvis::Main());
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors[0].contains(error), qPrintable(m_errors[0]));
+        QCOMPARE(ui.messages.size(), noIni ? 1 : 0);
+        QVERIFY(gMainWindow);
+        QVERIFY(gMainWindow->isVisible());
+        QVERIFY(!gMainWindow->application()->LoggedIn());
+
+        frmMain *w = gMainWindow.data();
+        QVERIFY(!w->panelText(QStringLiteral("LINKS")).isEmpty());
+        for (int i = 0; i < 3; ++i)
+            w->menuItem(QStringLiteral("mnuSuchen"), i)->trigger();
+        for (int i = 0; i < 7; ++i)
+            w->menuItem(QStringLiteral("mnuUebersicht"), i)->trigger();
+        for (int g = 1; g <= w->SSListBar1()->GroupCount(); ++g) {
+            w->SSListBar1()->setCurrentGroup(g);
+            for (int i = 1; i <= w->SSListBar1()->ItemCount(); ++i)
+                emit w->SSListBar1()->ItemClick(w->SSListBar1()->Item(i));
+        }
+        for (Qt::Key k : {Qt::Key_I, Qt::Key_S})
+            QTest::keyClick(w, k, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY(ui.messages.size() > (noIni ? 1 : 0));
+        for (const auto &m : ui.messages)
+            QVERIFY2(!m.prompt.trimmed().isEmpty(), "a message box without text");
+        QVERIFY(!ui.IsBusy());
+
+        // With confirmation on, the exit question has a text too; "No" keeps the window.
+        LocalSettings::instance().setConfirmExit(1);
+        ui.messages.clear();
+        ui.msgBoxAnswers.enqueue(UiServices::vbNo);
+        w->close();
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY(!ui.messages[0].prompt.isEmpty());
+        QVERIFY(w->isVisible());
+        ui.msgBoxAnswers.enqueue(UiServices::vbYes);
+        QPointer<frmMain> window = w;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+    }
+};
+
+QTEST_MAIN(TestDamagedDataFolder)
+#include "tst_damageddatafolder.moc"
