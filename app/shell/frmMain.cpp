@@ -1310,8 +1310,11 @@ void frmMain::Form_KeyDown(int keyCode, int shift)
             if (keyCode == Qt::Key_I) {
                 QString count;
                 if (m_viewIndex == 1) {
-                    if (gMaterialList)
-                        gMaterialList->MoveLast();
+                    // An empty list has no last record; its count is shown all the same.
+                    attempt([] {
+                        if (gMaterialList)
+                            gMaterialList->MoveLast();
+                    });
                     count = QStringLiteral("Anzahl der Bezeichnungen = ") + QString::number(m_selection->Count());
                     if (m_selection->IsFilter())
                         count += QStringLiteral("; Gefiltert = ") + QString::number(m_selection->FilterCount());

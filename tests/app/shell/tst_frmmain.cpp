@@ -617,6 +617,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("I on selection") << QStringLiteral("AUSWAHL") << int(Qt::Key_I)
                                         << QStringLiteral("Anzahl der Bezeichnungen = 1234; Gefiltert = 56") << QString();
+        // An empty designation list has no last record to move to; the count is shown all the same.
+        QTest::newRow("I on selection, empty list")
+            << QStringLiteral("AUSWAHL") << int(Qt::Key_I)
+            << QStringLiteral("Anzahl der Bezeichnungen = 1234; Gefiltert = 56") << QStringLiteral("empty list");
         QTest::newRow("I on composition") << QStringLiteral("CHEM_ANALYSE") << int(Qt::Key_I)
                                           << QStringLiteral("Anzahl der Analysen = *") << QString();
         QTest::newRow("I on comparison") << QStringLiteral("NORMENVERGLEICH") << int(Qt::Key_I)
@@ -639,6 +643,8 @@ private slots:
         m_frm->OpenListItem(item(key));
         m_frm->setPanelText(QStringLiteral("RECHTS"), QStringLiteral("before"));
         m_ui.messages.clear();
+        if (message == QLatin1String("empty list"))
+            gMaterialList = Recordset::fromRows({QStringLiteral("Id_Stahl")}, {});
         // Through the window's own look at the keys, before any control.
         QTest::keyClick(m_frm.get(), Qt::Key(keyCode), Qt::ControlModifier | Qt::ShiftModifier);
         if (panel.endsWith(QLatin1Char('*'))) {
@@ -652,6 +658,8 @@ private slots:
         }
         if (message == QLatin1String("folder"))
             QCOMPARE(messages(), QStringList{m_folder});
+        else if (message == QLatin1String("empty list"))
+            QVERIFY(m_ui.messages.isEmpty() && m_errors.isEmpty());
         else
             QVERIFY(m_ui.messages.isEmpty());
     }
