@@ -1,0 +1,159 @@
+#include "app/browse/uctlMaterialList.h"
+#include "app/shell/Deklarationen.h"
+#include "app/shell/Quarvis.h"
+#include "app/shell/ShowError.h"
+#include "app/shell/frmError.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/frmNewVersion.h"
+#include "objects/connection/Application.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/common/SystemTools.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ScriptedUiServices.h"
+#include "tools/DataFolderBuilder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The whole program closed and started again on the same data folder: what the user chose comes back.
+class TestRestart : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_folder;
+    QStringList m_errors;
+
+    void setSetting(const QString &key, const QVariant &value)
+    {
+        QSettings ini(m_folder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Settings/") + key, value);
+        ini.sync();
+        LocalSettings::setDataFolder(m_folder);
+    }
+    static bool closeWindow()
+    {
+        QPointer<frmMain> w = gMainWindow.data();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return w.isNull();
+    }
+    // Picks the designation in row `row` of the full list by keyboard.
+    static QString pick(int row)
+    {
+        auto *box = gMainWindow->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+        box->setFocus();
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        auto *grid = gMainWindow->findChild<FlexGrid *>(QStringLiteral("grdMaterials"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QWidget *view = QApplication::focusWidget();
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        const QString designation = grid->TextMatrix(grid->Row(), 0);
+        QTest::keyClick(view, Qt::Key_Return);
+        return designation;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = m_dir.path() + QLatin1Char('/');
+        DataFolderBuilder::Options options;
+        QString error;
+        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder, options, &error),
+                 qPrintable(error));
+        SystemTools::setClock([] { return QDate(2013, 6, 30); });
+        frmNewVersion::setPresenter([](frmNewVersion &) {});
+        setErrorWindowPresenter([this](frmError &w) { m_errors << w.txtError(3)->text(); });
+    }
+    void cleanupTestCase()
+    {
+        setErrorWindowPresenter(nullptr);
+        frmNewVersion::setPresenter(nullptr);
+        SystemTools::setClock(nullptr);
+        LocalSettings::setDataFolder(QString());
+    }
+    void init() { m_errors.clear(); }
+    void cleanup()
+    {
+        if (gMainWindow) {
+            ScriptedUiServices ui;
+            ScriptedUiServices::Scope scope(ui);
+            closeWindow();
+        }
+    }
+
+    void lastSteel_data()
+    {
+        QTest::addColumn<int>("activateLast");
+        QTest::newRow("brought back") << 1;
+        QTest::newRow("not asked for") << 0;
+    }
+    void lastSteel()
+    {
+        QFETCH(int, activateLast);
+        setSetting(QStringLiteral("ActivateLastSteel"), activateLast);
+        setSetting(QStringLiteral("ConfirmExit"), 0);
+        ScriptedUiServices ui;
+        ScriptedUiServices::Scope scope(ui);
+
+        QVERIFY(Quarvis::Main());
+        QVERIFY(QTest::qWaitForWindowExposed(gMainWindow.data()));
+        QApplication::setActiveWindow(gMainWindow.data());
+        QVERIFY2(gMainWindow->application()->LoggedIn(), qPrintable(m_errors.join(QLatin1Char('|'))));
+        const QString designation = pick(7);
+        QVERIFY(gMainWindow->MaterialShown());
+        QCOMPARE(gMainWindow->currentSteelCaption().trimmed(), designation);
+        QVERIFY(closeWindow());
+
+        LocalSettings::setDataFolder(m_folder);
+        QVERIFY(Quarvis::Main());
+        QVERIFY(gMainWindow->application()->LoggedIn());
+        QCOMPARE(gMainWindow->MaterialShown(), activateLast == 1);
+        if (activateLast == 1)
+            QCOMPARE(gMainWindow->currentSteelCaption().trimmed(), designation);
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(closeWindow());
+    }
+
+    // The language stored in the settings is the one the window starts in.
+    void language_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<QString>("connected");
+        QTest::newRow("German") << 0 << QStringLiteral("&Datei") << QStringLiteral("Verbunden");
+        QTest::newRow("French") << 1 << QStringLiteral("&Fichier") << QStringLiteral("Connecté");
+        QTest::newRow("English") << 2 << QStringLiteral("&File") << QStringLiteral("Connected");
+    }
+    void language()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, connected);
+        setSetting(QStringLiteral("Language"), language);
+        setSetting(QStringLiteral("ConfirmExit"), 1);
+        ScriptedUiServices ui;
+        ScriptedUiServices::Scope scope(ui);
+        QVERIFY(Quarvis::Main());
+        QCOMPARE(gMainWindow->topMenu(0)->title(), fileMenu);
+        QCOMPARE(gMainWindow->panelText(QStringLiteral("LINKS")), connected);
+        QVERIFY(gMainWindow->menuItem(QStringLiteral("mnuSprache"), language)->isChecked());
+        ui.msgBoxAnswers.enqueue(UiServices::vbYes);
+        QVERIFY(closeWindow());
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages[0].style & UiServices::vbYesNo, int(UiServices::vbYesNo));
+        QCOMPARE(LocalSettings::instance().Language(), language);
+    }
+};
+
+QTEST_MAIN(TestRestart)
+#include "tst_restart.moc"
