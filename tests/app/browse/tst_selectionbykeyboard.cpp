@@ -13,7 +13,9 @@
 #include "tools/DataFolderBuilder.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,6 +151,38 @@ private slots:
         QVERIFY(gMainWindow->MaterialShown());
         QCOMPARE(gMainWindow->currentSteelCaption().trimmed(), designation);
         QVERIFY(!m_ui->IsBusy());
+    }
+    // Each filter chosen with the arrow keys narrows the list (a standard without designations empties it) on "Anzeige Aktualisieren" (Space),
+    // under the busy pointer; the reset brings the whole list back.
+    void filtersByKeys_data()
+    {
+        QTest::addColumn<QString>("combo");
+        for (const char *name : {"cboLand", "cboNormen", "cboStahlgruppe", "cboLieferfirma"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void filtersByKeys()
+    {
+        QFETCH(QString, combo);
+        m_errors.clear();
+        QLineEdit *box = searchBox();
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        const int all = list()->Count();
+        auto *choice = gMainWindow->findChild<QComboBox *>(combo);
+        QVERIFY(choice);
+        QTest::keyClick(choice, Qt::Key_Down);
+        QVERIFY(choice->currentIndex() > 0);
+        auto *refresh = gMainWindow->findChild<QPushButton *>(QStringLiteral("cmdAktualisieren"));
+        m_ui->busyCalls.clear();
+        QTest::keyClick(refresh, Qt::Key_Space);
+        QVERIFY(!m_ui->busyCalls.isEmpty() && m_ui->busyCalls.first());
+        QVERIFY(!m_ui->IsBusy());
+        const int filtered = list()->Count();
+        QTest::keyClick(gMainWindow->findChild<QPushButton *>(QStringLiteral("cmdFilterReset")), Qt::Key_Space);
+        QVERIFY2(filtered < all, qPrintable(choice->currentText()));
+        QCOMPARE(choice->currentIndex(), 0);
+        QCOMPARE(list()->Count(), all);
+        QVERIFY(m_errors.isEmpty());
     }
 };
 
