@@ -34,6 +34,8 @@ struct BusyPointer
 // Key codes of Page Up, Page Down, End, Home, Left, Up, Right and Down, in this order.
 constexpr int FirstMoveKey = 33;
 constexpr int LastMoveKey = 40;
+constexpr int EndKey = 35;
+constexpr int HomeKey = 36;
 
 int field(const Recordset &rec, const char *name)
 {
@@ -93,6 +95,9 @@ uctlMaterialList::uctlMaterialList(QWidget *parent)
         } else if (keyCode >= FirstMoveKey && keyCode <= LastMoveKey) {
             // Moving by keys shows the row that Enter chooses, as a click does.
             m_grid->setHighLight(FlexGrid::flexHighlightAlways);
+            // The list has one visible column: Home and End go to its first and last designation.
+            if ((keyCode == HomeKey || keyCode == EndKey) && m_grid->Rows() > m_grid->FixedRows())
+                m_grid->setRow(keyCode == HomeKey ? m_grid->FixedRows() : m_grid->Rows() - 1);
         }
     });
     connect(m_grid, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
