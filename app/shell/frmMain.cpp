@@ -1252,7 +1252,8 @@ void frmMain::ToolTipMouseMove()
 void frmMain::timerToolTip_Timer()
 {
     try {
-        QWidget *focus = QApplication::focusWidget();
+        // The window's own focus control: another window of the program may be the active one.
+        QWidget *focus = focusWidget();
         if (focus && (focus == m_selection || m_selection->isAncestorOf(focus))) {
             m_picToolTip->show();
             m_timerToolTip->stop();

@@ -817,6 +817,36 @@ private slots:
         QVERIFY(!m_frm->timerToolTip()->isActive());
     }
 
+    // Moved out of the pointer's way, the selection page's tooltip comes back on the next tick while
+    // the page holds the window's focus, also when another window of the program is active.
+    void toolTipBackOnSelection_data()
+    {
+        QTest::addColumn<bool>("otherActive");
+        QTest::newRow("main window active") << false;
+        QTest::newRow("other window active") << true;
+    }
+    void toolTipBackOnSelection()
+    {
+        QFETCH(bool, otherActive);
+        load();
+        m_frm->show();
+        m_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        selection()->setFocusPolicy(Qt::StrongFocus);
+        selection()->setFocus();
+        QWidget other;
+        if (otherActive) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        m_frm->ToolTipMouseMove();
+        QVERIFY(m_frm->picToolTip()->isHidden());
+        m_frm->timerToolTip_Timer();
+        QVERIFY(!m_frm->picToolTip()->isHidden());
+        QVERIFY(!m_frm->timerToolTip()->isActive());
+    }
+
     void statusTextFromPages()
     {
         load();
