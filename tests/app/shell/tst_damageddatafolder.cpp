@@ -154,6 +154,9 @@ private slots:
             for (int i = 1; i <= w->SSListBar1()->ItemCount(); ++i)
                 emit w->SSListBar1()->ItemClick(w->SSListBar1()->Item(i));
         }
+        // Without a connection there is nothing to search: the search box takes no input.
+        auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+        QVERIFY(box && !box->isEnabledTo(w));
         for (Qt::Key k : {Qt::Key_I, Qt::Key_S})
             QTest::keyClick(w, k, Qt::ControlModifier | Qt::ShiftModifier);
         QCoreApplication::processEvents();

@@ -112,7 +112,9 @@ private slots:
         const QString designation = pick(7);
         QVERIFY(gMainWindow->MaterialShown());
         QCOMPARE(gMainWindow->currentSteelCaption().trimmed(), designation);
+        ui.messages.clear();
         QVERIFY(closeWindow());
+        QVERIFY(ui.messages.isEmpty()); // confirmation is off
 
         LocalSettings::setDataFolder(m_folder);
         QVERIFY(Quarvis::Main());
