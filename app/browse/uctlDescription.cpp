@@ -55,6 +55,8 @@ uctlDescription::uctlDescription(QWidget *parent) : IPageDescription(parent)
         box->setObjectName(QStringLiteral("txtStahlinfo"));
         box->setProperty("controlIndex", i);
         box->setReadOnly(true);
+        // Shown texts: a click selects for copying, Tab passes them by on its way to the filters.
+        box->setFocusPolicy(Qt::ClickFocus);
         box->setFont(arial);
         if (Design[i].textHeight <= 315) {
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,6 +6,8 @@
 #include "app/shell/MaterialDisplayInfo.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -63,6 +65,30 @@ private slots:
         QCOMPARE(fields(), expected);
         m_info->Clear();
         QCOMPARE(fields(), QStringList(uctlDescription::FieldCount, QString()));
+    }
+
+    // Tab passes the shown texts by (the filters below are what the keyboard is for); a click
+    // still gives a field the focus, so its text can be selected and copied.
+    void fieldsTakeNoTabStop()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit(&window);
+        layout->addWidget(first);
+        m_page->setParent(&window);
+        layout->addWidget(m_page.get());
+        auto *last = new QLineEdit(&window);
+        layout->addWidget(last);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(last));
+        auto *field = m_page->findChildren<QPlainTextEdit *>().value(0);
+        QVERIFY(field);
+        QTest::mouseClick(field->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
+        m_page->setParent(nullptr);
     }
 
     // Only the symbols caption explains itself, at the top of the tooltip area; the other captions
