@@ -1,5 +1,7 @@
 #include "objects/search/CombinationResultBuilder.h"
 
+#include "objects/search/SmallestRecordset.h"
+
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
 
@@ -152,25 +154,6 @@ std::vector<RecordsetPtr> CombinationResultBuilder::collectRecordsets() const
     if (m_designationPerformed && m_includeDesignation && m_designation)
         arr.push_back(m_designation);
     return arr;
-}
-
-size_t CombinationResultBuilder::smallestRecordset(const std::vector<RecordsetPtr> &arr)
-{
-    size_t result = 0;
-    qint32 minimum = 0;
-    for (size_t i = 0; i < arr.size(); ++i) {
-        Recordset &rs = *arr[i];
-        if (rs.Bof() && rs.Eof())
-            return i;
-        rs.MoveLast();
-        const qint32 count = rs.RecordCount();
-        rs.MoveFirst();
-        if (i == 0 || count < minimum) {
-            result = i;
-            minimum = count;
-        }
-    }
-    return result;
 }
 
 bool CombinationResultBuilder::findOccurrence(Recordset &rs, const QString &key)

@@ -55,7 +55,6 @@ private:
     static bool recordsetPossible(bool performed, const RecordsetPtr &rec);
     bool combinationPossible() const;
     std::vector<RecordsetPtr> collectRecordsets() const;
-    static size_t smallestRecordset(const std::vector<RecordsetPtr> &arr);
     // A key as the recordsets hold it: numbers, unless a recordset keeps its keys as text.
     static bool existsInAll(const Variant &key, const std::vector<RecordsetPtr> &arr, size_t s, bool withSmallest);
     static bool findKey(Recordset &rs, const Variant &key);

@@ -1,5 +1,7 @@
 #include "objects/search/PropertySearch.h"
 
+#include "objects/search/SmallestRecordset.h"
+
 #include "objects/connection/Connection.h"
 #include "objects/material/XmlPropertyBagBuilder.h"
 #include "platform/common/LocalSettings.h"
@@ -17,25 +19,6 @@ constexpr int Snapshot = 4;
 constexpr int ForwardOnly = 8;
 
 const QString SteelColumn = QStringLiteral("Id_Stahl");
-
-size_t smallestRecordset(const std::vector<RecordsetPtr> &elements)
-{
-    size_t result = 0;
-    qint32 minimum = 0;
-    for (size_t i = 0; i < elements.size(); ++i) {
-        Recordset &rs = *elements[i];
-        if (rs.Bof() && rs.Eof())
-            return i;
-        rs.MoveLast();
-        const qint32 count = rs.RecordCount();
-        rs.MoveFirst();
-        if (i == 0 || count < minimum) {
-            result = i;
-            minimum = count;
-        }
-    }
-    return result;
-}
 
 // A Null steel is found nowhere.
 bool existsInAll(const Variant &steel, size_t s, const std::vector<RecordsetPtr> &elements)
