@@ -2,6 +2,7 @@
 
 #include "app/browse/uctlDescription.h"
 #include "app/browse/uctlInfo.h"
+#include "app/browse/uctlPropertiesView.h"
 #include "app/browse/uctlSelection.h"
 
 #include "app/shell/PlaceholderCompositionSearch.h"
@@ -34,7 +35,7 @@ IPageCompositionView *PageFactory::createCompositionView(QWidget *parent)
 }
 IPagePropertiesView *PageFactory::createPropertiesView(QWidget *parent)
 {
-    return blank(new PlaceholderPropertiesView(parent));
+    return new uctlPropertiesView(parent);
 }
 IPageSupplier *PageFactory::createSupplier(QWidget *parent) { return blank(new PlaceholderSupplier(parent)); }
 IPageStandardComparison *PageFactory::createStandardComparison(QWidget *parent)
