@@ -3,8 +3,8 @@
 #include "app/browse/uctlDescription.h"
 #include "app/browse/uctlInfo.h"
 #include "app/browse/uctlSelection.h"
+#include "app/composition/uctlCompositionSearch.h"
 
-#include "app/shell/PlaceholderCompositionSearch.h"
 #include "app/shell/PlaceholderCompositionView.h"
 #include "app/shell/PlaceholderPropertiesView.h"
 #include "app/shell/PlaceholderPropertySearch.h"
@@ -43,7 +43,7 @@ IPageStandardComparison *PageFactory::createStandardComparison(QWidget *parent)
 }
 IPageCompositionSearch *PageFactory::createCompositionSearch(QWidget *parent)
 {
-    return blank(new PlaceholderCompositionSearch(parent));
+    return new uctlCompositionSearch(parent);
 }
 IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent)
 {
