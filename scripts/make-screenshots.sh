@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the main window after start-up on the sample data folder, in German and in English,
 # taken from the real window under Xvfb: docs/mainwindow-german.png, docs/mainwindow-english.png.
+# Then the pages of 1.4301, each under the name of its view: docs/<page>-<language>.png.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
@@ -17,6 +18,12 @@ for lang in 0:german 2:english; do
   sed -i -e "s/^Language=.*/Language=$number/" -e "s/^StartCounter=.*/StartCounter=1/" "$ini"
   QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
     "$build/app/quarvik_screenshot" "$root/docs/mainwindow-$name.png"
-  rm -rf "$data"
   echo "docs/mainwindow-$name.png"
+  for page in composition:CHEM_ANALYSE suppliers:LIEFERFIRMEN standard-comparison:NORMENVERGLEICH; do
+    picture="docs/${page%%:*}-$name.png"
+    QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+      "$build/app/quarvik_screenshot" "$root/$picture" "${page##*:}" 1.4301
+    echo "$picture"
+  done
+  rm -rf "$data"
 done
