@@ -6,8 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" quarvik_screenshot quarvik_build_data
 mkdir -p "$root/docs"
 for lang in 0:german 2:english; do
   number="${lang%%:*}"
