@@ -2,11 +2,16 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Roster.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +34,11 @@ struct Child
 {
     pid_t pid = -1;
     int toChild = -1;
+    int fromChild = -1;
 
-    bool start(const QString &db)
+    // Opens the marker database, or joins the roster as `user` when one is given; reads the
+    // roster whenever asked (readRoster) and goes when told to.
+    bool start(const QString &db, const QString &user = QString())
     {
         int up[2], down[2];
         if (pipe(up) != 0 || pipe(down) != 0)
@@ -41,12 +49,21 @@ struct Child
             ::close(down[1]);
             char ok = '0';
             try {
-                DatabasePtr marker = Database::open(db, false, false);
+                DatabasePtr marker;
+                std::shared_ptr<RosterEntry> entry;
+                if (user.isEmpty())
+                    marker = Database::open(db, false, false);
+                else
+                    entry = RosterEntry::join(db, user, QStringLiteral("box"));
                 ok = '1';
                 (void)!::write(up[1], &ok, 1);
                 char c;
-                (void)!::read(down[0], &c, 1);
-                marker->Close();
+                while (::read(down[0], &c, 1) == 1) {
+                    Roster::users(db, nullptr);
+                    (void)!::write(up[1], &ok, 1);
+                }
+                if (marker)
+                    marker->Close();
             } catch (...) {
                 (void)!::write(up[1], &ok, 1);
             }
@@ -55,16 +72,21 @@ struct Child
         ::close(up[1]);
         ::close(down[0]);
         toChild = down[1];
+        fromChild = up[0];
         char ok = 0;
-        const bool started = ::read(up[0], &ok, 1) == 1 && ok == '1';
-        ::close(up[0]);
-        return started;
+        return ::read(fromChild, &ok, 1) == 1 && ok == '1';
+    }
+    bool readRoster()
+    {
+        char c = 'r';
+        return ::write(toChild, &c, 1) == 1 && ::read(fromChild, &c, 1) == 1;
     }
     void finish(bool kill)
     {
         if (kill)
             ::kill(pid, SIGKILL);
         ::close(toChild);
+        ::close(fromChild);
         int status = 0;
         waitpid(pid, &status, 0);
         pid = -1;
@@ -162,6 +184,93 @@ private slots:
         QCOMPARE(names(m_marker), QStringList{me});
         mine->Close();
         QCOMPARE(names(m_marker), QStringList());
+    }
+    // The roster file goes while a program is connected: a program starting now makes a new
+    // one, and the connected program stands in it again once it reads the roster.
+    void rosterLostWhileConnected_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("deleted") << "deleted";
+        QTest::newRow("moved away") << "moved";
+        QTest::newRow("cut to zero") << "cut";
+    }
+    void rosterLostWhileConnected()
+    {
+        QFETCH(QString, how);
+        const QString ldb = RosterEntry::lockFilePath(m_marker);
+        Child running;
+        QVERIFY(running.start(m_marker, QStringLiteral("early")));
+        if (how == QLatin1String("deleted"))
+            QVERIFY(QFile::remove(ldb));
+        else if (how == QLatin1String("moved"))
+            QVERIFY(QFile::rename(ldb, m_dir.filePath(QStringLiteral("moved.ldb"))));
+        else
+            QVERIFY(QFile::resize(ldb, 0));
+        auto starting = RosterEntry::join(m_marker, QStringLiteral("late"), QStringLiteral("box"));
+        QVERIFY(running.readRoster());
+        QStringList listed = names(m_marker);
+        listed.sort();
+        QCOMPARE(listed, (QStringList{QStringLiteral("early@box"), QStringLiteral("late@box")}));
+        // This program's own entry comes back the same way.
+        QVERIFY(QFile::resize(ldb, 0));
+        listed = names(m_marker);
+        QVERIFY(listed.contains(QStringLiteral("late@box")));
+        running.finish(false);
+        starting.reset();
+        QCOMPARE(names(m_marker), QStringList());
+        QFile::remove(m_dir.filePath(QStringLiteral("moved.ldb")));
+    }
+
+    // Each reason a program cannot enter the roster has its own message, naming the file and
+    // giving the system's reason; none leaves an empty roster file behind.
+    void joinFailures_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("every place taken") << "full" << 3050 << "All 255 places";
+        QTest::newRow("roster cannot be opened") << "directory" << 3050 << QString::fromLocal8Bit(strerror(EISDIR));
+        QTest::newRow("first write fails") << "write" << 3026 << QString::fromLocal8Bit(strerror(EFBIG));
+    }
+    void joinFailures()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("000.dat"));
+        const QString ldb = RosterEntry::lockFilePath(marker);
+        std::vector<std::shared_ptr<RosterEntry>> present;
+        if (cause == QLatin1String("full")) {
+            for (int i = 0; i < RosterEntry::MaxSlots; ++i)
+                present.push_back(RosterEntry::join(marker, QStringLiteral("u%1").arg(i), QString()));
+        } else if (cause == QLatin1String("directory")) {
+            QVERIFY(QDir().mkdir(ldb));
+        }
+        rlimit before {};
+        getrlimit(RLIMIT_FSIZE, &before);
+        if (cause == QLatin1String("write")) {
+            // Files may not grow: as on a full disk, the first write fails.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit none = before;
+            none.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &none);
+        }
+        int got = 0;
+        QString message;
+        try {
+            RosterEntry::join(marker, QStringLiteral("one-more"), QString());
+        } catch (const Failure &f) {
+            got = f.Number();
+            message = f.Description();
+        }
+        setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(got, number);
+        QVERIFY2(message.contains(text), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(ldb)), qPrintable(message));
+        if (cause == QLatin1String("write"))
+            QVERIFY(!QFileInfo::exists(ldb));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".new")), QStringList());
     }
 };
 
