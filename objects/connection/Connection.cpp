@@ -33,6 +33,7 @@ void Connection::connectDB()
             m_markerDatabase = SqlHelper::openDatabase(m_workspace, settings.DataFolder() + marker, false, false);
         else if (mode == 3 || mode == 4)
             m_markerDatabase = SqlHelper::openDatabase(m_workspace, settings.MarkerFolder() + marker, false, false);
+        refuseForeignMarker();
 
         const bool exclusive = mode == 1;
         const QString databaseFolder = settings.DatabaseFolder();
@@ -64,6 +65,19 @@ void Connection::connectDB()
                   QStringLiteral("connectDB"));
         emit Error(err);
     }
+}
+
+// An empty or foreign file in the marker's place would let this program in without a roster
+// entry: it is refused as a damaged one is.
+void Connection::refuseForeignMarker() const
+{
+    if (!m_markerDatabase || m_markerDatabase->InRoster())
+        return;
+    const RecordsetPtr tables = m_markerDatabase->OpenRecordset(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'tabMarker'"));
+    if (tables->Field(0).toLongLong() == 0)
+        throw Failure(3343, QStringLiteral("Unrecognized database format '%1'.").arg(m_markerDatabase->Name()),
+                      QStringLiteral("Connection"), QStringLiteral("connectDB"));
 }
 
 void Connection::release() noexcept

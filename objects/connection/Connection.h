@@ -59,6 +59,7 @@ signals:
 
 private:
     void connectDB();
+    void refuseForeignMarker() const;
     void release() noexcept;
 
     bool m_loggedIn = false;
