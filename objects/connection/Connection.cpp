@@ -4,6 +4,9 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
 
+#include <QDir>
+#include <QSet>
+
 Connection::Connection(QObject *parent) : QObject(parent)
 {
 }
@@ -33,7 +36,10 @@ void Connection::connectDB()
             m_markerDatabase = SqlHelper::openDatabase(m_workspace, settings.DataFolder() + marker, false, false);
         else if (mode == 3 || mode == 4)
             m_markerDatabase = SqlHelper::openDatabase(m_workspace, settings.MarkerFolder() + marker, false, false);
-        refuseForeignMarker();
+        // An empty or foreign file in the marker's place would let this program in without a
+        // roster entry.
+        if (m_markerDatabase && !m_markerDatabase->InRoster())
+            requireTables(*m_markerDatabase, {"tabMarker"});
 
         const bool exclusive = mode == 1;
         const QString databaseFolder = settings.DatabaseFolder();
@@ -44,6 +50,9 @@ void Connection::connectDB()
                                                    exclusive, true);
         if (!m_database)
             return;
+        requireTables(*m_database, {"tabStahl", "tabStahlbez", "tabStahlbezVorkommen", "tabLand", "tabNorm"});
+        if (m_filterDatabase)
+            requireTables(*m_filterDatabase, {"tabSuchliste", "tabNorm"});
         m_loggedIn = true;
     } catch (const Failure &f) {
         // Whatever opened before the failure goes again: in install mode 1 a database left open
@@ -67,17 +76,22 @@ void Connection::connectDB()
     }
 }
 
-// An empty or foreign file in the marker's place would let this program in without a roster
-// entry: it is refused as a damaged one is.
-void Connection::refuseForeignMarker() const
+void Connection::requireTables(::Database &db, std::initializer_list<const char *> tables)
 {
-    if (!m_markerDatabase || m_markerDatabase->InRoster())
-        return;
-    const RecordsetPtr tables = m_markerDatabase->OpenRecordset(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'tabMarker'"));
-    if (tables->Field(0).toLongLong() == 0)
-        throw Failure(3343, QStringLiteral("Unrecognized database format '%1'.").arg(m_markerDatabase->Name()),
-                      QStringLiteral("Connection"), QStringLiteral("connectDB"));
+    // An empty or foreign file opens like a database; without this every later query would fail
+    // on a missing table instead of the connect naming the file.
+    QSet<QString> present;
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    for (; !rs->Eof(); rs->MoveNext())
+        present.insert(rs->Field(QStringLiteral("name")).toInvariantString().toLower());
+    rs->Close();
+    for (const char *table : tables) {
+        if (!present.contains(QString::fromLatin1(table).toLower()))
+            throw Failure(3343,
+                          QStringLiteral("Unrecognized database format '%1': the table %2 is missing.")
+                              .arg(QDir::toNativeSeparators(db.Name()), QString::fromLatin1(table)),
+                          QStringLiteral("Connection"), QStringLiteral("connectDB"));
+    }
 }
 
 void Connection::release() noexcept

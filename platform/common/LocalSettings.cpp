@@ -125,6 +125,11 @@ QString LocalSettings::fileName() const
     return m_settings->fileName();
 }
 
+bool LocalSettings::saved() const
+{
+    return m_settings->status() == QSettings::NoError && m_settings->isWritable();
+}
+
 QString LocalSettings::text(const char *key) const
 {
     const auto pending = m_pending.constFind(QLatin1String(key));
