@@ -1,4 +1,5 @@
 #include "platform/common/LocalSettings.h"
+#include "tests/platform/core/OtherProgram.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,61 +12,24 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 // Another program that holds one of the settings file's locks and hangs until told to go.
-struct HangingProgram
+bool startHanging(OtherProgram &other, const QString &folder, bool settingsObjectLock)
 {
-    pid_t pid = -1;
-    int toChild = -1;
-
-    bool start(const QString &folder, bool settingsObjectLock)
-    {
-        int up[2], down[2];
-        if (pipe(up) != 0 || pipe(down) != 0)
-            return false;
-        pid = fork();
-        if (pid == 0) {
-            ::close(up[0]);
-            ::close(down[1]);
-            char ok = '0';
-            QLockFile lockFile(folder + QStringLiteral("Quarv2010.ini.lock"));
-            int fd = -1;
-            if (settingsObjectLock) {
-                ok = lockFile.tryLock(0) ? '1' : '0';
-            } else {
-                fd = ::open(QFile::encodeName(folder + QStringLiteral("Quarv2010.lck")).constData(), O_RDWR | O_CREAT, 0666);
-                ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? '1' : '0';
-            }
-            (void)!::write(up[1], &ok, 1);
-            char c;
-            (void)!::read(down[0], &c, 1);
+    const QString lockFile = folder + QStringLiteral("Quarv2010.ini.lock");
+    return other.start(
+        [=] {
             if (settingsObjectLock)
-                lockFile.unlock();
-            _exit(0);
-        }
-        ::close(up[1]);
-        ::close(down[0]);
-        toChild = down[1];
-        char ok = 0;
-        const bool started = ::read(up[0], &ok, 1) == 1 && ok == '1';
-        ::close(up[0]);
-        return started;
-    }
-    void stop()
-    {
-        if (pid <= 0)
-            return;
-        ::close(toChild);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-    }
-    ~HangingProgram() { stop(); }
-};
+                return (new QLockFile(lockFile))->tryLock(0);   // held until the child ends
+            const int fd = ::open(QFile::encodeName(folder + QStringLiteral("Quarv2010.lck")).constData(),
+                                  O_RDWR | O_CREAT, 0666);
+            return fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+        },
+        {}, [=] { QFile::remove(lockFile); });
+}
 
 ino_t inodeOf(const QString &path)
 {
@@ -218,8 +182,8 @@ private slots:
         LocalSettings::reset();
         const QString ini = m_folder + QStringLiteral("Quarv2010.ini");
         const ino_t written = inodeOf(ini);
-        HangingProgram other;
-        QVERIFY(other.start(m_folder, true));
+        OtherProgram other;
+        QVERIFY(startHanging(other, m_folder, true));
         QElapsedTimer clock;
         clock.start();
         LocalSettings::instance().setApplicationPath(QStringLiteral("/opt/quarvik/"));
@@ -240,8 +204,8 @@ private slots:
     {
         QFETCH(bool, settingsObjectLock);
         LocalSettings::instance().setLanguage(0);
-        HangingProgram other;
-        QVERIFY(other.start(m_folder, settingsObjectLock));
+        OtherProgram other;
+        QVERIFY(startHanging(other, m_folder, settingsObjectLock));
         QElapsedTimer clock;
         clock.start();
         LocalSettings::instance().setLanguage(2);

@@ -1,6 +1,7 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Workspace.h"
+#include "tests/platform/core/OtherProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,53 +30,6 @@ int failureOf(const std::function<void()> &f, QString *message = nullptr)
     }
     return 0;
 }
-
-// A second program that opens the file and holds it until told to go.
-struct OtherProgram
-{
-    pid_t pid = -1;
-    int toChild = -1;
-
-    bool start(const QString &path, bool exclusive)
-    {
-        int up[2], down[2];
-        if (pipe(up) != 0 || pipe(down) != 0)
-            return false;
-        pid = fork();
-        if (pid == 0) {
-            ::close(up[0]);
-            ::close(down[1]);
-            char ok = '0';
-            try {
-                DatabasePtr db = Database::open(path, exclusive, true);
-                ok = '1';
-                (void)!::write(up[1], &ok, 1);
-                char c;
-                (void)!::read(down[0], &c, 1);
-            } catch (...) {
-                (void)!::write(up[1], &ok, 1);
-            }
-            _exit(0);
-        }
-        ::close(up[1]);
-        ::close(down[0]);
-        toChild = down[1];
-        char ok = 0;
-        const bool started = ::read(up[0], &ok, 1) == 1 && ok == '1';
-        ::close(up[0]);
-        return started;
-    }
-    void stop()
-    {
-        if (pid <= 0)
-            return;
-        ::close(toChild);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-    }
-    ~OtherProgram() { stop(); }
-};
 
 // The bytes of a new database file made by `sql`.
 QByteArray databaseBytes(const QString &path, const QString &sql)
@@ -180,7 +134,11 @@ private slots:
         OtherProgram other;
         DatabasePtr first;
         if (otherProgram)
-            QVERIFY(other.start(m_db, firstExclusive));
+            QVERIFY(other.start([&] {
+                static DatabasePtr held;
+                held = Database::open(m_db, firstExclusive, true);
+                return true;
+            }));
         else
             first = Database::open(m_db, firstExclusive, true);
         QString message;

@@ -1,6 +1,7 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Roster.h"
+#include "tests/platform/core/OtherProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,75 +30,6 @@ QStringList names(const QString &db)
     return out;
 }
 
-// Another program that opens the marker database and stays until it is told to go or killed.
-struct Child
-{
-    pid_t pid = -1;
-    int toChild = -1;
-    int fromChild = -1;
-
-    // Opens the marker database, or joins the roster as `user` when one is given; reads the
-    // roster whenever asked (readRoster) and goes when told to.
-    bool start(const QString &db, const QString &user = QString())
-    {
-        int up[2], down[2];
-        if (pipe(up) != 0 || pipe(down) != 0)
-            return false;
-        pid = fork();
-        if (pid == 0) {
-            ::close(up[0]);
-            ::close(down[1]);
-            char ok = '0';
-            try {
-                DatabasePtr marker;
-                std::shared_ptr<RosterEntry> entry;
-                if (user.isEmpty())
-                    marker = Database::open(db, false, false);
-                else
-                    entry = RosterEntry::join(db, user, QStringLiteral("box"));
-                ok = '1';
-                (void)!::write(up[1], &ok, 1);
-                char c;
-                while (::read(down[0], &c, 1) == 1) {
-                    Roster::users(db, nullptr);
-                    (void)!::write(up[1], &ok, 1);
-                }
-                if (marker)
-                    marker->Close();
-            } catch (...) {
-                (void)!::write(up[1], &ok, 1);
-            }
-            _exit(0);
-        }
-        ::close(up[1]);
-        ::close(down[0]);
-        toChild = down[1];
-        fromChild = up[0];
-        char ok = 0;
-        return ::read(fromChild, &ok, 1) == 1 && ok == '1';
-    }
-    bool readRoster()
-    {
-        char c = 'r';
-        return ::write(toChild, &c, 1) == 1 && ::read(fromChild, &c, 1) == 1;
-    }
-    void finish(bool kill)
-    {
-        if (kill)
-            ::kill(pid, SIGKILL);
-        ::close(toChild);
-        ::close(fromChild);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-    }
-    ~Child()
-    {
-        if (pid > 0)
-            finish(true);
-    }
-};
-
 } // namespace
 
 class TestRoster : public QObject
@@ -105,6 +37,24 @@ class TestRoster : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     QString m_marker;
+
+    // Another program: opens the marker database, or joins the roster as `user` when one is
+    // given; reads the roster at each request.
+    bool startOther(OtherProgram &other, const QString &user = QString())
+    {
+        const QString marker = m_marker;
+        return other.start(
+            [=] {
+                static DatabasePtr db;
+                static std::shared_ptr<RosterEntry> entry;
+                if (user.isEmpty())
+                    db = Database::open(marker, false, false);
+                else
+                    entry = RosterEntry::join(marker, user, QStringLiteral("box"));
+                return true;
+            },
+            [=] { Roster::users(marker, nullptr); });
+    }
 
 private slots:
     void initTestCase()
@@ -176,11 +126,11 @@ private slots:
     {
         QFETCH(bool, killed);
         DatabasePtr mine = Database::open(m_marker, false, false);
-        Child child;
-        QVERIFY(child.start(m_marker));
+        OtherProgram child;
+        QVERIFY(startOther(child));
         const QString me = RosterEntry::currentUser() + QLatin1Char('@') + RosterEntry::machineName();
         QCOMPARE(names(m_marker), (QStringList{me, me}));
-        child.finish(killed);
+        child.stop(killed);
         QCOMPARE(names(m_marker), QStringList{me});
         mine->Close();
         QCOMPARE(names(m_marker), QStringList());
@@ -198,8 +148,8 @@ private slots:
     {
         QFETCH(QString, how);
         const QString ldb = RosterEntry::lockFilePath(m_marker);
-        Child running;
-        QVERIFY(running.start(m_marker, QStringLiteral("early")));
+        OtherProgram running;
+        QVERIFY(startOther(running, QStringLiteral("early")));
         if (how == QLatin1String("deleted"))
             QVERIFY(QFile::remove(ldb));
         else if (how == QLatin1String("moved"))
@@ -207,7 +157,7 @@ private slots:
         else
             QVERIFY(QFile::resize(ldb, 0));
         auto starting = RosterEntry::join(m_marker, QStringLiteral("late"), QStringLiteral("box"));
-        QVERIFY(running.readRoster());
+        QVERIFY(running.request());
         QStringList listed = names(m_marker);
         listed.sort();
         QCOMPARE(listed, (QStringList{QStringLiteral("early@box"), QStringLiteral("late@box")}));
@@ -215,7 +165,7 @@ private slots:
         QVERIFY(QFile::resize(ldb, 0));
         listed = names(m_marker);
         QVERIFY(listed.contains(QStringLiteral("late@box")));
-        running.finish(false);
+        running.stop();
         starting.reset();
         QCOMPARE(names(m_marker), QStringList());
         QFile::remove(m_dir.filePath(QStringLiteral("moved.ldb")));
