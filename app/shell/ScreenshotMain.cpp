@@ -1,10 +1,18 @@
 // Starts the program as usual and saves a picture of its main window from the screen, for the
-// documentation. Usage: quarvik_screenshot <png file> (run under an X server, e.g. Xvfb).
+// documentation. Usage: quarvik_screenshot <png file> [<designation> <view key>] (run under an X
+// server, e.g. Xvfb). With a designation, the steel is found and chosen on the selection page as a
+// user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened.
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlSelection.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/frmMain.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ListBar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -21,6 +29,20 @@ int main(int argc, char *argv[])
     const QString file = QString::fromLocal8Bit(argv[1]);
     if (!Quarvis::Main())
         return 1;
+    if (argc >= 4 && gMainWindow) {
+        auto *selection = static_cast<uctlSelection *>(gMainWindow->uctlSelection());
+        if (auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen")))
+            box->setText(QString::fromLocal8Bit(argv[2]));
+        selection->Search();
+        QWidget *list = selection->materialList()->grid()->focusProxy();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(list, &enter);
+        if (!gMainWindow->MaterialShown()) {
+            std::fprintf(stderr, "no steel chosen for %s\n", argv[2]);
+            return 1;
+        }
+        gMainWindow->OpenListItem(gMainWindow->SSListBar1()->Item(QString::fromLatin1(argv[3])));
+    }
     int rc = 1;
     QTimer::singleShot(1500, &app, [&] {
         if (gMainWindow) {
