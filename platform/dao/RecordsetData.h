@@ -91,7 +91,6 @@ private:
     qint32 groupHead(int column, const Variant &value) const;
 
     QStringList m_columns;
-    QHash<QString, int> m_byName;   // case-folded name -> first column of that name
     qint32 m_rows = 0;
     std::vector<Column> m_data;
     mutable std::vector<std::unique_ptr<FindIndex>> m_indexes;
