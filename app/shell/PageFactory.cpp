@@ -10,7 +10,6 @@
 #include "app/combination/frmErgebniskombination.h"
 #include "app/composition/uctlCompositionSearch.h"
 
-#include "app/shell/PlaceholderPropertiesView.h"
 #include "app/shell/PlaceholderPropertySearch.h"
 
 namespace {

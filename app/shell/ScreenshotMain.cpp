@@ -3,12 +3,19 @@
 // server, e.g. Xvfb). With a designation, the steel is found and chosen on the selection page as a
 // user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened. The single
 // argument composition-simple or composition-advanced shows a composition search with hits instead,
-// and combination the result-combination window with the composition and designation results.
+// combination the result-combination window with the composition and designation results;
+// dialog-options, dialog-about, dialog-users or dialog-export shows that dialog over the window.
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/combination/CombinationScreenshot.h"
 #include "app/composition/CompositionScreenshot.h"
 #include "app/shell/Deklarationen.h"
+#include "app/shell/ExportFolder.h"
+#include "app/shell/dlgBenutzer.h"
+#include "app/shell/dlgInfo.h"
+#include "app/shell/dlgOptionen.h"
+#include "app/shell/dlgSteuerdatei.h"
+#include "objects/connection/Application.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/frmMain.h"
 #include "platform/widgets/FlexGrid.h"
@@ -50,16 +57,34 @@ int main(int argc, char *argv[])
     }
     int rc = 1;
     const QString scene = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QPointer<QDialog> dialog;
     QPointer<QWidget> shown;
     QTimer::singleShot(1000, &app, [&] {
         if (gMainWindow && scene.startsWith(QStringLiteral("composition-")))
             prepareCompositionScreenshot(*gMainWindow, scene == QStringLiteral("composition-advanced"));
         if (gMainWindow && scene == QStringLiteral("combination"))
             shown = prepareCombinationScreenshot(*gMainWindow);
+        if (!gMainWindow)
+            return;
+        if (scene == QLatin1String("dialog-options")) {
+            dialog = new dlgOptionen(gMainWindow);
+        } else if (scene == QLatin1String("dialog-about")) {
+            dialog = new dlgInfo(gMainWindow);
+        } else if (scene == QLatin1String("dialog-users")) {
+            auto *users = new dlgBenutzer(gMainWindow);
+            users->setUsers(gMainWindow->application()->Users());
+            dialog = users;
+        } else if (scene == QLatin1String("dialog-export")) {
+            auto *export_ = new dlgSteuerdatei(gMainWindow);
+            export_->setFilename(exportFolder() + QStringLiteral("suppliers.txt"));
+            dialog = export_;
+        }
+        if (dialog)
+            dialog->show();
     });
     QTimer::singleShot(2500, &app, [&] {
         if (gMainWindow) {
-            const QRect frame = gMainWindow->frameGeometry();
+            const QRect frame = dialog ? dialog->frameGeometry() : gMainWindow->frameGeometry();
             const QPixmap screen = gMainWindow->screen()->grabWindow(0);
             // A window of its own is drawn by itself: without a window manager it may lie anywhere.
             if ((shown ? shown->grab() : screen.copy(frame)).save(file))
