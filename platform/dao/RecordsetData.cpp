@@ -235,6 +235,15 @@ Variant RecordsetData::value(qint32 row, int column) const
     return Variant::null();
 }
 
+bool RecordsetData::textUtf8(qint32 row, int column, std::string_view &utf8) const
+{
+    const Column &c = m_data[size_t(column)];
+    if (c.typeAt(row) != CellType::Text)
+        return false;
+    utf8 = c.textAt(row);
+    return true;
+}
+
 std::size_t RecordsetData::hashOfCell(const Column &c, qint32 row)
 {
     switch (c.typeAt(row)) {
