@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the main window after start-up on the sample data folder, in German and in English,
-# taken from the real window under Xvfb: docs/mainwindow-german.png, docs/mainwindow-english.png.
+# taken from the real window under Xvfb: docs/mainwindow-german.png, docs/mainwindow-english.png;
+# further pages below.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
@@ -19,4 +20,17 @@ for lang in 0:german 2:english; do
     "$build/app/quarvik_screenshot" "$root/docs/mainwindow-$name.png"
   rm -rf "$data"
   echo "docs/mainwindow-$name.png"
+done
+# The property search page: tensile strength at least 1000 MPa searched, 42CrMo4's values shown
+# (docs/propertysearch-german.png, docs/propertysearch-english.png).
+for lang in 0:german 2:english; do
+  number="${lang%%:*}"
+  name="${lang##*:}"
+  data="$(mktemp -d)"
+  "$build/tools/quarvik_build_data" "$root/data" "$data" >/dev/null
+  sed -i -e "s/^Language=.*/Language=$number/" -e "s/^StartCounter=.*/StartCounter=1/" "$data/Quarv2010.ini"
+  QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" \
+    "$build/app/quarvik_screenshot" "$root/docs/propertysearch-$name.png" propertysearch
+  rm -rf "$data"
+  echo "docs/propertysearch-$name.png"
 done

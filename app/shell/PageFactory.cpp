@@ -3,11 +3,11 @@
 #include "app/browse/uctlDescription.h"
 #include "app/browse/uctlInfo.h"
 #include "app/browse/uctlSelection.h"
+#include "app/property/uctlPropertySearch.h"
 
 #include "app/shell/PlaceholderCompositionSearch.h"
 #include "app/shell/PlaceholderCompositionView.h"
 #include "app/shell/PlaceholderPropertiesView.h"
-#include "app/shell/PlaceholderPropertySearch.h"
 #include "app/shell/PlaceholderResultCombination.h"
 #include "app/shell/PlaceholderStandardComparison.h"
 #include "app/shell/PlaceholderSupplier.h"
@@ -45,8 +45,5 @@ IPageCompositionSearch *PageFactory::createCompositionSearch(QWidget *parent)
 {
     return blank(new PlaceholderCompositionSearch(parent));
 }
-IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent)
-{
-    return blank(new PlaceholderPropertySearch(parent));
-}
+IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent) { return new uctlPropertySearch(parent); }
 IResultCombination *PageFactory::createResultCombination() { return new PlaceholderResultCombination(); }

@@ -1,14 +1,41 @@
 // Starts the program as usual and saves a picture of its main window from the screen, for the
-// documentation. Usage: quarvik_screenshot <png file> (run under an X server, e.g. Xvfb).
+// documentation. Usage: quarvik_screenshot <png file> [scene] (run under an X server, e.g. Xvfb).
+// Scenes: "propertysearch" (Rm at least 1000 MPa searched, 42CrMo4 chosen in the hit list).
+#include "app/property/uctlPropertySearch.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/frmMain.h"
 
+#include "platform/widgets/FlexGrid.h"
+
 #include <QApplication>
+#include <QComboBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+// The engineer's search: tensile strength at least 1000 MPa, with 42CrMo4 chosen among the hits.
+void propertySearchScene(frmMain &w)
+{
+    w.resize(1260, 860);
+    w.mnuSuchen_Click(2);
+    auto *page = static_cast<uctlPropertySearch *>(w.uctlPropertySearch());
+    FlexGrid *grid = page->searchGrid();
+    QComboBox *property = page->comboEditor(0);
+    const int entry = property->findData(1);
+    grid->setTextMatrix(2, 1, property->itemText(entry));
+    grid->setTextMatrix(2, 2, QStringLiteral("1000"));
+    grid->setTextMatrix(2, 4, QStringLiteral("MPa"));
+    grid->setTextMatrix(2, 19, QStringLiteral("1"));
+    page->Search(2, 0);
+    for (int r = 0; r < page->hitList()->Rows(); ++r) {
+        if (page->hitList()->TextMatrix(r, 0) == QLatin1String("42CrMo4"))
+            page->SelectDesignation(page->hitList()->TextMatrix(r, 4));
+    }
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -19,14 +46,21 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
+    const QString scene = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (!Quarvis::Main())
         return 1;
+    QTimer::singleShot(800, &app, [&] {
+        if (gMainWindow && scene == QLatin1String("propertysearch"))
+            propertySearchScene(*gMainWindow);
+    });
     int rc = 1;
     QTimer::singleShot(1500, &app, [&] {
         if (gMainWindow) {
             const QRect frame = gMainWindow->frameGeometry();
             const QPixmap screen = gMainWindow->screen()->grabWindow(0);
-            if (screen.copy(frame).save(file))
+            // A scene enlarges the window; the window draws itself then, whatever the frame says.
+            const QPixmap picture = scene.isEmpty() ? screen.copy(frame) : gMainWindow->grab();
+            if (picture.save(file))
                 rc = 0;
         }
         app.exit(rc);
