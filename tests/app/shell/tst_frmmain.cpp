@@ -1,4 +1,5 @@
 #include "app/shell/Deklarationen.h"
+#include "app/shell/Favorite.h"
 #include "app/shell/frmError.h"
 #include "app/shell/frmHelp.h"
 #include "app/shell/frmMain.h"
@@ -141,6 +142,7 @@ private slots:
         });
         CallLog::calls().clear();
         m_steps = 0;
+        FavoriteStore::setDefaultFile(m_folder + QStringLiteral("favorites.ini"));
     }
 
     void cleanup()
@@ -149,6 +151,7 @@ private slots:
         setErrorWindowPresenter(nullptr);
         m_scope.reset();
         LocalSettings::setDataFolder(QString());
+        FavoriteStore::setDefaultFile(QString());
         gLanguage.reset();
         gMaterialList.reset();
     }
@@ -517,7 +520,8 @@ private slots:
     void favouriteTwin()
     {
         load();
-        m_frm->SSListBar1()->Group(QStringLiteral("FAVORITEN"))->Add(QStringLiteral("FAV_ANALYSE"), QStringLiteral("x"));
+        // With nothing stored every page is a favourite.
+        QVERIFY(item(QStringLiteral("FAV_ANALYSE")));
         activate();
         m_frm->OpenListItem(item(QStringLiteral("CHEM_ANALYSE")));
         CallLog::calls().clear();
