@@ -18,6 +18,7 @@
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/PageFactory.h"
 #include "app/shell/ShowError.h"
+#include "app/shell/StartupMessage.h"
 #include "app/shell/frmHelp.h"
 #include "objects/connection/Application.h"
 #include "objects/connection/List.h"
@@ -290,7 +291,7 @@ void frmMain::buildMenus()
     for (int i = 0; i < 3; ++i)
         item(suchen, QStringLiteral("mnuSuchen"), i, QString::fromUtf8(suchenItems[i]));
     const char *const uebersichtItems[] = {"chemische Analyse", "Lieferfirmen", "mechanische Eigenschaften",
-                                           "Phyisikalische Eigenschaften", "Wärmebehandlung", "Info",
+                                           "Physikalische Eigenschaften", "Wärmebehandlung", "Info",
                                            "Normenvergleich"};
     for (int i = 0; i < 7; ++i)
         item(uebersicht, QStringLiteral("mnuUebersicht"), i, QString::fromUtf8(uebersichtItems[i]));
@@ -908,8 +909,15 @@ void frmMain::ResetMaterialDisplay()
 
 void frmMain::onApplicationError(const ErrorPtr &err)
 {
-    if (err)
-        ShowError(*err);
+    if (!err)
+        return;
+    // A data folder that cannot be used at start-up is the user's to mend: a plain message naming
+    // the file, not the technical error window.
+    if (gStartingUp && !(mclsApplication && mclsApplication->LoggedIn())) {
+        StartupMessage::report(StartupMessage::DataUnusable, err->Description());
+        return;
+    }
+    ShowError(*err);
 }
 
 void frmMain::onResultCombinationMaterialSelected(const QString &idDesignationCountry)
@@ -1354,11 +1362,18 @@ void frmMain::Layout()
         return;
     if (windowState() & Qt::WindowMinimized)
         return;
+    // The pointer goes back to what it was, also when a longer task resized the window.
+    UiServices &ui = UiServices::instance();
+    const bool wasBusy = ui.IsBusy();
+    ui.SetBusy(true);
     try {
         applyLayout();
     } catch (const Failure &f) {
         ShowError(QStringLiteral("frmMain"), QStringLiteral("Resize"), f.Number(), f.Description());
+    } catch (const std::exception &e) {
+        ShowError(QStringLiteral("frmMain"), QStringLiteral("Resize"), Failure::SqlError, QString::fromUtf8(e.what()));
     }
+    ui.SetBusy(wasBusy);
 }
 
 void frmMain::applyLayout()
