@@ -219,9 +219,9 @@ int main(int argc, char *argv[])
     QString where = sqlFilters.join(QStringLiteral(") OR ("));
     where.remove(QLatin1Char('@'));
     const QString detailsFloor =
-        QStringLiteral("SELECT w.* FROM tabEigenschaftswerte w JOIN zuoStahl_Eigenschaftsmatrix z "
+        QStringLiteral("SELECT DISTINCT w.ID_Eigenschaftswert FROM tabEigenschaftswerte w JOIN zuoStahl_Eigenschaftsmatrix z "
                        "ON z.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix WHERE z.Id_Stahl = %1 "
-                       "AND z.Id_Land = %2 AND ((%3)) ORDER BY w.Id_Eigenschaftswertmatrix, w.Sortierung")
+                       "AND z.Id_Land = %2 AND ((%3))")
             .arg(item->ID_Steel)
             .arg(item->idCountry)
             .arg(where);
