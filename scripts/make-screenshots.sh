@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the main window after start-up on the sample data folder, in German and in English,
 # taken from the real window under Xvfb: docs/mainwindow-german.png, docs/mainwindow-english.png;
-# further pages below.
+# and of pages of one steel: docs/<page>-<steel>-<language>.png; the property search below.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
@@ -18,8 +18,16 @@ for lang in 0:german 2:english; do
   sed -i -e "s/^Language=.*/Language=$number/" -e "s/^StartCounter=.*/StartCounter=1/" "$ini"
   QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
     "$build/app/quarvik_screenshot" "$root/docs/mainwindow-$name.png"
-  rm -rf "$data"
   echo "docs/mainwindow-$name.png"
+  # Pages of a steel: picture name, designation, listbar key.
+  for page in mechanical:1.4301:MECH_EIGENSCHAFTEN physical:1.4301:PHYS_EIGENSCHAFTEN \
+              heattreatment:1.4301:WBH_EIGENSCHAFTEN; do
+    IFS=: read -r picture steel key <<<"$page"
+    QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+      "$build/app/quarvik_screenshot" "$root/docs/$picture-$steel-$name.png" "$steel" "$key"
+    echo "docs/$picture-$steel-$name.png"
+  done
+  rm -rf "$data"
 done
 # The property search page: tensile strength at least 1000 MPa searched, 42CrMo4's values shown
 # (docs/propertysearch-german.png, docs/propertysearch-english.png).

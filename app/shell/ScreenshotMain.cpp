@@ -1,15 +1,21 @@
 // Starts the program as usual and saves a picture of its main window from the screen, for the
-// documentation. Usage: quarvik_screenshot <png file> [scene] (run under an X server, e.g. Xvfb).
-// Scenes: "propertysearch" (Rm at least 1000 MPa searched, 42CrMo4 chosen in the hit list).
+// documentation. Usage: quarvik_screenshot <png file> [<designation> <view key>] (run under an X
+// server, e.g. Xvfb). With a designation, the steel is found and chosen on the selection page as a
+// user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened.
+// quarvik_screenshot <png file> propertysearch: Rm at least 1000 MPa searched, 42CrMo4 chosen.
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlSelection.h"
 #include "app/property/uctlPropertySearch.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/frmMain.h"
-
 #include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ListBar.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -49,17 +55,32 @@ int main(int argc, char *argv[])
     const QString scene = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (!Quarvis::Main())
         return 1;
+    const bool propertySearch = scene == QLatin1String("propertysearch");
     QTimer::singleShot(800, &app, [&] {
-        if (gMainWindow && scene == QLatin1String("propertysearch"))
+        if (gMainWindow && propertySearch)
             propertySearchScene(*gMainWindow);
     });
+    if (argc >= 4 && gMainWindow) {
+        auto *selection = static_cast<uctlSelection *>(gMainWindow->uctlSelection());
+        if (auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen")))
+            box->setText(QString::fromLocal8Bit(argv[2]));
+        selection->Search();
+        QWidget *list = selection->materialList()->grid()->focusProxy();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(list, &enter);
+        if (!gMainWindow->MaterialShown()) {
+            std::fprintf(stderr, "no steel chosen for %s\n", argv[2]);
+            return 1;
+        }
+        gMainWindow->OpenListItem(gMainWindow->SSListBar1()->Item(QString::fromLatin1(argv[3])));
+    }
     int rc = 1;
     QTimer::singleShot(1500, &app, [&] {
         if (gMainWindow) {
             const QRect frame = gMainWindow->frameGeometry();
             const QPixmap screen = gMainWindow->screen()->grabWindow(0);
             // A scene enlarges the window; the window draws itself then, whatever the frame says.
-            const QPixmap picture = scene.isEmpty() ? screen.copy(frame) : gMainWindow->grab();
+            const QPixmap picture = propertySearch ? gMainWindow->grab() : screen.copy(frame);
             if (picture.save(file))
                 rc = 0;
         }
