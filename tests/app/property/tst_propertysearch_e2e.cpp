@@ -271,6 +271,30 @@ private slots:
         country->setCurrentIndex(0);
     }
 
+    // Entering a row below the grid's view scrolls it into view before the editors are laid over
+    // it; a grid too low to show the row whole scrolls only as far as it can.
+    void editorsFollowARowBelowTheView_data()
+    {
+        QTest::addColumn<int>("gridHeight");   // pixels; 0 keeps the layout's
+        QTest::newRow("laid out") << 0;
+        QTest::newRow("too low for a row") << 12;
+    }
+    void editorsFollowARowBelowTheView()
+    {
+        QFETCH(int, gridHeight);
+        grid()->setRows(40);
+        if (gridHeight)
+            grid()->resize(grid()->width(), gridHeight);
+        auto *editor = qobject_cast<NumEntry *>(f.enterCell(39, 2));
+        QVERIFY(editor);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->Tag(), QStringLiteral("39|2"));
+        QVERIFY(grid()->TopRow() > 2);
+        if (!gridHeight)
+            QVERIFY(editor->geometry().bottom() <= grid()->geometry().bottom());
+        page()->ManualResize();
+    }
+
     void selectingAnUnknownDesignationChangesNothing()
     {
         tensileAtLeast(QStringLiteral("1000"));
