@@ -3,6 +3,7 @@
 // the most property values: from activation (the new Material) to the painted grid,
 // beside the library's time for the bags alone and two floors doing the same work: the rows built
 // from the bags in plain C++, and the values read by one SQLite query (counts checked).
+#include "BenchCommon.h"
 #include "app/browse/PropertyViewRows.h"
 #include "app/browse/uctlPropertiesView.h"
 #include "app/browse/uctlPropertyViewGrid.h"
@@ -16,52 +17,18 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
-#include "tools/CatalogueGenerator.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTextStream>
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
 
-QTextStream out(stdout);
+using namespace BenchCommon;
 constexpr int Runs = 11;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-std::vector<double> timeRuns(int runs, const std::function<void()> &f)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return ms;
-}
-
-void report(const QString &what, const std::vector<double> &ms)
-{
-    out << what.leftJustified(58) << QStringLiteral(" median %1 ms  (min %2, max %3, runs %4)")
-                                         .arg(median(ms), 0, 'f', 2)
-                                         .arg(*std::min_element(ms.begin(), ms.end()), 0, 'f', 2)
-                                         .arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', 2)
-                                         .arg(ms.size())
-        << Qt::endl;
-}
 
 bool mechanical(const PropertyBag &bag) { return bag.PropertyType == 1 || bag.PropertyType == 4; }
 
@@ -71,29 +38,16 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    QString folder = app.arguments().value(1);
-    if (folder.isEmpty()) {
-        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
-        if (!QFile::exists(folder + QStringLiteral("Filter.mdb"))) {
-            out << "generating the large catalogue into " << folder << " ..." << Qt::endl;
-            CatalogueGenerator::Sizes sizes;
-            QString error;
-            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
-                                              &error)) {
-                out << "generation failed: " << error << Qt::endl;
-                return 1;
-            }
-        }
-    }
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString folder = largeCatalogue(app.arguments().value(1));
+    if (folder.isEmpty())
+        return 1;
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
 
     auto application = std::make_shared<Application>();
     application->OpenConnection();
     if (!application->LoggedIn()) {
-        out << "not logged in: " << application->comError()->Description() << Qt::endl;
+        out() << "not logged in: " << application->comError()->Description() << Qt::endl;
         return 1;
     }
     auto language = std::make_shared<DialogLanguage>();
@@ -110,7 +64,7 @@ int main(int argc, char *argv[])
         "JOIN tabEigenschaftswerte w ON w.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix "
         "GROUP BY z.Id_Stahl, z.Id_Land ORDER BY n DESC, z.Id_Stahl LIMIT 1"));
     if (!top || top->RecordCount() == 0) {
-        out << "no steel with mechanical values in " << folder << Qt::endl;
+        out() << "no steel with mechanical values in " << folder << Qt::endl;
         return 1;
     }
     const QString steel = top->value(0, 0).toString();
@@ -161,7 +115,7 @@ int main(int argc, char *argv[])
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2((folder + QStringLiteral("Quarvik.MDB")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
                         nullptr) != SQLITE_OK) {
-        out << "cannot open Quarvik.MDB" << Qt::endl;
+        out() << "cannot open Quarvik.MDB" << Qt::endl;
         return 1;
     }
     const QByteArray sql = (QStringLiteral("SELECT w.* ") + valuesOfSteel.arg(steel, country)).toUtf8();
@@ -176,20 +130,20 @@ int main(int argc, char *argv[])
     });
     sqlite3_close(db);
 
-    out << QStringLiteral("steel %1 (country %2): %3 mechanical values in %4 bags, %5 grid rows")
+    out() << QStringLiteral("steel %1 (country %2): %3 mechanical values in %4 bags, %5 grid rows")
                .arg(steel, country)
                .arg(values)
                .arg(bags.size())
                .arg(gridRows)
         << Qt::endl;
-    out << QStringLiteral("checked: rows built %1 the grid's, values read by SQLite %2 the bags'")
+    out() << QStringLiteral("checked: rows built %1 the grid's, values read by SQLite %2 the bags'")
                .arg(int(rows) == gridRows ? QStringLiteral("equal") : QStringLiteral("DIFFER from"))
                .arg(sqlValues == values ? QStringLiteral("equal") : QStringLiteral("DIFFER from"))
         << Qt::endl;
-    report(QStringLiteral("Mechanical page: activation to painted grid (aim 50 ms)"), pageMs);
-    report(QStringLiteral("Library: new Material and its property bags"), bagMs);
-    report(QStringLiteral("Floor, plain C++: rows built from the bags"), rowsMs);
-    report(QStringLiteral("Floor, SQLite: the values by one query"), sqlMs);
+    report(QStringLiteral("Mechanical page: activation to painted grid (aim 50 ms)"), pageMs, 2);
+    report(QStringLiteral("Library: new Material and its property bags"), bagMs, 2);
+    report(QStringLiteral("Floor, plain C++: rows built from the bags"), rowsMs, 2);
+    report(QStringLiteral("Floor, SQLite: the values by one query"), sqlMs, 2);
 
     application->CloseConnection();
     gMaterialList.reset();

@@ -5,8 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" quarvik_screenshot quarvik_build_data
 mkdir -p "$root/docs"
 for lang in 0:german 2:english; do
   number="${lang%%:*}"
@@ -21,7 +20,8 @@ for lang in 0:german 2:english; do
   echo "docs/mainwindow-$name.png"
   # Pages of a steel: picture name, designation, listbar key.
   for page in mechanical:1.4301:MECH_EIGENSCHAFTEN physical:1.4301:PHYS_EIGENSCHAFTEN \
-              heattreatment:1.4301:WBH_EIGENSCHAFTEN; do
+              heattreatment:1.4301:WBH_EIGENSCHAFTEN composition:1.4301:CHEM_ANALYSE \
+              suppliers:1.4301:LIEFERFIRMEN standard-comparison:1.4301:NORMENVERGLEICH; do
     IFS=: read -r picture steel key <<<"$page"
     QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
       "$build/app/quarvik_screenshot" "$root/docs/$picture-$steel-$name.png" "$steel" "$key"
