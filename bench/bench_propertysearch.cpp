@@ -2,6 +2,8 @@
 // catalogue (made once into <build>/bench_data/large when no folder is given): a two-row search
 // from the button to the hit list drawn, and one hit's details shown, each beside the library's
 // own time for the same work and SQLite doing it in plain SQL.
+#include "BenchCommon.h"
+
 #include "app/browse/uctlPropertyViewGrid.h"
 #include "app/property/PropertyFilter.h"
 #include "app/property/uctlPropertySearch.h"
@@ -15,54 +17,20 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
-#include "tools/CatalogueGenerator.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
+#include <QPushButton>
 #include <QTextStream>
 
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <functional>
-#include <vector>
+using BenchCommon::timeMedian;
 
 namespace {
 
 QTextStream out(stdout);
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double timeMedian(int runs, const std::function<void()> &f)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(ms);
-}
-
 qint64 sqliteRows(sqlite3 *db, const QString &sql)
 {
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        out << "SQL error: " << sqlite3_errmsg(db) << Qt::endl;
-        return -1;
-    }
-    qint64 n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        ++n;
-    sqlite3_finalize(st);
-    return n;
+    return BenchCommon::sqliteRows(db, sql, out);
 }
 
 void line(const QString &what, double ms, qint64 rows, double libraryMs, double floorMs, double aim)
@@ -86,22 +54,9 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    QString folder = app.arguments().value(1);
-    if (folder.isEmpty()) {
-        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
-        if (!QFile::exists(folder + QStringLiteral("Quarvik.MDB"))) {
-            out << "generating the large catalogue into " << folder << " ..." << Qt::endl;
-            CatalogueGenerator::Sizes sizes;
-            QString error;
-            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
-                                              &error)) {
-                out << "generation failed: " << error << Qt::endl;
-                return 1;
-            }
-        }
-    }
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString folder = BenchCommon::dataFolder(app.arguments().value(1), out);
+    if (folder.isEmpty())
+        return 1;
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
 
@@ -142,10 +97,11 @@ int main(int argc, char *argv[])
     FlexGrid *hits = page.hitList();
     const int runs = 7;
 
+    QPushButton *searchButton = page.findChild<QPushButton *>(QStringLiteral("cmdMechSuchen"));
     qint64 shown = 0;
     const double pageMs = timeMedian(runs, [&] {
         fill();
-        page.Search(2, 0);
+        searchButton->click();
         hits->repaint();
         page.details()->repaint();
         shown = hits->Rows();

@@ -5,6 +5,7 @@
 #include "app/browse/uctlPropertyViewGrid.h"
 #include "objects/material/Material.h"
 #include "app/shell/DialogLanguage.h"
+#include "platform/common/LanguageClass.h"
 #include "objects/search/CombinationResultBuilder.h"
 
 #include <QSignalSpy>
@@ -293,6 +294,19 @@ private slots:
         if (!gridHeight)
             QVERIFY(editor->geometry().bottom() <= grid()->geometry().bottom());
         page()->ManualResize();
+    }
+
+    // Impact energy rises with the test temperature: its minimum temperature field says so.
+    void tendencyHintInTheStatusBar()
+    {
+        QVERIFY(f.choose(2, 1, 7));
+        QSignalSpy status(page(), &IPage::DisplayStatusBarText);
+        QVERIFY(qobject_cast<NumEntry *>(f.enterCell(2, 13)));
+        QVERIFY(!status.isEmpty());
+        QCOMPARE(status.last().at(0).toString(), gLanguage->Text(52));
+        status.clear();
+        QVERIFY(qobject_cast<NumEntry *>(f.enterCell(2, 2)));
+        QCOMPARE(status.last().at(0).toString(), QString());
     }
 
     void selectingAnUnknownDesignationChangesNothing()
