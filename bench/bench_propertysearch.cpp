@@ -22,15 +22,30 @@
 #include <QPushButton>
 #include <QTextStream>
 
-using BenchCommon::timeMedian;
+#include <sqlite3.h>
 
 namespace {
 
-QTextStream out(stdout);
+QTextStream &out = BenchCommon::out();
 
+double timeMedian(int runs, const std::function<void()> &f)
+{
+    return BenchCommon::median(BenchCommon::timeRuns(runs, f));
+}
+
+// Rows of a query run by SQLite alone.
 qint64 sqliteRows(sqlite3 *db, const QString &sql)
 {
-    return BenchCommon::sqliteRows(db, sql, out);
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        out << "SQL error: " << sqlite3_errmsg(db) << Qt::endl;
+        return -1;
+    }
+    qint64 n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        ++n;
+    sqlite3_finalize(st);
+    return n;
 }
 
 void line(const QString &what, double ms, qint64 rows, double libraryMs, double floorMs, double aim)
@@ -54,7 +69,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    const QString folder = BenchCommon::dataFolder(app.arguments().value(1), out);
+    const QString folder = BenchCommon::largeCatalogue(app.arguments().value(1));
     if (folder.isEmpty())
         return 1;
     LocalSettings::setDataFolder(folder);
