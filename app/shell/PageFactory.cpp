@@ -7,9 +7,9 @@
 #include "app/browse/uctlSelection.h"
 #include "app/browse/uctlStandardComparison.h"
 #include "app/browse/uctlSupplier.h"
+#include "app/composition/uctlCompositionSearch.h"
 #include "app/property/uctlPropertySearch.h"
 
-#include "app/shell/PlaceholderCompositionSearch.h"
 #include "app/shell/PlaceholderPropertiesView.h"
 #include "app/shell/PlaceholderResultCombination.h"
 
@@ -41,7 +41,7 @@ IPageStandardComparison *PageFactory::createStandardComparison(QWidget *parent)
 }
 IPageCompositionSearch *PageFactory::createCompositionSearch(QWidget *parent)
 {
-    return blank(new PlaceholderCompositionSearch(parent));
+    return new uctlCompositionSearch(parent);
 }
 IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent) { return new uctlPropertySearch(parent); }
 IResultCombination *PageFactory::createResultCombination() { return new PlaceholderResultCombination(); }

@@ -1,10 +1,12 @@
 // Starts the program as usual and saves a picture of its main window from the screen, for the
 // documentation. Usage: quarvik_screenshot <png file> [<designation> <view key>] (run under an X
 // server, e.g. Xvfb). With a designation, the steel is found and chosen on the selection page as a
-// user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened.
-// quarvik_screenshot <png file> propertysearch: Rm at least 1000 MPa searched, 42CrMo4 chosen.
+// user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened. The single
+// argument composition-simple or composition-advanced shows a composition search with hits instead,
+// propertysearch the property search with Rm at least 1000 MPa searched and 42CrMo4 chosen.
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
+#include "app/composition/CompositionScreenshot.h"
 #include "app/property/uctlPropertySearch.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/Quarvis.h"
@@ -52,10 +54,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
-    const QString scene = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (!Quarvis::Main())
         return 1;
-    const bool propertySearch = scene == QLatin1String("propertysearch");
+    const bool propertySearch = argc == 3 && QLatin1String(argv[2]) == QLatin1String("propertysearch");
     QTimer::singleShot(800, &app, [&] {
         if (gMainWindow && propertySearch)
             propertySearchScene(*gMainWindow);
@@ -75,7 +76,12 @@ int main(int argc, char *argv[])
         gMainWindow->OpenListItem(gMainWindow->SSListBar1()->Item(QString::fromLatin1(argv[3])));
     }
     int rc = 1;
-    QTimer::singleShot(1500, &app, [&] {
+    const QString scene = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QTimer::singleShot(1000, &app, [&] {
+        if (gMainWindow && scene.startsWith(QStringLiteral("composition-")))
+            prepareCompositionScreenshot(*gMainWindow, scene == QStringLiteral("composition-advanced"));
+    });
+    QTimer::singleShot(2500, &app, [&] {
         if (gMainWindow) {
             const QRect frame = gMainWindow->frameGeometry();
             const QPixmap screen = gMainWindow->screen()->grabWindow(0);
