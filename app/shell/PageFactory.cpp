@@ -10,7 +10,6 @@
 #include "app/composition/uctlCompositionSearch.h"
 #include "app/property/uctlPropertySearch.h"
 
-#include "app/shell/PlaceholderPropertiesView.h"
 #include "app/shell/PlaceholderResultCombination.h"
 
 namespace {

@@ -2,13 +2,20 @@
 // documentation. Usage: quarvik_screenshot <png file> [<designation> <view key>] (run under an X
 // server, e.g. Xvfb). With a designation, the steel is found and chosen on the selection page as a
 // user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened. The single
-// argument composition-simple or composition-advanced shows a composition search with hits instead,
+// argument composition-simple or composition-advanced shows a composition search with hits instead;
+// dialog-options, dialog-about, dialog-users or dialog-export shows that dialog over the window;
 // propertysearch the property search with Rm at least 1000 MPa searched and 42CrMo4 chosen.
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/composition/CompositionScreenshot.h"
 #include "app/property/uctlPropertySearch.h"
 #include "app/shell/Deklarationen.h"
+#include "app/shell/ExportFolder.h"
+#include "app/shell/dlgBenutzer.h"
+#include "app/shell/dlgInfo.h"
+#include "app/shell/dlgOptionen.h"
+#include "app/shell/dlgSteuerdatei.h"
+#include "objects/connection/Application.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/frmMain.h"
 #include "platform/widgets/FlexGrid.h"
@@ -19,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -77,13 +85,31 @@ int main(int argc, char *argv[])
     }
     int rc = 1;
     const QString scene = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QPointer<QDialog> dialog;
     QTimer::singleShot(1000, &app, [&] {
         if (gMainWindow && scene.startsWith(QStringLiteral("composition-")))
             prepareCompositionScreenshot(*gMainWindow, scene == QStringLiteral("composition-advanced"));
+        if (!gMainWindow)
+            return;
+        if (scene == QLatin1String("dialog-options")) {
+            dialog = new dlgOptionen(gMainWindow);
+        } else if (scene == QLatin1String("dialog-about")) {
+            dialog = new dlgInfo(gMainWindow);
+        } else if (scene == QLatin1String("dialog-users")) {
+            auto *users = new dlgBenutzer(gMainWindow);
+            users->setUsers(gMainWindow->application()->Users());
+            dialog = users;
+        } else if (scene == QLatin1String("dialog-export")) {
+            auto *export_ = new dlgSteuerdatei(gMainWindow);
+            export_->setFilename(exportFolder() + QStringLiteral("suppliers.txt"));
+            dialog = export_;
+        }
+        if (dialog)
+            dialog->show();
     });
     QTimer::singleShot(2500, &app, [&] {
         if (gMainWindow) {
-            const QRect frame = gMainWindow->frameGeometry();
+            const QRect frame = dialog ? dialog->frameGeometry() : gMainWindow->frameGeometry();
             const QPixmap screen = gMainWindow->screen()->grabWindow(0);
             // A scene enlarges the window; the window draws itself then, whatever the frame says.
             const QPixmap picture = propertySearch ? gMainWindow->grab() : screen.copy(frame);

@@ -232,6 +232,31 @@ private slots:
         QCOMPARE(m_errors, QStringList());
     }
 
+    // Enter on a row does what a double-click does; on the title row neither raises anything.
+    void comparisonRowByKeyboard()
+    {
+        uctlStandardComparison page;
+        page.setDialogLanguage(m_language);
+        page.setMaterial(steel1_4301());
+        page.resize(600, 300);
+        page.show();
+        page.Show();
+        FlexGrid *grid = page.grid();
+        QSignalSpy selected(&page, &IPage::MaterialSelected);
+        page.grdNormenvergleich_DblClick();
+        QCOMPARE(selected.size(), 0);
+        grid->setRow(2);
+        const QString designation = grid->TextMatrix(2, ComparisonRows::ColDesignation);
+        grid->setFocus();
+        QTest::keyClick(grid->focusProxy(), Qt::Key_Return);
+        QCOMPARE(selected.size(), 1);
+        const auto am = selected.at(0).at(0).value<ActivatedMaterial>();
+        QCOMPARE(am.Designation, designation);
+        QCOMPARE(am.IdSteel, grid->TextMatrix(2, ComparisonRows::ColSteel));
+        // The page filled itself again (here from the same material).
+        QCOMPARE(grid->Row(), 0);
+    }
+
     // The steel's analyses, the selected designation's first; Show again starts from the first.
     void compositionShownAgain()
     {
