@@ -11,7 +11,6 @@
 #include "app/composition/uctlCompositionSearch.h"
 #include "app/property/uctlPropertySearch.h"
 
-
 PageFactory::~PageFactory() = default;
 
 IPageSelection *PageFactory::createSelection(QWidget *parent) { return new uctlSelection(parent); }
