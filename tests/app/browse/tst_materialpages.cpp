@@ -257,6 +257,33 @@ private slots:
         QCOMPARE(grid->Row(), 0);
     }
 
+    // A long remark is broken into lines that fit its column, and its row grows with them; a
+    // wider page joins the lines again without gluing words together.
+    void remarksWrappedOnResize()
+    {
+        uctlCompositionView page;
+        page.setDialogLanguage(m_language);
+        page.setMaterial(steel1_4301());
+        page.resize(700, 400);
+        page.show();
+        page.Show();
+        FlexGrid *grid = page.grid();
+        const QString remark = QStringLiteral("only for long products and forgings up to 160 mm thick, by agreement");
+        grid->setTextMatrix(1, CompositionRows::ColOthers, remark);
+        page.resize(500, 400);
+        QCoreApplication::processEvents();
+        const QString wrapped = grid->TextMatrix(1, CompositionRows::ColOthers);
+        QVERIFY2(wrapped.contains(QStringLiteral("\r\n")), qPrintable(wrapped));
+        for (const QString &line : wrapped.split(QStringLiteral("\r\n")))
+            QVERIFY(grid->TextWidth(line) <= grid->ColWidth(CompositionRows::ColOthers));
+        QCOMPARE(grid->RowHeight(1), grid->TextHeight(wrapped) + 150);
+        page.resize(4000, 400);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->TextMatrix(1, CompositionRows::ColOthers), remark);
+        QCOMPARE(grid->RowHeight(1), grid->TextHeight(remark) + 50);
+        QCOMPARE(m_errors, QStringList());
+    }
+
     // The steel's analyses, the selected designation's first; Show again starts from the first.
     void compositionShownAgain()
     {
