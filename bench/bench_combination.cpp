@@ -2,62 +2,24 @@
 // catalogue (made once into <build>/bench_data/large when no folder is given): two results of
 // 100,000 designation occurrences, half of them shared, from the combine button to the first page
 // drawn, beside the library's Build alone and SQLite intersecting the same rows.
+#include "BenchCommon.h"
 #include "app/combination/frmErgebniskombination.h"
 #include "objects/search/CombinationResultBuilder.h"
 #include "objects/search/CombinationResultList.h"
 #include "platform/dao/Database.h"
 #include "platform/widgets/FlexGrid.h"
-#include "tools/CatalogueGenerator.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
-#include <QTextStream>
 
-#include <sqlite3.h>
-
-#include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace {
 
-QTextStream out(stdout);
+using namespace BenchCommon;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double timeMedian(int runs, const std::function<void()> &f)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(ms);
-}
-
-qint64 sqliteRows(sqlite3 *db, const QString &sql)
-{
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        out << "SQL error: " << sqlite3_errmsg(db) << "\n";
-        return -1;
-    }
-    qint64 n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        ++n;
-    sqlite3_finalize(st);
-    return n;
-}
+double timeMedian(int runs, const std::function<void()> &f) { return median(timeRuns(runs, f)); }
 
 const char *const Part = "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, "
                          "v.Id_Land FROM tabStahlbezVorkommen v JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
@@ -69,27 +31,14 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    QString folder = app.arguments().value(1);
-    if (folder.isEmpty()) {
-        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
-        if (!QFile::exists(folder + QStringLiteral("Quarvik.MDB"))) {
-            out << "generating the large catalogue into " << folder << " ..." << Qt::endl;
-            CatalogueGenerator::Sizes sizes;
-            QString error;
-            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
-                                              &error)) {
-                out << "generation failed: " << error << Qt::endl;
-                return 1;
-            }
-        }
-    }
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString folder = largeCatalogue(app.arguments().value(1));
+    if (folder.isEmpty())
+        return 1;
     const DatabasePtr db = Database::open(folder + QStringLiteral("Quarvik.MDB"), false, true);
     const QString part = QString::fromLatin1(Part);
     const RecordsetPtr first = db->OpenRecordset(part.arg(0));
     const RecordsetPtr second = db->OpenRecordset(part.arg(50000));
-    out << "results of " << first->RecordCount() << " and " << second->RecordCount() << " rows" << Qt::endl;
+    out() << "results of " << first->RecordCount() << " and " << second->RecordCount() << " rows" << Qt::endl;
 
     auto builder = std::make_shared<CombinationResultBuilder>();
     frmErgebniskombination window;
@@ -123,7 +72,7 @@ int main(int argc, char *argv[])
     const QString floorSql =
         QStringLiteral("SELECT * FROM (%1) INTERSECT SELECT * FROM (%2)").arg(part.arg(0), part.arg(50000));
     const double floorMs = timeMedian(runs, [&] { floorRows = sqliteRows(db->handle(), floorSql); });
-    out << QStringLiteral("combine button to first page drawn").leftJustified(38)
+    out() << QStringLiteral("combine button to first page drawn").leftJustified(38)
         << QString::asprintf("%8.1f ms  rows %6lld  Build alone %7.1f ms (%lld)  SQL floor %7.1f ms (%lld rows)  aim 250 ms%s",
                              windowMs, shown, buildMs, built, floorMs, floorRows, windowMs <= 250 ? "" : "  MISSED")
         << Qt::endl;

@@ -19,18 +19,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 
 namespace {
-
-struct BusyPointer
-{
-    BusyPointer() { UiServices::instance().SetBusy(true); }
-    ~BusyPointer() { UiServices::instance().SetBusy(false); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
 
 int px(double twips) { return Twips::toPixels(twips); }
 
@@ -233,7 +226,8 @@ void frmErgebniskombination::ShowCombination()
 {
     if (!m_CombResultBuilder)
         return;
-    BusyPointer busy;
+    UiServices::instance().SetBusy(true);
+    const auto idle = qScopeGuard([] { UiServices::instance().SetBusy(false); });
     clearGrid();
     m_list = m_CombResultBuilder->Build();
     if (!m_list || m_list->Count() <= 0)
