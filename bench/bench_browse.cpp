@@ -124,22 +124,22 @@ int main(int argc, char *argv[])
 
     // Positioning on a typed text (every key release), beside SQLite seeking the search index.
     pressEnter(box, QString());
-    for (const QString &typed : {QStringLiteral("x5crni18-10"), QStringLiteral("c45"), QStringLiteral("1.4301")}) {
+    for (const QString &typed : {QStringLiteral("x5crni18"), QStringLiteral("x5cr"), QStringLiteral("1.4301"), QStringLiteral("c45")}) {
         qint32 found = -1;
         const auto findMs = timeRuns(21, [&] {
-            materials->Search(typed);
-            found = materials->Items() ? materials->Items()->AbsolutePosition() : -1;
+            found = materials->Search(typed) && materials->Items() ? materials->Items()->AbsolutePosition() : -1;
         });
         const WildcardPattern wp(typed);
         qint64 floorRow = -1;
         sqlite3 *raw = application->Connection()->FilterDatabase()->handle();
         const auto floorMs = timeRuns(21, [&] {
             sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(raw, "SELECT Sortierung - 1 FROM tabSuchliste WHERE SuchBezeichnung >= ?1 "
+            sqlite3_prepare_v2(raw, "SELECT Sortierung - 1, substr(SuchBezeichnung, 1, length(?1)) = ?1 FROM tabSuchliste "
+                                    "WHERE SuchBezeichnung >= ?1 "
                                     "ORDER BY SuchBezeichnung, IndexSort, Sortierung LIMIT 1", -1, &st, nullptr);
             const QByteArray prefix = wp.literalPrefix().toUtf8();
             sqlite3_bind_text(st, 1, prefix.constData(), int(prefix.size()), SQLITE_TRANSIENT);
-            floorRow = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+            floorRow = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 1) ? sqlite3_column_int64(st, 0) : -1;
             sqlite3_finalize(st);
         });
         report(QStringLiteral("position on %1 (key release)").arg(typed), findMs, 2);
