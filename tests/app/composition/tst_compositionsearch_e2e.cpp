@@ -338,6 +338,26 @@ private slots:
         QCOMPARE(m_frm->combinationResultBuilder()->ExtendedCompositionCombinationPossible(), true);
     }
 
+    // A search the library refuses shows its error once and leaves the combination nothing of the
+    // search before it.
+    void failedSearchHandsOverNothing()
+    {
+        uctlCompositionSearch *page = simple();
+        takeOver(page);
+        button(page, "cmdAnalyseSuchen")->click();
+        QVERIFY(m_frm->combinationResultBuilder()->CompositionCombinationPossible());
+        uctlCompositionGrid *grid = page->compositionGrid();
+        grid->moveTo(1, ColMin);
+        grid->item(0)->setText(QStringLiteral("1e"));   // set by code: the field's own check is passed by
+        button(page, "cmdAnalyseSuchen")->click();
+        QCOMPARE(m_errors.size(), 1);
+        m_errors.clear();
+        QVERIFY(!page->hits());
+        QVERIFY(!m_frm->combinationResultBuilder()->CompositionCombinationPossible());
+        QCOMPARE(page->materialList()->Count(), 0);
+        QCOMPARE(page->statusBarText(), text(48));
+    }
+
     // An empty query is refused by the grid and nothing is searched.
     void emptyQuery()
     {
