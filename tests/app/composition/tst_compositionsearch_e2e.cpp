@@ -1,6 +1,7 @@
 // The composition search on the sample data folder, as an engineer uses it: take over the analysis
 // of 1.4301, search exactly and fuzzily, save and load the query, and hand a file that needs the
 // advanced search to the advanced page.
+#include "app/composition/AnalysisFile.h"
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/composition/DlgFuzzyPara.h"
@@ -312,6 +313,15 @@ private slots:
         page->LoadComposition(m_dir.filePath(QStringLiteral("query.txt")));
         QCOMPARE(m_ui.messages.size(), 1);
         QCOMPARE(m_ui.messages[0].prompt, text(46));
+        QCOMPARE(page->compositionGrid()->rows(), before);
+
+        // A file far larger than any analysis is refused unread.
+        m_ui.messages.clear();
+        const QString huge = writeFile(QStringLiteral("huge.anl"), "Analyse\r\n");
+        QVERIFY(QFile::resize(huge, AnalysisFile::MaximumSize + 1));
+        page->LoadComposition(huge);
+        QCOMPARE(m_ui.messages.size(), 1);
+        QVERIFY(m_ui.messages[0].prompt.contains(huge));
         QCOMPARE(page->compositionGrid()->rows(), before);
     }
 
