@@ -138,9 +138,12 @@ int main(int argc, char *argv[])
     const QString daten = folder + QStringLiteral("Daten/");
     int floorPages = 0;
     std::vector<double> floorMs;
+    std::vector<double> phaseMs[4];
     for (int i = 0; i < 9; ++i) {
         QElapsedTimer t;
         t.start();
+        QElapsedTimer phase;
+        phase.start();
         Quarvis::RestorePrintDatabase();
         PrintSteel print;
         print.setMaterial(material);
@@ -155,28 +158,40 @@ int main(int argc, char *argv[])
         print.setPropertyStandardList(material->GetPropertyStandardList());
         auto properties = std::make_shared<ListItemDictionary>();
         for (qint32 type : {1, 2, 3}) {
-            for (const ListItemPtr &item : *material->GetPropertyList(type)) {
+            const auto list = material->GetPropertyList(type);
+            for (const ListItemPtr &item : *list) {
                 const QString key = item->Id().toInvariantString();
                 if (!properties->containsKey(key))
                     properties->addKeyed(key, item);
             }
         }
         print.setPropertyList(properties);
+        phaseMs[0].push_back(double(phase.nsecsElapsed()) / 1e6);
+        phase.restart();
         print.writeData(daten, Languages(LocalSettings::instance().Language()));
+        phaseMs[1].push_back(double(phase.nsecsElapsed()) / 1e6);
+        phase.restart();
         const ReportPtr sheet = print.CreateReport(design, daten);
         const QList<ReportPage> pages = sheet->Pages();
+        phaseMs[2].push_back(double(phase.nsecsElapsed()) / 1e6);
+        phase.restart();
         QImage image(794, 1123, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.scale(96.0 / 1440.0, 96.0 / 1440.0);
         ReportPainter::paint(painter, pages.value(0));
         painter.end();
+        phaseMs[3].push_back(double(phase.nsecsElapsed()) / 1e6);
         floorPages = int(pages.size());
         floorMs.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     out << "pages of the floor: " << floorPages << (floorPages == previewPages ? " (same)" : " (DIFFERENT)")
         << Qt::endl;
     report(QStringLiteral("Floor: write, lay out, paint page 1 (no windows)"), floorMs);
+    report(QStringLiteral("  of it: fresh copy of the print database"), phaseMs[0]);
+    report(QStringLiteral("  of it: writing the sheet"), phaseMs[1]);
+    report(QStringLiteral("  of it: opening the report, reading and laying out"), phaseMs[2]);
+    report(QStringLiteral("  of it: painting page 1"), phaseMs[3]);
 
     application->CloseConnection();
     gLanguage.reset();

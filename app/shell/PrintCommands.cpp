@@ -1,10 +1,12 @@
 #include "app/shell/PrintCommands.h"
 
 #include "app/shell/Allgemein.h"
+#include "app/shell/Deklarationen.h"
 #include "app/shell/PrintOutput.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmPrintSettings.h"
+#include "platform/common/LanguageClass.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
 #include "platform/widgets/UiServices.h"
@@ -31,8 +33,10 @@ void trapped(const char *procedure, F &&body)
 
 void PrintCurrentMaterial(frmMain &window)
 {
-    if (!window.material())
+    if (!window.material()) {
+        MsgBox(gLanguage ? gLanguage->Text(5) : QString(), UiServices::vbInformation);
         return;
+    }
     trapped("PrintMaterial", [&window] {
         frmPrintSettings settings(&window);
         settings.setMaterialClass(window.material());

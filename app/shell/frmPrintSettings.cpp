@@ -42,6 +42,7 @@ QString reportPath()
 
 frmPrintSettings::frmPrintSettings(QWidget *parent) : QDialog(parent)
 {
+    setWindowTitle(QStringLiteral("Drucken"));
     m_fraAusdruck = new QGroupBox(QStringLiteral("Ausdruck"), this);
     m_fraAusdruck->setObjectName(QStringLiteral("fraAusdruck"));
     const char *captions[BoxCount] = {

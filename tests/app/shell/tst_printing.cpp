@@ -323,6 +323,35 @@ private slots:
         QCOMPARE(m_errors, QStringList());
     }
 
+    // A print run that cannot start (no template of the print database, no report design) is
+    // reported under the dialog's name; the dialog stays open for another try.
+    void failedRunIsReportedAndTheDialogStays_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("print database template") << m_folder + QStringLiteral("Daten/print_org.mdb");
+        QTest::newRow("report design") << QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/Report.rpt");
+    }
+    void failedRunIsReportedAndTheDialogStays()
+    {
+        QFETCH(QString, missing);
+        const QString aside = missing + QStringLiteral(".aside");
+        QVERIFY(QFile::rename(missing, aside));
+        bool previewShown = false;
+        frmPrintPreview::setPresenter([&](frmPrintPreview &) { previewShown = true; });
+        bool stayedOpen = false;
+        print([&](frmPrintSettings &settings) {
+            settings.cmdPrint(0)->click();
+            stayedOpen = settings.result() != QDialog::Accepted;
+        });
+        frmPrintPreview::setPresenter(nullptr);
+        QVERIFY(QFile::rename(aside, missing));
+        QVERIFY(!previewShown);
+        QVERIFY(stayedOpen);
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.at(0).startsWith(QStringLiteral("frmPrintSettings.cmdPrint_Click ")), qPrintable(m_errors.at(0)));
+        QVERIFY(!UiServices::instance().IsBusy());
+    }
+
     // The printer set-up without any printer says so instead of showing an empty choice.
     void printerSetUpWithoutPrinter()
     {
