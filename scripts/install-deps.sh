@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the screenshots need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libsqlite3-dev libpugixml-dev libgl1-mesa-dev
-          xvfb xauth fonts-dejavu-core poppler-utils)
+          xvfb xauth fonts-dejavu-core fonts-liberation qt6-translations-l10n poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -32,7 +32,13 @@ public:
         if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
             m_error = QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") + QString::fromUtf8(sql);
     }
-    ~Insert() { sqlite3_finalize(m_stmt); }
+    ~Insert() { finalize(); }
+    // The connection closes only when none of its statements is left.
+    void finalize()
+    {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
     Insert(const Insert &) = delete;
     Insert &operator=(const Insert &) = delete;
 
@@ -234,7 +240,8 @@ bool CatalogueGenerator::generate(const QString &dataDir, const QString &outDir,
         sqlite3_close(db);
         return false;
     }
-    struct Closer { sqlite3 *db; ~Closer() { sqlite3_close(db); } } closer{db};
+    // On a way out with statements still prepared, the connection closes as they are finalized.
+    struct Closer { sqlite3 *db; ~Closer() { sqlite3_close_v2(db); } } closer{db};
 
     auto exec = [&](const QString &sql, const QString &name) {
         return DataFolderBuilder::execScript(db, sql, name, error);
@@ -547,8 +554,14 @@ bool CatalogueGenerator::generate(const QString &dataDir, const QString &outDir,
     }
     if (!exec(QStringLiteral("COMMIT; ANALYZE;"), QStringLiteral("generator")))
         return false;
-    sqlite3_close(db);
+    for (Insert *insert : inserts)
+        insert->finalize();
     closer.db = nullptr;
+    if (sqlite3_close(db) != SQLITE_OK) {
+        setError(error, QStringLiteral("cannot close %1: %2").arg(mainPath, QString::fromUtf8(sqlite3_errmsg(db))));
+        sqlite3_close_v2(db);
+        return false;
+    }
 
     return DataFolderBuilder::writeFilterDatabase(mainPath, QDir(outDir).filePath(QStringLiteral("Filter.mdb")),
                                                   filterSql, error);

@@ -158,7 +158,20 @@ bool DataFolderBuilder::readText(const QString &path, QString *text, QString *er
         setError(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
         return false;
     }
-    *text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    // A byte that is no UTF-8 would become a replacement character in the catalogue unnoticed.
+    for (qsizetype lineStart = 0, line = 1; lineStart < bytes.size(); ++line) {
+        qsizetype end = bytes.indexOf('\n', lineStart);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView lineBytes = QByteArrayView(bytes).sliced(lineStart, end - lineStart);
+        if (QString::fromUtf8(lineBytes).toUtf8() != lineBytes) {
+            setError(error, QStringLiteral("%1 (line %2): the text is not UTF-8").arg(path).arg(line));
+            return false;
+        }
+        lineStart = end + 1;
+    }
+    *text = QString::fromUtf8(bytes);
     return true;
 }
 
@@ -166,6 +179,12 @@ bool DataFolderBuilder::execScript(sqlite3 *db, const QString &sql, const QStrin
 {
     const QByteArray utf8 = sql.toUtf8();
     const char *start = utf8.constData();
+    // The statement reader stops at a NUL byte: one anywhere would cut the script short unnoticed.
+    if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0) {
+        const int line = 1 + int(std::count(start, start + nul, '\n'));
+        setError(error, QStringLiteral("%1 (line %2): a NUL byte is not allowed in a script").arg(name).arg(line));
+        return false;
+    }
     const char *rest = start;
     while (*rest) {
         // Blanks and comments before a statement do not count towards its line.

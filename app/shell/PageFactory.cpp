@@ -1,16 +1,16 @@
 #include "app/shell/PageFactory.h"
 
+#include "app/browse/uctlCompositionView.h"
 #include "app/browse/uctlDescription.h"
 #include "app/browse/uctlInfo.h"
 #include "app/browse/uctlSelection.h"
+#include "app/browse/uctlStandardComparison.h"
+#include "app/browse/uctlSupplier.h"
 
 #include "app/shell/PlaceholderCompositionSearch.h"
-#include "app/shell/PlaceholderCompositionView.h"
 #include "app/shell/PlaceholderPropertiesView.h"
 #include "app/shell/PlaceholderPropertySearch.h"
 #include "app/shell/PlaceholderResultCombination.h"
-#include "app/shell/PlaceholderStandardComparison.h"
-#include "app/shell/PlaceholderSupplier.h"
 
 namespace {
 // An empty page still shows where it lies.
@@ -28,18 +28,15 @@ PageFactory::~PageFactory() = default;
 IPageSelection *PageFactory::createSelection(QWidget *parent) { return new uctlSelection(parent); }
 IPageDescription *PageFactory::createDescription(QWidget *parent) { return new uctlDescription(parent); }
 IPageInfo *PageFactory::createInfo(QWidget *parent) { return new uctlInfo(parent); }
-IPageCompositionView *PageFactory::createCompositionView(QWidget *parent)
-{
-    return blank(new PlaceholderCompositionView(parent));
-}
+IPageCompositionView *PageFactory::createCompositionView(QWidget *parent) { return new uctlCompositionView(parent); }
 IPagePropertiesView *PageFactory::createPropertiesView(QWidget *parent)
 {
     return blank(new PlaceholderPropertiesView(parent));
 }
-IPageSupplier *PageFactory::createSupplier(QWidget *parent) { return blank(new PlaceholderSupplier(parent)); }
+IPageSupplier *PageFactory::createSupplier(QWidget *parent) { return new uctlSupplier(parent); }
 IPageStandardComparison *PageFactory::createStandardComparison(QWidget *parent)
 {
-    return blank(new PlaceholderStandardComparison(parent));
+    return new uctlStandardComparison(parent);
 }
 IPageCompositionSearch *PageFactory::createCompositionSearch(QWidget *parent)
 {

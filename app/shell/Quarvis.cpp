@@ -1,7 +1,9 @@
 #include "app/shell/Quarvis.h"
 
 #include "app/shell/Deklarationen.h"
+#include "app/shell/QtTranslations.h"
 #include "app/shell/ShowError.h"
+#include "app/shell/StartupMessage.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmNewVersion.h"
 #include "app/shell/frmSplash.h"
@@ -13,7 +15,9 @@
 #include "platform/widgets/UiServices.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <limits>
 
 namespace Quarvis {
@@ -105,17 +109,28 @@ void ShowNewEditionReminder()
 bool Main()
 {
     gStartingUp = true;
+    StartupMessage::reset();
     frmSplash *splash = nullptr;
     // Writing the program folder creates the settings file, so its presence is looked at first.
+    bool folderPresent = true;
     bool iniPresent = true;
+    QString iniPath;
     trapped([&] {
-        iniPresent = SystemTools::FileExists(LocalSettings::instance().DataFolder() + QStringLiteral("Quarv2010.ini"));
+        const QString folder = LocalSettings::instance().DataFolder();
+        folderPresent = QFileInfo(folder).isDir();
+        iniPath = folder + QStringLiteral("Quarv2010.ini");
+        iniPresent = SystemTools::FileExists(iniPath);
     });
+    trapped([] { installQtTranslations(LocalSettings::instance().Language()); });
     trapped([] { LocalSettings::instance().setApplicationPath(ProgramFolder()); });
     trapped([] { DeletePrintDatabase(); });
     trapped([&] {
-        if (!iniPresent)
-            MsgBox(QStringLiteral("Local INI file missing. Please reinstall!"), UiServices::vbCritical);
+        // Without the folder its settings file is no news of its own.
+        if (!folderPresent)
+            StartupMessage::report(StartupMessage::DataFolderMissing,
+                                   QDir::toNativeSeparators(LocalSettings::instance().DataFolder()));
+        else if (!iniPresent)
+            StartupMessage::report(StartupMessage::SettingsFileMissing, QDir::toNativeSeparators(iniPath));
     });
     trapped([] { Engine::setSystemDB(LocalSettings::instance().DataFolder() + QStringLiteral("QV2010.LG")); });
     trapped([] { SetHelpFile(qint16(LocalSettings::instance().Language())); });

@@ -43,9 +43,13 @@ bool SpecialCombo::FindAndComplete(const QString &prefix)
 
 bool SpecialCombo::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_combo && !m_combo->lineEdit() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        SearchText.clear();
     if (!m_combo || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    if (!m_combo->lineEdit())
+        return listKey(*key);
     switch (key->key()) {
     case Qt::Key_Delete:
         return true;
@@ -66,5 +70,28 @@ bool SpecialCombo::eventFilter(QObject *watched, QEvent *event)
         start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     SearchText = m_combo->currentText().left(start) + typed;
     FindAndComplete(SearchText);
+    return true;
+}
+
+bool SpecialCombo::listKey(const QKeyEvent &key)
+{
+    // A list without an edit field has no cursor: the prefix is kept here while the combo has
+    // the focus. A character that extends it to no entry starts a new prefix when an entry
+    // begins with it alone, so that a new search needs no pause.
+    if (key.key() == Qt::Key_Backspace) {
+        SearchText.chop(1);
+        FindAndComplete(SearchText);
+        return true;
+    }
+    const QString typed = key.text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (key.key() != Qt::Key_Shift)
+            SearchText.clear();
+        return false;
+    }
+    if (FindAndComplete(SearchText + typed))
+        SearchText += typed;
+    else if (FindAndComplete(typed))
+        SearchText = typed;
     return true;
 }

@@ -18,6 +18,7 @@
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/PageFactory.h"
 #include "app/shell/ShowError.h"
+#include "app/shell/StartupMessage.h"
 #include "app/shell/frmHelp.h"
 #include "objects/connection/Application.h"
 #include "objects/connection/List.h"
@@ -225,6 +226,8 @@ frmMain::frmMain(PageFactory *factory, QWidget *parent) : QMainWindow(parent)
     connect(m_timerToolTip, &QTimer::timeout, this, &frmMain::timerToolTip_Timer);
 
     registerCaptions();
+    m_favorites = std::make_unique<Favorites>();
+    connectCommands();
     qApp->installEventFilter(this);
 }
 
@@ -278,8 +281,6 @@ void frmMain::buildMenus()
     item(datei, d, 6, QStringLiteral("&Drucken"));
     item(datei, d, 7, QStringLiteral("-"));
     item(datei, d, 11, QStringLiteral("&Beenden"));
-    for (int i : {0, 1, 3, 5, 6, 11})
-        connect(menuItem(d, i), &QAction::triggered, this, [this, i] { mnuDatei_Click(i); });
 
     QMenu *ansicht = m_topMenus[1];
     const QString a = QStringLiteral("mnuAnsicht");
@@ -287,27 +288,19 @@ void frmMain::buildMenus()
     QMenu *uebersicht = submenu(ansicht, a, 1, QStringLiteral("Übersicht"));
     QMenu *symbole = submenu(ansicht, a, 2, QStringLiteral("Symbole"));
     const char *const suchenItems[] = {"Auswahl", "Analyse", "mechanische Eigenschaften"};
-    for (int i = 0; i < 3; ++i) {
-        connect(item(suchen, QStringLiteral("mnuSuchen"), i, QString::fromUtf8(suchenItems[i])), &QAction::triggered,
-                this, [this, i] { mnuSuchen_Click(i); });
-    }
+    for (int i = 0; i < 3; ++i)
+        item(suchen, QStringLiteral("mnuSuchen"), i, QString::fromUtf8(suchenItems[i]));
     const char *const uebersichtItems[] = {"chemische Analyse", "Lieferfirmen", "mechanische Eigenschaften",
-                                           "Phyisikalische Eigenschaften", "Wärmebehandlung", "Info",
+                                           "Physikalische Eigenschaften", "Wärmebehandlung", "Info",
                                            "Normenvergleich"};
-    for (int i = 0; i < 7; ++i) {
-        connect(item(uebersicht, QStringLiteral("mnuUebersicht"), i, QString::fromUtf8(uebersichtItems[i])),
-                &QAction::triggered, this, [this, i] { mnuUebersicht_Click(i); });
-    }
+    for (int i = 0; i < 7; ++i)
+        item(uebersicht, QStringLiteral("mnuUebersicht"), i, QString::fromUtf8(uebersichtItems[i]));
     auto *sizes = new QActionGroup(this);
     for (int i = 0; i < 2; ++i) {
         QAction *size = item(symbole, QStringLiteral("mnuSymbole"), i,
                              i == 0 ? QStringLiteral("große Symbole") : QStringLiteral("kleine Symbole"));
         size->setCheckable(true);
         sizes->addAction(size);
-        connect(size, &QAction::triggered, this, [this, i] {
-            LocalSettings::instance().setLargeIcons(i);
-            ApplyIconSize();
-        });
     }
     menuItem(QStringLiteral("mnuSymbole"), 0)->setChecked(true);
 
@@ -333,11 +326,8 @@ void frmMain::buildMenus()
     item(hilfe, h, 0, QStringLiteral("Info..."));
     item(hilfe, h, 1, QStringLiteral("Benutzer..."));
     item(hilfe, h, 2, QStringLiteral("-"));
-    QAction *help = item(hilfe, h, 3, QStringLiteral("Hilfe zu Quarvik"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, &frmMain::ShowHelp);
-    QAction *contents = item(hilfe, h, 4, QStringLiteral("Hilfe Inhalt"));
-    connect(contents, &QAction::triggered, this, [] { frmHelp::ShowHelp(0); });
+    item(hilfe, h, 3, QStringLiteral("Hilfe zu Quarvik"))->setShortcut(QKeySequence(Qt::Key_F1));
+    item(hilfe, h, 4, QStringLiteral("Hilfe Inhalt"));
     item(hilfe, h, 5, QStringLiteral("-"));
     item(hilfe, h, 6, QStringLiteral("Liesmich"));
 }
@@ -511,7 +501,11 @@ void frmMain::Load()
             LanguageForms::TranslateForm(*gLanguage, this);
     });
     step();
-    attempt([&] { Favorite::LoadFavorites(*m_listBar); });
+    try {
+        m_favorites->LoadFavorites(*m_listBar);
+    } catch (const Failure &f) {
+        ShowError(QStringLiteral("Favorite"), QStringLiteral("LoadFavorites"), f.Number(), f.Description());
+    }
     step();
     attempt([&] { ApplyIconSize(); });
     step();
@@ -683,7 +677,11 @@ void frmMain::Shutdown()
             m_frmResultCombination->CloseDialog();
     });
     attempt([&] { Allgemein::UnloadForm(m_frmResultCombination); });
-    attempt([&] { Favorite::SaveFavorites(); });
+    try {
+        m_favorites->SaveFavorites();
+    } catch (const Failure &f) {
+        ShowError(QStringLiteral("Favorite"), QStringLiteral("SaveFavorites"), f.Number(), f.Description());
+    }
     attempt([&] {
         if (gMaterialList)
             gMaterialList->Close();
@@ -911,8 +909,15 @@ void frmMain::ResetMaterialDisplay()
 
 void frmMain::onApplicationError(const ErrorPtr &err)
 {
-    if (err)
-        ShowError(*err);
+    if (!err)
+        return;
+    // A data folder that cannot be used at start-up is the user's to mend: a plain message naming
+    // the file, not the technical error window.
+    if (gStartingUp && !(mclsApplication && mclsApplication->LoggedIn())) {
+        StartupMessage::report(StartupMessage::DataUnusable, err->Description());
+        return;
+    }
+    ShowError(*err);
 }
 
 void frmMain::onResultCombinationMaterialSelected(const QString &idDesignationCountry)
@@ -1157,29 +1162,6 @@ void frmMain::onBeforeGroupChange(ListBarGroup *newGroup, ListBarGroup *, bool &
     }
 }
 
-void frmMain::mnuSuchen_Click(int index)
-{
-    m_listBar->setCurrentGroup(1);
-    const char *const keys[] = {"AUSWAHL", "SUCHEN_ANALYSE", "SUCHEN_MECH_EIGENSCHAFTEN"};
-    if (index >= 0 && index <= 2)
-        OpenListItem(m_listBar->Item(QString::fromLatin1(keys[index])));
-    RefreshViewState();
-}
-
-void frmMain::mnuUebersicht_Click(int index)
-{
-    m_listBar->setCurrentGroup(2);
-    if (index >= 0 && index <= 6)
-        OpenListItem(m_listBar->Item(QString::fromLatin1(Views[index + 3].key)));
-}
-
-void frmMain::mnuDatei_Click(int index)
-{
-    if (index == 11)
-        close();
-    unsetCursor();
-}
-
 void frmMain::SelectCompositionTab(int tab)
 {
     if (tab == 0) {
@@ -1380,11 +1362,18 @@ void frmMain::Layout()
         return;
     if (windowState() & Qt::WindowMinimized)
         return;
+    // The pointer goes back to what it was, also when a longer task resized the window.
+    UiServices &ui = UiServices::instance();
+    const bool wasBusy = ui.IsBusy();
+    ui.SetBusy(true);
     try {
         applyLayout();
     } catch (const Failure &f) {
         ShowError(QStringLiteral("frmMain"), QStringLiteral("Resize"), f.Number(), f.Description());
+    } catch (const std::exception &e) {
+        ShowError(QStringLiteral("frmMain"), QStringLiteral("Resize"), Failure::SqlError, QString::fromUtf8(e.what()));
     }
+    ui.SetBusy(wasBusy);
 }
 
 void frmMain::applyLayout()

@@ -2,6 +2,7 @@
 
 #include "app/shell/ActivatedMaterial.h"
 #include "app/shell/IResultCombination.h"
+#include "app/shell/MainCommands.h"
 #include "app/shell/PageTypes.h"
 #include "objects/connection/Error.h"
 
@@ -21,6 +22,7 @@ class IPagePropertySearch;
 class IPageSelection;
 class IPageStandardComparison;
 class IPageSupplier;
+class Favorites;
 class LanguageClass;
 class ListBar;
 class ListBarGroup;
@@ -65,9 +67,6 @@ public:
     void ApplyViewVisibility();
     void UpdateCommandStates();
     void RefreshViewState();
-    void mnuSuchen_Click(int index);
-    void mnuUebersicht_Click(int index);
-    void mnuDatei_Click(int index);
     void ShowSelectionView();
     void ShowCompositionSearchView();
     void ShowPropertySearchView();
@@ -79,6 +78,35 @@ public:
     void ShowInfoView();
     void ShowStandardComparisonView();
     void SelectCompositionTab(int tab);
+
+    // Menu and toolbar commands (frmMainCommands.cpp); the table of what each item does is
+    // MainCommands.
+    void Execute(MainCommands::Command command);
+    void mnuDatei_Click(int index);
+    void mnuSuchen_Click(int index);
+    void mnuUebersicht_Click(int index);
+    void mnuSymbole_Click(int index);
+    void mnuOptionen_Click(int index);
+    void mnuFavoriten_Click(int index);
+    void mnuHilfe_Click(int index);
+    void Toolbar1_ButtonClick(const QString &key);
+    void LoadAnalysis();
+    void SaveAnalysis();
+    void SearchComposition();
+    void ExportSupplierAddresses();
+    void showPrinterSettingsDialog();
+    void PrintMaterial();
+    // The toolbar's NEW: no material, the selection view, nothing kept for the next start.
+    void ForgetMaterial();
+    // The composition page of the current tab: tab 0 the plain one, tab 1 the advanced one.
+    IPageCompositionSearch *currentCompositionPage() const;
+
+    // Language switching (frmMainLanguage.cpp)
+    void mnuSprache_Click(int index);
+    void mnuEigeneSprache_Click(int index);
+    void EditOwnLanguage();
+    void LoadOwnLanguage();
+    void UnloadOwnLanguage();
 
     // Tooltip and keys
     void ShowToolTip(QWidget *page, const QString &text, int Y2);
@@ -112,6 +140,7 @@ public:
     MaterialDisplayInfoRef materialDisplayInfo() const { return m_materialDisplayInfo; }
     CombinationResultBuilderRef combinationResultBuilder() const { return m_builder; }
     IResultCombination *resultCombination() const { return m_frmResultCombination; }
+    Favorites &favorites() const { return *m_favorites; }
 
     // Controls
     ListBar *SSListBar1() const { return m_listBar; }
@@ -151,6 +180,10 @@ private:
     void buildPages(PageFactory &factory);
     void connectPage(IPage *page, QWidget *tipAnchor, bool resetsDisplay);
     void registerCaptions();
+    void connectCommands();
+    bool requireMaterial();
+    void checkLanguage(qint32 index);
+    void ownLanguageChanged();
 
     void step();
     void CreateSharedObjects();
@@ -180,6 +213,7 @@ private:
     DialogLanguageRef m_dialogLanguage;
     MaterialDisplayInfoRef m_materialDisplayInfo;
     QPointer<IResultCombination> m_frmResultCombination;
+    std::unique_ptr<Favorites> m_favorites;
 
     // State
     bool m_layoutEnabled = false;

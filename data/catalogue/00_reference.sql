@@ -19,7 +19,7 @@ INSERT INTO tabLand (Id_Land, Land_D, Land_F, Land_E, Landeskuerzel, EuLand, Sor
  (13, 'Belgien',            'Belgique',           'Belgium',            'B',   1, 13),
  (14, 'Niederlande',        'Pays-Bas',           'Netherlands',        'NL',  1, 14),
  (15, 'Polen',              'Pologne',            'Poland',             'PL',  1, 15),
- (16, 'Europa (EN)',        'Europe (EN)',        'Europe (EN)',        'EN',  1, 0),
+ (16, 'Europa',             'Europe',             'Europe',             'EN',  1, 0),
  (17, 'Tschechien',         'République tchèque', 'Czech Republic',     'CZ',  1, 17),
  (18, 'Finnland',           'Finlande',           'Finland',            'FIN', 1, 18),
  (19, 'Norwegen',           'Norvège',            'Norway',             'N',   1, 19),

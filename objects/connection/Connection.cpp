@@ -4,6 +4,9 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
 
+#include <QDir>
+#include <QSet>
+
 Connection::Connection(QObject *parent) : QObject(parent)
 {
 }
@@ -43,6 +46,9 @@ void Connection::connectDB()
                                                    exclusive, true);
         if (!m_database)
             return;
+        requireTables(*m_database, {"tabStahl", "tabStahlbez", "tabStahlbezVorkommen", "tabLand", "tabNorm"});
+        if (m_filterDatabase)
+            requireTables(*m_filterDatabase, {"tabSuchliste", "tabNorm"});
         m_loggedIn = true;
     } catch (const Failure &f) {
         // Whatever opened before the failure goes again: in install mode 1 a database left open
@@ -63,6 +69,24 @@ void Connection::connectDB()
         err->fill(Failure::SqlError, QStringLiteral("Unknown failure"), QStringLiteral("Connection"),
                   QStringLiteral("connectDB"));
         emit Error(err);
+    }
+}
+
+void Connection::requireTables(::Database &db, std::initializer_list<const char *> tables)
+{
+    // An empty or foreign file opens like a database; without this every later query would fail
+    // on a missing table instead of the connect naming the file.
+    QSet<QString> present;
+    const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    for (; !rs->Eof(); rs->MoveNext())
+        present.insert(rs->Field(QStringLiteral("name")).toInvariantString().toLower());
+    rs->Close();
+    for (const char *table : tables) {
+        if (!present.contains(QString::fromLatin1(table).toLower()))
+            throw Failure(3343,
+                          QStringLiteral("Unrecognized database format '%1': the table %2 is missing.")
+                              .arg(QDir::toNativeSeparators(db.Name()), QString::fromLatin1(table)),
+                          QStringLiteral("Connection"), QStringLiteral("connectDB"));
     }
 }
 

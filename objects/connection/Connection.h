@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 // The library's single link to the data folder: a workspace as the program's workgroup user,
 // the marker database (holding it open puts this program into the roster of connected users),
@@ -60,6 +61,8 @@ signals:
 private:
     void connectDB();
     void release() noexcept;
+    // Fails (3343, naming the file) unless every table is in `db`.
+    static void requireTables(::Database &db, std::initializer_list<const char *> tables);
 
     bool m_loggedIn = false;
     DatabasePtr m_database;

@@ -70,7 +70,10 @@ QList<LanguageEntry> LanguageFile::parse(const QByteArray &content)
         const qsizetype tab = line.indexOf('\t');
         if (tab < 0)
             continue;
-        const QString key = QString::fromUtf8(line.first(tab)).trimmed();
+        QString key = QString::fromUtf8(line.first(tab)).trimmed();
+        // A key that would read as a comment, or begins with a backslash, is written behind one.
+        if (key.startsWith(QLatin1Char('\\')))
+            key.remove(0, 1);
         if (key.isEmpty())
             continue;
         const QString text = unescape(QString::fromUtf8(line.sliced(tab + 1)));
@@ -89,6 +92,8 @@ QByteArray LanguageFile::format(const QList<LanguageEntry> &entries)
 {
     QByteArray out;
     for (const LanguageEntry &e : entries) {
+        if (e.key.startsWith(QLatin1Char('#')) || e.key.startsWith(QLatin1Char('\\')))
+            out += '\\';
         out += e.key.toUtf8();
         out += '\t';
         out += escape(e.text).toUtf8();
@@ -102,6 +107,10 @@ QList<LanguageEntry> LanguageFile::read(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw Failure(Failure::FileNotFound, QStringLiteral("File not found: '%1'").arg(path),
+                      QStringLiteral("LanguageClass"), QStringLiteral("Load"));
+    // The real tables are a few hundred kilobytes: a huge file is not one, and is not read into memory.
+    if (f.size() > MaximumSize)
+        throw Failure(7, QStringLiteral("'%1' is not a language table: larger than %2 MB").arg(path).arg(MaximumSize >> 20),
                       QStringLiteral("LanguageClass"), QStringLiteral("Load"));
     return parse(f.readAll());
 }

@@ -14,13 +14,17 @@ struct LanguageEntry
 
 // The text format of the language tables: UTF-8, one entry per line, key TAB text; blank lines
 // and lines starting with "#" are skipped, and so is a line without a TAB. In the text "\n" is a
-// line break, "\t" a tab and "\\" a backslash. A key given twice keeps its last text.
+// line break, "\t" a tab and "\\" a backslash. A key given twice keeps its last text. Keys are
+// trimmed; one that begins with "#" or a backslash is written behind a backslash, so that it reads
+// back as it was.
 namespace LanguageFile {
+constexpr qint64 MaximumSize = qint64(10) << 20;
 QList<LanguageEntry> parse(const QByteArray &content);
 QByteArray format(const QList<LanguageEntry> &entries);
 QString unescape(const QString &text);
 QString escape(const QString &text);
-// Fails with 53 "File not found" when the file cannot be read.
+// Fails with 53 "File not found" when the file cannot be read, with 7 when it is larger than
+// MaximumSize.
 QList<LanguageEntry> read(const QString &path);
 // Complete or not at all; fails with 75 "Path/File access error" when it cannot be written.
 void write(const QString &path, const QList<LanguageEntry> &entries);

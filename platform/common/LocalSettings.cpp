@@ -77,6 +77,11 @@ QString LocalSettings::fileName() const
     return m_settings->fileName();
 }
 
+bool LocalSettings::saved() const
+{
+    return m_settings->status() == QSettings::NoError && m_settings->isWritable();
+}
+
 QString LocalSettings::text(const char *key) const
 {
     const QVariant v = m_settings->value(Group + QLatin1String(key));

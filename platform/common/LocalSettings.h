@@ -27,6 +27,9 @@ public:
 
     QString DataFolder() const { return m_dataFolder; }
     QString fileName() const;
+    // False once a write could not reach the file (a read-only data folder): the values written
+    // since still hold for this run, but the next start will not see them.
+    bool saved() const;
 
     qint32 InstallMode() const;
     QString DatabaseFolder() const;

@@ -4,10 +4,13 @@
 #include "platform/widgets/UiServices.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
@@ -27,10 +30,40 @@ void SystemToolsGui::SetDropDownWidth(QWidget *, int widthTwips, QComboBox *comb
     combo->view()->setMinimumWidth(qMax(Twips::toPixels(widthTwips), combo->width()));
 }
 
+namespace {
+
+// Styles that open a combo's list as a menu over the whole screen ignore the number of rows the
+// combo asks for; this one always opens the plain list below the combo, with a scroll bar.
+class ListDropDownStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle *listDropDownStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ListDropDownStyle();
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 void SystemToolsGui::SetDropDownHeight(QWidget *, QComboBox *combo, int heightTwips)
 {
     if (!combo)
         return;
+    if (combo->style() != listDropDownStyle())
+        combo->setStyle(listDropDownStyle());
     int rowHeight = combo->view()->sizeHintForRow(0);
     if (rowHeight <= 0)
         rowHeight = combo->fontMetrics().height() + 2;

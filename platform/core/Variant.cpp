@@ -3,6 +3,7 @@
 #include "platform/core/Failure.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 Variant Variant::null()
@@ -16,22 +17,13 @@ QString formatInvariantNumber(double value)
 {
     if (std::isnan(value) || std::isinf(value))
         return QStringLiteral("0");
-    QString s = QString::number(value, 'f', 15);
-    // 15 decimals in 'f' can show binary noise (0.1 -> 0.100000000000000); trim to the shortest
-    // text that reads back as the same double.
-    for (int decimals = 0; decimals <= 15; ++decimals) {
-        QString candidate = QString::number(value, 'f', decimals);
-        if (candidate.toDouble() == value || decimals == 15) {
-            s = candidate;
-            break;
-        }
-    }
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
+    // The shortest plain decimal that reads back as the same double, however small or large the
+    // value: filters and XPath take no exponent. The widest is a subnormal, about 1,080 chars.
+    char buffer[1100];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (ec != std::errc())
+        return QStringLiteral("0");
+    QString s = QString::fromLatin1(buffer, end - buffer);
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     return s;

@@ -5,6 +5,7 @@
 #include "platform/dao/RecordsetData.h"
 #include "platform/dao/Roster.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -146,6 +147,13 @@ std::shared_ptr<Database> Database::open(const QString &path, bool exclusive, bo
             failSql(db->m_db, rc, QStringLiteral("open"));
         if (!exclusive && !db->m_readOnly && db->isMarker())
             db->m_roster = RosterEntry::join(path);
+    } catch (const Failure &f) {
+        db->Close();
+        // Two damaged files of one data folder must be told apart.
+        if (f.Number() == 3343)
+            throw Failure(3343, QStringLiteral("Unrecognized database format '%1'.").arg(QDir::toNativeSeparators(path)),
+                          f.Modul(), f.Procedure());
+        throw;
     } catch (...) {
         db->Close();
         throw;

@@ -3,6 +3,7 @@
 #include "platform/core/Failure.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -23,17 +24,20 @@ QString passwordHash(const QString &salt, const QString &password)
         QCryptographicHash::hash((salt + password).toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-[[noreturn]] void failWorkgroupMissing()
+[[noreturn]] void failWorkgroupMissing(const QString &path)
 {
     throw Failure(Failure::WorkgroupFileMissing,
-                  QStringLiteral("Cannot start your application. The workgroup information file is missing or "
-                                 "opened exclusively by another user."),
+                  QStringLiteral("Cannot start your application. The workgroup information file '%1' is missing or "
+                                 "opened exclusively by another user.")
+                      .arg(QDir::toNativeSeparators(path)),
                   QStringLiteral("DBEngine"), QStringLiteral("CreateWorkspace"));
 }
 
-[[noreturn]] void failAccount()
+[[noreturn]] void failAccount(const QString &path)
 {
-    throw Failure(Failure::InvalidAccount, QStringLiteral("Not a valid account name or password."),
+    throw Failure(Failure::InvalidAccount,
+                  QStringLiteral("Not a valid account name or password (workgroup information file '%1').")
+                      .arg(QDir::toNativeSeparators(path)),
                   QStringLiteral("DBEngine"), QStringLiteral("CreateWorkspace"));
 }
 
@@ -112,11 +116,11 @@ std::shared_ptr<Workspace> Workspace::CreateWorkspace(const QString &name, const
 {
     const QString path = Engine::SystemDB();
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        failWorkgroupMissing();
+        failWorkgroupMissing(path);
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
-        failWorkgroupMissing();
+        failWorkgroupMissing(path);
     }
     sqlite3_busy_timeout(db, 2000);
     sqlite3_stmt *stmt = nullptr;
@@ -125,7 +129,7 @@ std::shared_ptr<Workspace> Workspace::CreateWorkspace(const QString &name, const
                            nullptr)
         != SQLITE_OK) {
         sqlite3_close_v2(db);
-        failWorkgroupMissing();
+        failWorkgroupMissing(path);
     }
     const QByteArray userUtf8 = user.toUtf8();
     sqlite3_bind_text(stmt, 1, userUtf8.constData(), int(userUtf8.size()), SQLITE_TRANSIENT);
@@ -138,7 +142,7 @@ std::shared_ptr<Workspace> Workspace::CreateWorkspace(const QString &name, const
     sqlite3_finalize(stmt);
     sqlite3_close_v2(db);
     if (!valid)
-        failAccount();
+        failAccount(path);
     auto ws = std::shared_ptr<Workspace>(new Workspace());
     ws->m_name = name;
     ws->m_user = user;

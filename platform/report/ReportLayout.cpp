@@ -561,6 +561,36 @@ QFont ReportLayout::font(ReportItem::Font role)
     return f;
 }
 
+// Pieces of a word, each the longest run of characters that fits the width (at least one
+// character). Each piece is found from the characters' own advances and measured once more, so
+// the work grows with the word's length, not with its cube.
+static QStringList breakWord(const QString &word, const QFontMetricsF &fm, double width)
+{
+    QStringList pieces;
+    qsizetype pos = 0;
+    while (pos < word.size()) {
+        auto charLength = [&](qsizetype i) {
+            return word.at(i).isHighSurrogate() && i + 1 < word.size() && word.at(i + 1).isLowSurrogate() ? 2 : 1;
+        };
+        double sum = 0;
+        qsizetype end = pos;
+        while (end < word.size()) {
+            const qsizetype n = charLength(end);
+            const double advance = fm.horizontalAdvance(word.mid(end, n));
+            if (end > pos && sum + advance > width)
+                break;
+            sum += advance;
+            end += n;
+        }
+        // Kerning can make the run wider than its characters' sum.
+        while (end - pos > charLength(pos) && fm.horizontalAdvance(word.mid(pos, end - pos)) > width)
+            end -= word.at(end - 1).isLowSurrogate() && end - 2 > pos ? 2 : 1;
+        pieces << word.mid(pos, end - pos);
+        pos = end;
+    }
+    return pieces;
+}
+
 QStringList ReportLayout::wrap(const QString &text, const QFont &font, double width)
 {
     QStringList out;
@@ -588,15 +618,10 @@ QStringList ReportLayout::wrap(const QString &text, const QFont &font, double wi
                 out << line;
                 line.clear();
             }
-            // A word wider than the line is broken where it must be.
-            while (fm.horizontalAdvance(word) > width && word.size() > 1) {
-                int n = word.size() - 1;
-                while (n > 1 && fm.horizontalAdvance(word.left(n)) > width)
-                    --n;
-                out << word.left(n);
-                word = word.mid(n);
-            }
-            line = word;
+            // A word wider than the line is broken where it must be; the rest starts the next line.
+            QStringList pieces = breakWord(word, fm, width);
+            line = pieces.takeLast();
+            out << pieces;
         }
         out << line;
     }

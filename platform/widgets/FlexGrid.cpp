@@ -528,6 +528,16 @@ void FlexGrid::setRowHeightMin(int twips)
     layoutParts();
 }
 
+bool FlexGrid::mergesAcross(int row, int col) const
+{
+    const FlexRow *r = m_data.row(row);
+    if (m_mergeMode == flexMergeNever || !r || !r->merge)
+        return false;
+    const QString t = m_data.text(row, col);
+    return (col > 0 && m_data.text(row, col - 1) == t)
+        || (col + 1 < m_data.colCount() && m_data.text(row, col + 1) == t);
+}
+
 void FlexGrid::AutoSize(int firstCol, int lastCol)
 {
     if (lastCol < 0)
@@ -543,6 +553,9 @@ void FlexGrid::AutoSize(int firstCol, int lastCol)
         for (int r = 0; r < m_data.rowCount(); ++r) {
             const QString t = m_data.text(r, c);
             if (t.isEmpty())
+                continue;
+            // A text shown across several columns sizes none of them.
+            if (mergesAcross(r, c))
                 continue;
             const FlexCellStyle *st = m_data.style(r, c);
             const QFontMetrics &m = st && st->bold == 1 ? fmBold : fm;

@@ -59,7 +59,8 @@ public:
     void setRowHeight(int row, int twips);                           // < 0: back to the grid's height
     int RowHeightMin() const;
     void setRowHeightMin(int twips);
-    void AutoSize(int firstCol, int lastCol = -1);                   // widths from the contents
+    // Widths from the contents; a text merged across columns counts for none of them.
+    void AutoSize(int firstCol, int lastCol = -1);
     int ColPos(int col) const;                                       // left edge within the grid
     int RowPos(int row) const;                                       // top edge within the grid
     int ClientWidth() const;
@@ -159,6 +160,7 @@ private:
     void applyRowHeight(int row);
     void applyDefaultRowHeight();
     void applySpans(int row);
+    bool mergesAcross(int row, int col) const;
     void reapplyAll();
     void resetModels(const std::function<void()> &change);
     void syncCurrentToView();

@@ -99,6 +99,22 @@ private slots:
         QCOMPARE(designationListHash(a), designationListHash(b));
     }
 
+    // A connection left open holds the file and its page cache for the rest of the process.
+    void leavesNoDatabaseOpen()
+    {
+        QString error;
+        const QString out = m_dir.filePath(QStringLiteral("closed"));
+        QVERIFY2(CatalogueGenerator::generate(dataDir(), out, 0.001, nullptr, &error), qPrintable(error));
+        QStringList open;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System)) {
+            const QString target = fd.symLinkTarget();
+            if (target.startsWith(QDir(out).canonicalPath()))
+                open << target;
+        }
+        QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char(' '))));
+    }
+
     void rejectsScaleZero()
     {
         QString error;

@@ -428,6 +428,11 @@ private slots:
                "INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, "
                "Id_Land) VALUES (3, 2, 1, 16);"
             << "occurrence of another steel or country (Id_Eigenschaftswertmatrix, Id_StahlbezVorkommen): 3 1";
+        // The statement reader would stop at the NUL and build a catalogue cut short.
+        QTest::newRow("NUL between statements")
+            << QStringLiteral("INSERT INTO tabStahl VALUES (1, 16, 1043, NULL);\n") + QChar(u'\0')
+                   + QStringLiteral("\nINSERT INTO tabStahl VALUES (2, 99, 1043, NULL);")
+            << "extra script 1 (line 2): a NUL byte";
     }
 
     void catalogueErrors()
@@ -437,6 +442,29 @@ private slots:
         QString error;
         QVERIFY(!DataFolderBuilder::build(dataDir(), m_dir.filePath(QStringLiteral("broken")), fixture(sql), &error));
         QVERIFY2(error.contains(message), qPrintable(error));
+    }
+
+    void catalogueTextMustBeUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Latin-1 umlaut") << QByteArray("-- ok\nINSERT INTO x VALUES ('St\xe4hle');\n") << "(line 2)";
+        QTest::newRow("cut sequence") << QByteArray("\xc3") << "(line 1)";
+        QTest::newRow("valid") << QByteArray("-- \xc3\xa4\n") << "";
+    }
+    void catalogueTextMustBeUtf8()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = m_dir.filePath(QStringLiteral("text.sql"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        QString text, error;
+        QCOMPARE(DataFolderBuilder::readText(path, &text, &error), message.isEmpty());
+        if (!message.isEmpty())
+            QVERIFY2(error.contains(path) && error.contains(message), qPrintable(error));
     }
 
     void searchForm_data()

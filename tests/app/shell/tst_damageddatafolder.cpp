@@ -91,7 +91,7 @@ private slots:
         const QString notFound = QStringLiteral("Could not find file");
         const QString notDatabase = QStringLiteral("Unrecognized database format");
         const QString workgroup = QStringLiteral("workgroup information file");
-        QTest::newRow("folder missing") << QStringLiteral("nofolder") << QStringLiteral("german.txt");
+        QTest::newRow("folder missing") << QStringLiteral("nofolder") << QStringLiteral("absent");
         QTest::newRow("folder empty") << QStringLiteral("empty") << QStringLiteral("german.txt");
         QTest::newRow("catalogue missing") << QStringLiteral("rm:Quarvik.MDB") << notFound;
         QTest::newRow("catalogue garbage") << QStringLiteral("garbage:Quarvik.MDB") << notDatabase;
@@ -136,9 +136,23 @@ private slots:
         ScriptedUiServices &ui = *m_ui;
 
         QVERIFY(Quarvis::Main());
-        QCOMPARE(m_errors.size(), 1);
-        QVERIFY2(m_errors[0].contains(error), qPrintable(m_errors[0]));
-        QCOMPARE(ui.messages.size(), noIni ? 1 : 0);
+        // One plain message per failure, naming what could not be used; no technical window.
+        // A missing folder is one failure; an empty one lacks its settings file and its data.
+        QCOMPARE(m_errors.size(), 0);
+        const bool noFolder = damage == QLatin1String("nofolder");
+        const int startupMessages = noFolder ? 1 : noIni ? 2 : 1;
+        QCOMPARE(ui.messages.size(), startupMessages);
+        const QString last = ui.messages.last().prompt;
+        QVERIFY2(last.contains(error), qPrintable(last));
+        if (noFolder)
+            QVERIFY2(last.contains(m_folder), qPrintable(last));
+        else if (noIni)
+            QVERIFY2(ui.messages[0].prompt.contains(m_folder + QStringLiteral("Quarv2010.ini")),
+                     qPrintable(ui.messages[0].prompt));
+        else if (error != QLatin1String("german.txt"))
+            QVERIFY2(last.contains(m_folder), qPrintable(last));
+        for (const auto &m : ui.messages)
+            QVERIFY2(m.prompt.startsWith(QLatin1String("D")), qPrintable(m.prompt));   // German, the stored language
         QVERIFY(gMainWindow);
         QVERIFY(gMainWindow->isVisible());
         QVERIFY(!gMainWindow->application()->LoggedIn());
@@ -160,8 +174,8 @@ private slots:
         for (Qt::Key k : {Qt::Key_I, Qt::Key_S})
             QTest::keyClick(w, k, Qt::ControlModifier | Qt::ShiftModifier);
         QCoreApplication::processEvents();
-        QCOMPARE(m_errors.size(), 1);
-        QVERIFY(ui.messages.size() > (noIni ? 1 : 0));
+        QCOMPARE(m_errors.size(), 0);
+        QVERIFY(ui.messages.size() > startupMessages);
         for (const auto &m : ui.messages)
             QVERIFY2(!m.prompt.trimmed().isEmpty(), "a message box without text");
         QVERIFY(!ui.IsBusy());

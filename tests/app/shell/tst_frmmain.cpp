@@ -1,9 +1,11 @@
 #include "app/shell/Deklarationen.h"
+#include "app/shell/Favorite.h"
 #include "app/shell/frmError.h"
 #include "app/shell/frmHelp.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/ShowError.h"
+#include "app/shell/StartupMessage.h"
 #include "objects/connection/Application.h"
 #include "objects/search/CombinationResultBuilder.h"
 #include "platform/common/LocalSettings.h"
@@ -97,6 +99,7 @@ private:
     {
         m_frm = std::make_unique<frmMain>(&m_factory);
         connect(m_frm.get(), &frmMain::InitializeStep, this, [this] { ++m_steps; });
+        StartupMessage::reset();
         gStartingUp = true;
         m_frm->Load();
         gStartingUp = false;
@@ -141,6 +144,7 @@ private slots:
         });
         CallLog::calls().clear();
         m_steps = 0;
+        FavoriteStore::setDefaultFile(m_folder + QStringLiteral("favorites.ini"));
     }
 
     void cleanup()
@@ -149,6 +153,7 @@ private slots:
         setErrorWindowPresenter(nullptr);
         m_scope.reset();
         LocalSettings::setDataFolder(QString());
+        FavoriteStore::setDefaultFile(QString());
         gLanguage.reset();
         gMaterialList.reset();
     }
@@ -174,7 +179,11 @@ private slots:
         QCOMPARE(m_steps, steps);
         QCOMPARE(m_frm->application()->LoggedIn(), connected);
         QCOMPARE(m_frm->panelText(QStringLiteral("LINKS")), status);
-        QCOMPARE(m_errors.isEmpty(), connected);
+        // A data folder that cannot be used is told in one plain message naming the file.
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(messages().size(), connected ? 0 : 1);
+        if (!connected)
+            QVERIFY2(messages().first().contains(m_folder + QStringLiteral("Quarvik.MDB")), qPrintable(messages().first()));
         QVERIFY(m_frm->LayoutEnabled());
         QCOMPARE(m_frm->ViewIndex(), 1);
 
@@ -517,7 +526,8 @@ private slots:
     void favouriteTwin()
     {
         load();
-        m_frm->SSListBar1()->Group(QStringLiteral("FAVORITEN"))->Add(QStringLiteral("FAV_ANALYSE"), QStringLiteral("x"));
+        // With nothing stored every page is a favourite.
+        QVERIFY(item(QStringLiteral("FAV_ANALYSE")));
         activate();
         m_frm->OpenListItem(item(QStringLiteral("CHEM_ANALYSE")));
         CallLog::calls().clear();
@@ -907,6 +917,17 @@ private slots:
         m_frm->setWindowState(Qt::WindowNoState);
         QTRY_COMPARE(m_frm->SSListBar1()->width(), Twips::toPixels(2800));
         QCOMPARE(m_frm->uctlDescription()->width(), m_frm->centralWidget()->width() - Twips::toPixels(2800));
+
+        // The layout shows the busy pointer while it runs and leaves the pointer as it found it.
+        for (bool busyBefore : {false, true}) {
+            m_ui.SetBusy(busyBefore);
+            m_ui.busyCalls.clear();
+            m_frm->resize(m_frm->width() + 40, m_frm->height());
+            QTRY_VERIFY(!m_ui.busyCalls.isEmpty());
+            QCOMPARE(m_ui.busyCalls.first(), true);
+            QCOMPARE(m_ui.IsBusy(), busyBefore);
+        }
+        m_ui.SetBusy(false);
     }
 };
 

@@ -252,7 +252,8 @@ private slots:
         ScriptedUiServices::Scope scope(ui);
         QVERIFY(Quarvis::Main());
         QCOMPARE(ui.messages.size(), 1);
-        QCOMPARE(ui.messages[0].prompt, QStringLiteral("Local INI file missing. Please reinstall!"));
+        QCOMPARE(ui.messages[0].prompt, QStringLiteral("Die lokale INI-Datei %1 fehlt. Bitte installieren Sie das Programm neu!")
+                                            .arg(m_folder + QStringLiteral("Quarv2010.ini")));
         QCOMPARE(ui.messages[0].style, int(UiServices::vbCritical));
         QVERIFY(!gStartingUp);
         QVERIFY(gMainWindow);

@@ -175,6 +175,62 @@ private slots:
         QCOMPARE(m_errors.size(), 0);
     }
 
+    // A file that opens but is no catalogue, or a damaged one, is refused at connect with a
+    // report naming that very file; nothing stays open and the mended folder connects.
+    void refusedDatabase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("damage");
+        for (const char *name : {"Quarvik.MDB", "Filter.mdb"}) {
+            QTest::addRow("%s empty", name) << name << "empty";
+            QTest::addRow("%s damaged", name) << name << "garbage";
+        }
+        QTest::newRow("Filter.mdb without its search list") << "Filter.mdb" << "drop:tabSuchliste";
+        QTest::newRow("Quarvik.MDB without steels") << "Quarvik.MDB" << "drop:tabStahl";
+    }
+    void refusedDatabase()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, damage);
+        makeFolder(2);
+        const QString path = m_folder + name;
+        const QString aside = m_folder + QStringLiteral("aside");
+        QVERIFY(QFile::copy(path, aside));
+        if (damage.startsWith(QLatin1String("drop:"))) {
+            auto db = Database::open(path, false, false);
+            db->Execute(QStringLiteral("DROP TABLE ") + damage.mid(5));
+            db->Close();
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (damage == QLatin1String("garbage"))
+                f.write(QByteArray(5000, 'x'));
+        }
+
+        Connection c;
+        listen(c);
+        c.Connect();
+        QVERIFY(!c.LoggedIn());
+        expectOneConnectError(3343);
+        const QString description = m_errors.first()->Description();
+        QVERIFY2(description.contains(QDir::toNativeSeparators(path)), qPrintable(description));
+        if (damage.startsWith(QLatin1String("drop:")))
+            QVERIFY2(description.contains(damage.mid(5)), qPrintable(description));
+        for (const char *other : {"Quarvik.MDB", "Filter.mdb"}) {
+            if (name == QLatin1String(other))
+                continue;
+            QVERIFY2(!description.contains(QLatin1String(other)), qPrintable(description));
+            Database::open(file(other), true, true)->Close();
+        }
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(aside, path));
+        m_errors.clear();
+        c.Connect();
+        QVERIFY(c.LoggedIn());
+        QCOMPARE(m_errors.size(), 0);
+    }
+
     void connectTwiceAndClose()
     {
         makeFolder(2);

@@ -600,7 +600,10 @@ private slots:
                 for (const auto &s : *list)
                     n += s->Tradenames->Count();
             } else if (getter == QLatin1String("Standards")) {
-                for (const auto &s : *m->Standards())
+                const auto list = m->Standards();
+                if (!list)
+                    return -1;
+                for (const auto &s : *list)
                     n += s->StandardIntConformity.isEmpty() ? 0 : 1;
             } else if (getter == QLatin1String("ProductShapes")) {
                 const auto list = m->ProductShapes();

@@ -126,9 +126,27 @@ private slots:
     void fileFormatRoundTrip()
     {
         const QList<LanguageEntry> entries{{QStringLiteral("7"), QStringLiteral("a\\b\tc\nd")},
-                                           {QStringLiteral("frmX.lbl"), QStringLiteral("Ä ö ß é")}};
+                                           {QStringLiteral("frmX.lbl"), QStringLiteral("Ä ö ß é")},
+                                           {QStringLiteral("#8"), QStringLiteral("not a comment")},
+                                           {QStringLiteral("\\#9"), QStringLiteral("backslash first")}};
         QCOMPARE(LanguageFile::parse(LanguageFile::format(entries)), entries);
         QCOMPARE(LanguageFile::parse("5\tone\n5\ttwo\n"), (QList<LanguageEntry>{{QStringLiteral("5"), QStringLiteral("two")}}));
+    }
+
+    void hugeTableRefused()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("huge.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(LanguageFile::MaximumSize + 1));
+        f.close();
+        try {
+            LanguageFile::read(f.fileName());
+            QFAIL("a table over the size limit was read");
+        } catch (const Failure &e) {
+            QCOMPARE(e.Number(), 7);
+            QVERIFY(e.Description().contains(f.fileName()));
+        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 class TestSystemToolsGui : public QObject
@@ -67,12 +68,34 @@ private slots:
         SystemToolsGui::SetDropDownWidth(nullptr, 150, &combo);
         QCOMPARE(combo.view()->minimumWidth(), 80);
 
+        // The rows are measured as the list shows them, in the style the height brings along.
+        SystemToolsGui::SetDropDownHeight(nullptr, &combo, 1);
         const int row = combo.view()->sizeHintForRow(0);
         QVERIFY(row > 0);
         SystemToolsGui::SetDropDownHeight(nullptr, &combo, int(Twips::fromPixels(row * 12 + row / 2)));
         QCOMPARE(combo.maxVisibleItems(), 12);
         SystemToolsGui::SetDropDownHeight(nullptr, &combo, 1);
         QCOMPARE(combo.maxVisibleItems(), 1);
+    }
+
+    // The open list shows the rows asked for, with a scroll bar, whatever the widget style.
+    void dropDownOpensWithTheRowsAskedFor()
+    {
+        QComboBox combo;
+        for (int i = 0; i < 200; ++i)
+            combo.addItem(QStringLiteral("Entry %1").arg(i));
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        SystemToolsGui::SetDropDownHeight(nullptr, &combo, 1);
+        const int row = combo.view()->sizeHintForRow(0);
+        SystemToolsGui::SetDropDownHeight(nullptr, &combo, int(Twips::fromPixels(row * 8 + row / 2)));
+        QCOMPARE(combo.maxVisibleItems(), 8);
+        combo.showPopup();
+        QWidget *popup = combo.view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY2(popup->height() < row * 11, qPrintable(QString::number(popup->height())));
+        QVERIFY(combo.view()->verticalScrollBar()->isVisible());
+        combo.hidePopup();
     }
 
     void prepareFormKeepsTheWindowOnTheScreen()

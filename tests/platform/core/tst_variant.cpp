@@ -26,12 +26,37 @@ private slots:
         QTest::newRow("negative") << -2.5 << "-2.5";
         QTest::newRow("large") << 1e16 << "10000000000000000";
         QTest::newRow("small") << 0.0005 << "0.0005";
+        QTest::newRow("below 5e-16") << 4e-16 << "0.0000000000000004";
+        QTest::newRow("tiny") << 1.5e-20 << "0.000000000000000000015";
+        QTest::newRow("many digits") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("huge") << 1e22 << "10000000000000000000000";
     }
+    // The shortest plain decimal text: it reads back as the same number and has no exponent.
     void invariantNumbers()
     {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(Variant(value).toInvariantString(), text);
+        double back = 0;
+        QVERIFY(parseInvariantNumber(text, &back));
+        QCOMPARE(back, value);
+    }
+    void invariantNumbersNeverUseAnExponent_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("smallest subnormal") << 4.9406564584124654e-324;
+        QTest::newRow("largest") << 1.7976931348623157e308;
+        QTest::newRow("negative tiny") << -3.3e-200;
+    }
+    void invariantNumbersNeverUseAnExponent()
+    {
+        QFETCH(double, value);
+        const QString text = formatInvariantNumber(value);
+        QVERIFY(!text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')));
+        double back = 0;
+        QVERIFY(parseInvariantNumber(text, &back));
+        QCOMPARE(back, value);
     }
     void invariantParseRejectsGroups_data()
     {

@@ -2,6 +2,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Workspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,7 +118,9 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
         f.close();
-        QCOMPARE(failureOf([&] { Database::open(path, false, true); }), 3343);
+        QString message;
+        QCOMPARE(failureOf([&] { Database::open(path, false, true); }, &message), 3343);
+        QCOMPARE(message, QStringLiteral("Unrecognized database format '%1'.").arg(QDir::toNativeSeparators(path)));
         // The failed open let go of its lock.
         QCOMPARE(failureOf([&] { QFile::remove(path); Database::open(m_db, true, true)->Close(); }), 0);
     }
@@ -246,7 +249,11 @@ private slots:
         QCOMPARE(failureOf([&] { ws = Workspace::CreateWorkspace(QStringLiteral("ws"), user, password); }, &message),
                  expected);
         if (expected == 3029)
-            QCOMPARE(message, QStringLiteral("Not a valid account name or password."));
+            QCOMPARE(message, QStringLiteral("Not a valid account name or password (workgroup information file '%1').")
+                                  .arg(QDir::toNativeSeparators(lg)));
+        // The message names the file the program could not use.
+        if (expected == 3028 && !file.isEmpty())
+            QVERIFY2(message.contains(QDir::toNativeSeparators(m_dir.filePath(file))), qPrintable(message));
         if (ws) {
             QVERIFY(ws->OpenDatabase(m_db, false, true)->IsOpen());
             ws->Close();

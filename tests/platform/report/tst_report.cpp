@@ -340,6 +340,30 @@ private slots:
         QVERIFY(ReportLayout::wrap(QString(), f, 800).isEmpty());
     }
 
+    // A title of thousands of characters without a blank (a pasted code, say): every line fits,
+    // nothing is lost, and the layout ends (it used to grow with the cube of the word's length).
+    void wrapBreaksAVeryLongWordIntoLinesThatFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letters") << QString(20000, QLatin1Char('W'));
+        QTest::newRow("mixed, with a word after") << QString(3000, QLatin1Char('i')) + QStringLiteral("MW\u00e4 end");
+        QTest::newRow("surrogate pairs") << QString::fromUcs4(U"\U0001D400\U0001D401", 2).repeated(500);
+    }
+    void wrapBreaksAVeryLongWordIntoLinesThatFit()
+    {
+        QFETCH(QString, text);
+        const QFont f = ReportLayout::font(ReportItem::Font::Body);
+        const QFontMetricsF fm(f);
+        const double width = 600;
+        const QStringList lines = ReportLayout::wrap(text, f, width);
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+        for (const QString &l : lines) {
+            QVERIFY2(fm.horizontalAdvance(l) <= width || l.size() <= 2, qPrintable(l.left(20)));
+            QVERIFY(!l.isEmpty() && !l.at(0).isLowSurrogate());
+        }
+    }
+
     void missingDataFileFailsAtOutput()
     {
         QTemporaryDir dir;

@@ -50,6 +50,7 @@ private slots:
     void mergedRows_data();
     void mergedRows();
     void rowHeights();
+    void autoSizeLeavesTextsMergedAcrossColumnsOut();
     void lazyFillingAsRowsComeIntoView();
     void topRowNearTheEndStopsWhereTheGridCan();
     void currentCellSignals();
@@ -225,6 +226,29 @@ void tst_FlexGrid::rowHeights()
     const int before = g.RowPos(1);
     g.setRowHeight(0, 1200);
     QVERIFY(g.RowPos(1) > before);
+}
+
+// A title written across a merged row would otherwise widen every column it spans.
+void tst_FlexGrid::autoSizeLeavesTextsMergedAcrossColumnsOut()
+{
+    Shown s(4, 3, 0);
+    FlexGrid &g = s.grid;
+    g.setMergeCells(FlexGrid::flexMergeFree);
+    const QString title = QStringLiteral("A long title across the whole row of the grid");
+    for (int c = 0; c < 3; ++c)
+        g.setTextMatrix(0, c, title);
+    g.setMergeRow(0, true);
+    g.setTextMatrix(1, 0, QStringLiteral("short"));
+    g.setTextMatrix(1, 1, QStringLiteral("x"));
+    g.setTextMatrix(2, 1, QStringLiteral("x"));   // equal texts in an unmerged row count
+    g.AutoSize(0, 2);
+    QVERIFY(g.ColWidth(0) < g.TextWidth(title) / 2);
+    QVERIFY(g.ColWidth(0) >= g.TextWidth(QStringLiteral("short")));
+    QVERIFY(g.ColWidth(1) >= g.TextWidth(QStringLiteral("x")));
+    // Unflagged, the same text is a cell of its own and sizes its column.
+    g.setMergeRow(0, false);
+    g.AutoSize(0);
+    QVERIFY(g.ColWidth(0) >= g.TextWidth(title));
 }
 
 void tst_FlexGrid::lazyFillingAsRowsComeIntoView()

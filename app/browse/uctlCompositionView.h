@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/shell/IPageCompositionView.h"
+
+#include <QList>
+
+class FlexGrid;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+
+// The chemical composition of the current material: a choice of its analyses, the element
+// ranges of the chosen one in a grid, and the texts of the footnotes its elements refer to.
+class uctlCompositionView : public IPageCompositionView
+{
+    Q_OBJECT
+public:
+    explicit uctlCompositionView(QWidget *parent = nullptr);
+    ~uctlCompositionView() override;
+
+    QString UserControlName() const { return objectName(); }
+    void setDialogLanguage(DialogLanguageRef language) override;
+    void setMaterial(MaterialRef material) override;
+    void Clear() override;
+    void Show() override;
+
+    void m_objDialogLanguage_AfterLanguageChange();
+
+    FlexGrid *grid() const { return grdAnalyse; }
+    QComboBox *analysisCombo() const { return cboAnalyse; }
+    QPlainTextEdit *footnoteBox() const { return txtAnalyseFussnote; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void InitAnalyseGrid();
+    void WrapOthersColumn();
+    void FillAnalyseCombo();
+    void ShowFirstAnalysis();
+    void cboAnalyse_Click();
+    QString text(qint32 number) const;
+
+    QLabel *lblAnalyse;
+    QComboBox *cboAnalyse;
+    FlexGrid *grdAnalyse;
+    QPlainTextEdit *txtAnalyseFussnote;
+    DialogLanguageRef m_objDialogLanguage;
+    MaterialRef m_material;
+    QList<QMetaObject::Connection> m_languageConnections;
+    double m_scale = 1.0;
+};

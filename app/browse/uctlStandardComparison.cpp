@@ -1,0 +1,195 @@
+#include "app/browse/uctlStandardComparison.h"
+
+#include "app/browse/ComparisonRows.h"
+#include "app/browse/PageTrap.h"
+#include "app/shell/Allgemein.h"
+#include "app/shell/DialogLanguage.h"
+#include "objects/connection/Application.h"
+#include "objects/material/Material.h"
+#include "platform/common/CaptionHooks.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/common/LanguageForms.h"
+#include "platform/core/Twips.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/KeyCodes.h"
+#include "platform/widgets/UiServices.h"
+
+using namespace ComparisonRows;
+
+namespace {
+const char *const DesignHeadings[ColumnCount] = {"", "", "", "", "", "Land", "Bezeichnung", "Norm", "Werkstoff Nr.", ""};
+} // namespace
+
+uctlStandardComparison::uctlStandardComparison(QWidget *parent)
+    : IPageStandardComparison(parent), grdNormenvergleich(new FlexGrid(this))
+{
+    setObjectName(QStringLiteral("uctlStandardComparison"));
+    grdNormenvergleich->setObjectName(QStringLiteral("grdNormenvergleich"));
+    grdNormenvergleich->setCols(ColumnCount);
+    grdNormenvergleich->setRows(1);
+    grdNormenvergleich->setFixedRows(1);
+    grdNormenvergleich->setSelectionMode(FlexGrid::flexSelectionByRow);
+    grdNormenvergleich->setScrollBars(FlexGrid::flexScrollBarVertical);
+    for (int c = 0; c < ColumnCount; ++c)
+        grdNormenvergleich->setTextMatrix(0, c, QString::fromUtf8(DesignHeadings[c]));
+    CaptionHooks::addGridHeadings(this, QStringLiteral("grdNormenvergleich"),
+                                  [this](int row, int col, const QString &t) {
+                                      if (row == 0 && col >= 0 && col < grdNormenvergleich->Cols())
+                                          grdNormenvergleich->setTextMatrix(0, col, t);
+                                  });
+    setFocusProxy(grdNormenvergleich);
+
+    connect(grdNormenvergleich, &FlexGrid::DblClick, this, [this] { grdNormenvergleich_DblClick(); });
+    connect(grdNormenvergleich, &FlexGrid::Click, this, [this] { grdNormenvergleich_Click(); });
+    connect(grdNormenvergleich, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
+        if (keyCode == KeyCodes::Return)
+            grdNormenvergleich_DblClick();
+    });
+    connect(grdNormenvergleich, &FlexGrid::MouseMove, this,
+            [this](int, int, double, double) { grdNormenvergleich_MouseMove(grdNormenvergleich->MouseRow()); });
+    connect(grdNormenvergleich, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        grdNormenvergleich_MouseDown(button, grdNormenvergleich->MouseRow());
+    });
+
+    const double scale = Allgemein::GetFontScaleFactor(this);
+    if (scale != 1.0)
+        Allgemein::ScaleControlFont(grdNormenvergleich, scale);
+    InitComparisonGrid();
+}
+
+uctlStandardComparison::~uctlStandardComparison()
+{
+    for (const auto &c : m_languageConnections)
+        disconnect(c);
+}
+
+void uctlStandardComparison::setDialogLanguage(DialogLanguageRef language)
+{
+    for (const auto &c : m_languageConnections)
+        disconnect(c);
+    m_languageConnections.clear();
+    m_objDialogLanguage = std::move(language);
+    if (m_objDialogLanguage)
+        m_languageConnections << connect(m_objDialogLanguage.get(), &DialogLanguage::AfterLanguageChange, this,
+                                         [this] { m_objDialogLanguage_AfterLanguageChange(); });
+}
+
+QString uctlStandardComparison::text(qint32 number) const
+{
+    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
+        return m_objDialogLanguage->LanguageClass()->Text(number);
+    return QString();
+}
+
+void uctlStandardComparison::Show()
+{
+    UiServices::instance().SetBusy(true);
+    m_lastMouseRow = -1;
+    trapToErrorDisplay(UserControlName(), "Show", [this] {
+        FlexGrid *g = grdNormenvergleich;
+        g->setRows(1);
+        g->setMergeCells(FlexGrid::flexMergeNever);
+        const auto comparisons = m_material ? m_material->StandardComparisons() : nullptr;
+        if (!comparisons || comparisons->Count() < 1) {
+            // The key columns are hidden: the no-data text goes over the shown ones.
+            g->setRows(2);
+            for (int c = ColCountry; c < ColumnCount; ++c)
+                g->setTextMatrix(1, c, text(8));
+            g->setMergeCells(FlexGrid::flexMergeRestrictRows);
+            g->setMergeRow(1, true);
+            g->setEnabled(false);
+        } else {
+            g->setEnabled(true);
+            g->setRows(1 + comparisons->Count());
+            int r = 1;
+            for (const auto &comparison : *comparisons) {
+                const QStringList cells = row(*comparison);
+                for (int c = 0; c < ColFiller; ++c)
+                    g->setTextMatrix(r, c, cells[c]);
+                ++r;
+            }
+        }
+        g->setRow(0);
+    });
+    UiServices::instance().SetBusy(false);
+}
+
+QString uctlStandardComparison::standardInformation(int r) const
+{
+    const auto id = standardId(grdNormenvergleich->TextMatrix(r, ColStandard));
+    if (!id || !m_application)
+        return QString();
+    return m_application->StandardInformations(*id);
+}
+
+void uctlStandardComparison::grdNormenvergleich_DblClick()
+{
+    const int r = grdNormenvergleich->Row();
+    if (r < 1 || !grdNormenvergleich->isEnabled())
+        return;
+    QStringList cells;
+    for (int c = 0; c < ColumnCount; ++c)
+        cells << grdNormenvergleich->TextMatrix(r, c);
+    emit MaterialSelected(activatedMaterial(cells));
+    // By now the main window has handed over the chosen material.
+    Show();
+}
+
+void uctlStandardComparison::grdNormenvergleich_Click() { ShowStandardToolTip(); }
+
+void uctlStandardComparison::ShowStandardToolTip()
+{
+    const int r = grdNormenvergleich->Row();
+    if (r < 1)
+        return;
+    // A key cell that holds no number names no standard: nothing to describe.
+    if (!standardId(grdNormenvergleich->TextMatrix(r, ColStandard)))
+        return;
+    emit DisplayToolTip(standardInformation(r), 0);
+}
+
+void uctlStandardComparison::grdNormenvergleich_MouseMove(int mouseRow)
+{
+    emit DisplayStatusBarText(text(80));
+    if (mouseRow == m_lastMouseRow)
+        return;
+    const int current = grdNormenvergleich->Row();
+    if (mouseRow == current && current > 0 && standardId(grdNormenvergleich->TextMatrix(current, ColStandard)))
+        emit DisplayToolTip(standardInformation(current), 0);
+    else
+        emit HideToolTip();
+    m_lastMouseRow = mouseRow;
+}
+
+void uctlStandardComparison::grdNormenvergleich_MouseDown(int button, int mouseRow)
+{
+    if (button == KeyCodes::MiddleButton && mouseRow >= 1 && mouseRow < grdNormenvergleich->Rows())
+        grdNormenvergleich->setRow(mouseRow);
+}
+
+void uctlStandardComparison::InitComparisonGrid()
+{
+    FlexGrid *g = grdNormenvergleich;
+    g->setCols(ColumnCount);
+    const QList<int> widths = columnWidths(g->ClientWidth());
+    for (int c = 0; c < ColumnCount; ++c)
+        g->setColWidth(c, widths[c]);
+    for (int c : {ColCountry, ColDesignation, ColStandardDesignation})
+        g->setColAlignment(c, flexAlignLeftCenter);
+    g->setColAlignment(ColMaterialDesignation, flexAlignRightCenter);
+}
+
+void uctlStandardComparison::m_objDialogLanguage_AfterLanguageChange()
+{
+    if (grdNormenvergleich->isVisible())
+        Show();
+    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
+        LanguageForms::TranslateForm(*m_objDialogLanguage->LanguageClass(), this);
+}
+
+void uctlStandardComparison::resizeEvent(QResizeEvent *event)
+{
+    IPageStandardComparison::resizeEvent(event);
+    grdNormenvergleich->setGeometry(0, 0, width(), height());
+    InitComparisonGrid();
+}

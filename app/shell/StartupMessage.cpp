@@ -1,0 +1,99 @@
+#include "app/shell/StartupMessage.h"
+
+#include "app/shell/Deklarationen.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/widgets/UiServices.h"
+
+namespace StartupMessage {
+
+namespace {
+
+bool &dataReportedFlag()
+{
+    static bool reported = false;
+    return reported;
+}
+
+qint32 storedLanguage()
+{
+    try {
+        return LocalSettings::instance().Language();
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The table text when the language table of the data folder can be read; "" otherwise.
+QString tableText(Kind kind, qint32 language)
+{
+    try {
+        if (gLanguage && gLanguage->isLoaded())
+            return gLanguage->Text(kind);
+        LanguageClass table;
+        table.setLanguage(language);
+        table.setDataPath(LocalSettings::instance().DataFolder() + QStringLiteral("Daten/"));
+        table.Load();
+        return table.Text(kind);
+    } catch (...) {
+        return QString();
+    }
+}
+
+} // namespace
+
+QString builtInText(Kind kind, qint32 language)
+{
+    const int column = language == 0 ? 0 : language == 1 ? 1 : 2;
+    const char *const texts[3][3] = {
+        {"Der Datenordner %1 wurde nicht gefunden.\nDas Programm startet ohne Verbindung zu den Daten.",
+         "Le dossier de données %1 est introuvable.\nLe programme démarre sans connexion aux données.",
+         "The data folder %1 cannot be found.\nThe program starts without a connection to the data."},
+        {"Die lokale INI-Datei %1 fehlt. Bitte installieren Sie das Programm neu!",
+         "Le fichier INI local %1 est absent. Veuillez réinstaller le programme !",
+         "Local INI file missing: %1. Please reinstall!"},
+        {"Die Daten können nicht verwendet werden:\n%1\nDas Programm startet ohne Verbindung zu den Daten.",
+         "Les données ne peuvent pas être utilisées :\n%1\nLe programme démarre sans connexion aux données.",
+         "The data cannot be used:\n%1\nThe program starts without a connection to the data."},
+    };
+    const int row = kind == DataFolderMissing ? 0 : kind == SettingsFileMissing ? 1 : 2;
+    return QString::fromUtf8(texts[row][column]);
+}
+
+QString compose(const QString &pattern, const QString &detail)
+{
+    if (pattern.contains(QLatin1String("%1")))
+        return QString(pattern).replace(QLatin1String("%1"), detail);
+    return pattern + QLatin1Char('\n') + detail;
+}
+
+QString text(Kind kind, const QString &detail)
+{
+    const qint32 language = storedLanguage();
+    QString pattern = tableText(kind, language);
+    if (pattern.trimmed().isEmpty())
+        pattern = builtInText(kind, language);
+    return compose(pattern, detail);
+}
+
+void reset()
+{
+    dataReportedFlag() = false;
+}
+
+void report(Kind kind, const QString &detail)
+{
+    if (kind != SettingsFileMissing) {
+        if (dataReportedFlag())
+            return;
+        dataReportedFlag() = true;
+    }
+    MsgBox(text(kind, detail), UiServices::vbCritical);
+}
+
+bool dataReported()
+{
+    return dataReportedFlag();
+}
+
+} // namespace StartupMessage

@@ -1,0 +1,46 @@
+#include "app/shell/dlgBenutzer.h"
+
+#include "app/shell/Deklarationen.h"
+#include "platform/common/LanguageForms.h"
+#include "platform/common/SystemToolsGui.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+dlgBenutzer::dlgBenutzer(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Aktuelle Quarvik Benutzer"));
+    m_label = new QLabel(QStringLiteral("Momentan arbeiten folgende Benutzer mit dem Quarvik:"), this);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_lstUser = new QListWidget(this);
+    m_lstUser->setObjectName(QStringLiteral("lstUser"));
+    m_label->setBuddy(m_lstUser);
+    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    m_cmdOk->setDefault(true);
+    connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdOk);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->addWidget(m_lstUser);
+    layout->addLayout(buttons);
+    resize(360, 240);
+
+    if (gLanguage)
+        LanguageForms::TranslateForm(*gLanguage, this);
+    SystemToolsGui::PrepareForm(this);
+}
+
+void dlgBenutzer::setUsers(const QStringList &users)
+{
+    m_lstUser->clear();
+    m_lstUser->addItems(users);
+    if (m_lstUser->count() > 0)
+        m_lstUser->setCurrentRow(0);
+}
