@@ -6,7 +6,9 @@ namespace SearchInput {
 
 QString withoutBlanks(const QString &text)
 {
-    QString s = text;
+    // No designation begins or ends with white space; a tab or line break pasted with the
+    // text must not stop the search.
+    QString s = text.trimmed();
     s.remove(QLatin1Char(' '));
     return s;
 }

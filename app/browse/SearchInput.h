@@ -19,7 +19,7 @@ struct Classified
     QString pattern;   // Query only: the pattern handed to the designation query as it stands
 };
 
-// The text without any blank (" ").
+// The text without any blank (" ") and without white space at either end.
 QString withoutBlanks(const QString &text);
 
 // A pattern with "?", "#" or brackets that does not end with "*" gets one appended, so that it

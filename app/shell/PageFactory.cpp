@@ -3,6 +3,7 @@
 #include "app/browse/uctlCompositionView.h"
 #include "app/browse/uctlDescription.h"
 #include "app/browse/uctlInfo.h"
+#include "app/browse/uctlPropertiesView.h"
 #include "app/browse/uctlSelection.h"
 #include "app/browse/uctlStandardComparison.h"
 #include "app/browse/uctlSupplier.h"
@@ -31,7 +32,7 @@ IPageInfo *PageFactory::createInfo(QWidget *parent) { return new uctlInfo(parent
 IPageCompositionView *PageFactory::createCompositionView(QWidget *parent) { return new uctlCompositionView(parent); }
 IPagePropertiesView *PageFactory::createPropertiesView(QWidget *parent)
 {
-    return blank(new PlaceholderPropertiesView(parent));
+    return new uctlPropertiesView(parent);
 }
 IPageSupplier *PageFactory::createSupplier(QWidget *parent) { return new uctlSupplier(parent); }
 IPageStandardComparison *PageFactory::createStandardComparison(QWidget *parent)

@@ -5,6 +5,7 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/Favorite.h"
+#include "app/shell/QtTranslations.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/ShowError.h"
 #include "platform/common/LanguageClass.h"
@@ -85,8 +86,7 @@ void frmMain::mnuSprache_Click(int index)
         gLanguage->setLanguage(index);
         LocalSettings::instance().setLanguage(index);
         Quarvis::SetHelpFile(qint16(index));
-        // installQtTranslations(index): Qt's own buttons and dialogs follow here once
-        // app/shell/QtTranslations.h is on main.
+        installQtTranslations(index);
         m_dialogLanguage->setLanguage(index);
         FillCombos(true);
         ReactivateMaterial();

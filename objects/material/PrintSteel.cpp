@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <limits>
 
+#include <sqlite3.h>
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -76,6 +78,10 @@ void PrintSteel::writeData(const QString &sDBPath, Languages /*eLanguage*/)
         if (!m_material || !m_material->Connection())
             notSet();
         db = m_material->Connection()->OpenPrintDatabase(sDBPath);
+        // One transaction for the whole sheet: a statement of its own would wait for the disk
+        // each time, some four hundred times for one steel. A failing section still leaves the
+        // others written, so the end commits whatever was written.
+        db->Execute(QStringLiteral("BEGIN"));
         clearTables(*db);
         const QList<Variant> language{LocalSettings::instance().Language()};
         db->Execute(QStringLiteral("DELETE FROM tabSeitenkopf WHERE Id_Sprache <> ?1"), language);
@@ -91,11 +97,28 @@ void PrintSteel::writeData(const QString &sDBPath, Languages /*eLanguage*/)
         writePrintSettings(*db);
     });
     if (db) {
+        trapped("writeData", [&] {
+            if (!sqlite3_get_autocommit(db->handle()))
+                db->Execute(QStringLiteral("COMMIT"));
+        });
         try {
             db->Close();
         } catch (...) {
         }
     }
+}
+
+QString PrintSteel::addressBelowNames(const QString &address, const QString &name, const QString &name2)
+{
+    QStringList lines = QString(address).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.first().trimmed() == name.trimmed() && !name.trimmed().isEmpty()) {
+        lines.removeFirst();
+        if (!lines.isEmpty() && !name2.trimmed().isEmpty() && lines.first().trimmed() == name2.trimmed())
+            lines.removeFirst();
+    } else {
+        return address;
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 void PrintSteel::clearTables(Database &db)
@@ -196,7 +219,8 @@ void PrintSteel::writeShapeSuppliers(Database &db)
         const QString address = manager.GetSupplierAddress(mainDb, supplier->Supplier_ID);
         if (failure)
             throw Failure(failure->Number, failure->Description);
-        insertSupplier(db, supplier->Name, supplier->Name2, address, tradenames, shape->Shape, row);
+        insertSupplier(db, supplier->Name, supplier->Name2, addressBelowNames(address, supplier->Name, supplier->Name2),
+                       tradenames, shape->Shape, row);
         row = next(row);
     }
     if (shape->Suppliers->Count() == 0) {
@@ -229,7 +253,9 @@ void PrintSteel::writeAllSuppliers(Database &db)
                 for (const auto &t : *supplier->Tradenames)
                     tradenames += t->Designation + CrLf;
             }
-            insertSupplier(db, supplier->Name, supplier->Name2, supplier->Address, tradenames, shapeText, row);
+            insertSupplier(db, supplier->Name, supplier->Name2,
+                           addressBelowNames(supplier->Address, supplier->Name, supplier->Name2), tradenames, shapeText,
+                           row);
             row = next(row);
         }
     }

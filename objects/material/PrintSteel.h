@@ -20,6 +20,11 @@ class PrintSteel : public QObject
 {
     Q_OBJECT
 public:
+    // The address as the sheet prints it below the supplier's name: the address text begins
+    // with the name (and the second name), which the sheet shows in a column of its own. An
+    // address that does not begin with the name stays whole.
+    static QString addressBelowNames(const QString &address, const QString &name, const QString &name2);
+
     explicit PrintSteel(QObject *parent = nullptr);
     ~PrintSteel() override;
 

@@ -46,7 +46,7 @@ public:
     {
         startPage();
         for (int i = 0; i < c.blocks.size(); ++i)
-            block(c.blocks.at(i), i + 1 < c.blocks.size() ? &c.blocks.at(i + 1) : nullptr);
+            block(c.blocks.at(i), i + 1);
         pages << current;
         for (int i = 0; i < pages.size(); ++i)
             frame(pages[i], i, int(pages.size()));
@@ -111,30 +111,71 @@ private:
         current.items << item;
     }
 
-    // Height the blocks after a title need at least, so that a title never ends a page.
-    double leadOf(const ReportBlock *next)
+    QStringList groupLines(const ReportBlock &b) const
     {
-        if (!next)
+        return ReportLayout::wrap(b.text, ReportLayout::font(ReportItem::Font::Bold), contentWidth);
+    }
+    QStringList groupSubLines(const ReportBlock &b) const
+    {
+        return ReportLayout::wrap(b.subtext, ReportLayout::font(ReportItem::Font::Small), contentWidth);
+    }
+
+    // The height a title takes, its space above included.
+    double titleHeight(const ReportBlock &b) const
+    {
+        switch (b.kind) {
+        case ReportBlock::Kind::SectionTitle:
+            return 340 + lineHeight(ReportItem::Font::Section) + 20 + Rule + 120;
+        case ReportBlock::Kind::PartTitle:
+            return 200 + lineHeight(ReportItem::Font::Part) + 80;
+        case ReportBlock::Kind::GroupTitle:
+            return 160 + groupLines(b).size() * lineHeight(ReportItem::Font::Bold)
+                + groupSubLines(b).size() * lineHeight(ReportItem::Font::Small) + 60;
+        default:
             return 0;
-        switch (next->kind) {
-        case ReportBlock::Kind::Table:
+        }
+    }
+
+    // The height from block `index` down to the end of the first rows of what it heads: the
+    // titles that follow it and the header and first row of the table below them, measured as
+    // they will be drawn. A title is placed only where this fits, so that it never stands alone
+    // at the foot of a page.
+    double leadFrom(int index)
+    {
+        if (index >= c.blocks.size())
+            return 0;
+        const ReportBlock &b = c.blocks.at(index);
+        switch (b.kind) {
+        case ReportBlock::Kind::SectionTitle:
+        case ReportBlock::Kind::PartTitle:
+        case ReportBlock::Kind::GroupTitle:
+            return titleHeight(b) + leadFrom(index + 1);
+        case ReportBlock::Kind::Table: {
+            const QList<double> widths = columnWidths(b.headers, b.widths, b.rows, contentWidth);
+            const double head = measure(b.headers, widths, ReportItem::Font::SmallBold).height;
+            return head + (b.rows.isEmpty() ? 0 : measure(b.rows.first(), widths, ReportItem::Font::Cell).height);
+        }
         case ReportBlock::Kind::Across:
             return lineHeight(ReportItem::Font::SmallBold) * 2 + lineHeight(ReportItem::Font::Body) + 4 * PadV;
-        case ReportBlock::Kind::GroupTitle:
-        case ReportBlock::Kind::PartTitle:
-            return lineHeight(ReportItem::Font::Part) * 2 + lineHeight(ReportItem::Font::Body) * 3;
         default:
             return lineHeight(ReportItem::Font::Body) * 2;
         }
     }
 
-    void block(const ReportBlock &b, const ReportBlock *next)
+    // Starts a new page unless a title of `height` and what it heads fit on this one; a lead
+    // longer than a page cannot be helped by a new page.
+    void ensureTitle(double height, int next)
+    {
+        ensure(std::min(height + leadFrom(next), bodyBottom - bodyTop));
+    }
+
+    void block(const ReportBlock &b, int next)
     {
         switch (b.kind) {
         case ReportBlock::Kind::SectionTitle: {
             space(340);
             const double h = lineHeight(ReportItem::Font::Section);
-            ensure(h + Rule + 120 + leadOf(next));
+            ensureTitle(h + Rule + 120, next);
             text(s.left, y, contentWidth, b.text, ReportItem::Font::Section, Qt::AlignLeft, 1);
             y += h + 20;
             rule(s.left, y, contentWidth, Rule, 1);
@@ -144,19 +185,18 @@ private:
         case ReportBlock::Kind::PartTitle: {
             space(200);
             const double h = lineHeight(ReportItem::Font::Part);
-            ensure(h + 80 + leadOf(next));
+            ensureTitle(h + 80, next);
             text(s.left, y, contentWidth, b.text, ReportItem::Font::Part, Qt::AlignLeft, 1);
             y += h + 80;
             break;
         }
         case ReportBlock::Kind::GroupTitle: {
             space(160);
-            QStringList lines = ReportLayout::wrap(b.text, ReportLayout::font(ReportItem::Font::Bold), contentWidth);
-            const QStringList sub = ReportLayout::wrap(b.subtext, ReportLayout::font(ReportItem::Font::Small),
-                                                       contentWidth);
+            const QStringList lines = groupLines(b);
+            const QStringList sub = groupSubLines(b);
             const double h = lines.size() * lineHeight(ReportItem::Font::Bold)
                 + sub.size() * lineHeight(ReportItem::Font::Small);
-            ensure(h + 60 + leadOf(next));
+            ensureTitle(h + 60, next);
             for (const QString &l : std::as_const(lines)) {
                 text(s.left, y, contentWidth, l, ReportItem::Font::Bold);
                 y += lineHeight(ReportItem::Font::Bold);

@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("material number positions") << "1.4301" << A::Position << "";
         QTest::newRow("apostrophe is plain text") << "O'Neil" << A::Position << "";
         QTest::newRow("blanks removed, star appended") << "x 12 cr?" << A::Query << "x12cr?*";
+        QTest::newRow("tab and line break around a pattern") << "\t1.43?1 \n" << A::Query << "1.43?1*";
         QTest::newRow("star alone kept as typed") << "*13" << A::Query << "*13";
         QTest::newRow("trailing star kept") << "x5cr*" << A::Query << "x5cr*";
         QTest::newRow("bracket with star kept") << "1.4[0-5]*" << A::Query << "1.4[0-5]*";

@@ -104,6 +104,60 @@ private slots:
         QCOMPARE(box->text(), typed);
     }
 
+    // Blanks around the text do not count: the list moves to the designation and takes the focus.
+    void searchTextTrimmed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("trailing blank") << QStringLiteral("1.4301 ") << QStringLiteral("1.4301");
+        QTest::newRow("leading blank") << QStringLiteral(" 1.4301") << QStringLiteral("1.4301");
+        QTest::newRow("blanks and tab around") << QStringLiteral("  1.4301\t ") << QStringLiteral("1.4301");
+        QTest::newRow("pattern with trailing blank") << QStringLiteral("1.430? ") << QStringLiteral("1.430");
+    }
+    void searchTextTrimmed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        m_errors.clear();
+        QLineEdit *box = searchBox();
+        box->setFocus();
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        box->setText(typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(m_errors.isEmpty());
+        FlexGrid *grid = list()->findChild<FlexGrid *>(QStringLiteral("grdMaterials"));
+        QVERIFY(list()->Count() > 0);
+        QVERIFY2(grid->TextMatrix(grid->Row(), 0).startsWith(found), qPrintable(grid->TextMatrix(grid->Row(), 0)));
+    }
+
+    // The filter lists build a prefix from the keys typed: "J", "a", "p" chooses Japan, not the
+    // first country beginning with "p".
+    void filterTypeAhead_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("country Jap") << QStringLiteral("cboLand") << QStringLiteral("Jap") << QStringLiteral("Japan");
+        QTest::newRow("country Po") << QStringLiteral("cboLand") << QStringLiteral("Po") << QStringLiteral("Polen");
+        QTest::newRow("country Pol, then a new start") << QStringLiteral("cboLand") << QStringLiteral("PolJ")
+                                                        << QStringLiteral("Japan");
+        QTest::newRow("country, lower case") << QStringLiteral("cboLand") << QStringLiteral("schwe") << QStringLiteral("Schwe");
+    }
+    void filterTypeAhead()
+    {
+        QFETCH(QString, combo);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        auto *choice = gMainWindow->findChild<QComboBox *>(combo);
+        QVERIFY(choice);
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Home);
+        QTest::keyClicks(choice, typed);
+        QVERIFY2(choice->currentText().startsWith(chosen), qPrintable(choice->currentText()));
+        choice->setCurrentIndex(0);
+    }
+
     // Tab from the search box into the list; arrows, page keys, Home and End move; Enter picks.
     void listByKeys_data()
     {

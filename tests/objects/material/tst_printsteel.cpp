@@ -346,6 +346,54 @@ private slots:
         QCOMPARE(doubleQuoted.at(3).toString(), QStringLiteral("Stab") + CrLf);
     }
 
+    // The sheet prints the name in a column of its own; the address below it leaves it out.
+    void addressBelowNames_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("name2");
+        QTest::addColumn<QString>("printed");
+        const QString crlf = QStringLiteral("\r\n");
+        QTest::newRow("name, second name, street") << "Stahl AG" + crlf + "Werk Nord" + crlf + "Weg 1" + crlf + "D-1 Ort"
+                                                   << "Stahl AG" << "Werk Nord" << "Weg 1" + crlf + "D-1 Ort";
+        QTest::newRow("no second name") << "Stahl AG" + crlf + "Weg 1" << "Stahl AG" << "" << "Weg 1";
+        QTest::newRow("second name not in the address") << "Stahl AG" + crlf + "Weg 1" << "Stahl AG" << "Werk Nord"
+                                                        << "Weg 1";
+        QTest::newRow("address of another form stays whole") << "Weg 1" + crlf + "Ort" << "Stahl AG" << ""
+                                                             << "Weg 1" + crlf + "Ort";
+        QTest::newRow("name alone") << "Stahl AG" << "Stahl AG" << "" << "";
+        QTest::newRow("no name given") << "Weg 1" << "" << "" << "Weg 1";
+    }
+    void addressBelowNames()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, name);
+        QFETCH(QString, name2);
+        QFETCH(QString, printed);
+        QCOMPARE(PrintSteel::addressBelowNames(address, name, name2), printed);
+    }
+
+    // The supplier's name stands once on the sheet, with every supplier and with a chosen shape.
+    void supplierNamePrintedOnce_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::newRow("all suppliers") << 0;
+        QTest::newRow("suppliers of a shape") << 2;
+    }
+    void supplierNamePrintedOnce()
+    {
+        QFETCH(int, shape);
+        auto p = printer(steel100());
+        p->setProductShapeId(qint16(shape));
+        QCOMPARE(write(*p).size(), 0);
+        const auto suppliers = rows(QStringLiteral("SELECT Name1, Adresse FROM tabFirma"));
+        QVERIFY(!suppliers.isEmpty());
+        for (const auto &row : suppliers) {
+            const QString name = row.at(0).toString();
+            QVERIFY2(!row.at(1).toString().contains(name), qPrintable(row.at(1).toString()));
+        }
+    }
+
     void chosenShapePrintsOnlyItsSuppliers()
     {
         auto p = printer(steel100());

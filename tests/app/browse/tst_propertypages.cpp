@@ -1,0 +1,273 @@
+// The property pages on the sample data folder: choose a steel, open its mechanical, physical
+// and heat-treatment pages, and narrow them to one standard.
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlPropertiesView.h"
+#include "app/browse/uctlPropertyViewGrid.h"
+#include "app/browse/uctlSelection.h"
+#include "app/shell/Deklarationen.h"
+#include "app/shell/DialogLanguage.h"
+#include "app/shell/ShowError.h"
+#include "app/shell/frmError.h"
+#include "app/shell/frmMain.h"
+#include "objects/connection/Application.h"
+#include "objects/material/Material.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/dao/Workspace.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ListBar.h"
+#include "platform/widgets/ScriptedUiServices.h"
+#include "tools/DataFolderBuilder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPropertyPages : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    ScriptedUiServices m_ui;
+    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
+    QStringList m_errors;
+    std::unique_ptr<frmMain> m_frm;
+
+    ::uctlSelection *selection() const { return static_cast<::uctlSelection *>(m_frm->uctlSelection()); }
+    ::uctlPropertiesView *page() const { return static_cast<::uctlPropertiesView *>(m_frm->uctlPropertiesView()); }
+    FlexGrid *grid() const { return page()->propertyGrid()->grid(); }
+
+    // Types the designation into the search box and chooses the row found, as a user does.
+    void choose(const QString &designation)
+    {
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("AUSWAHL")));
+        auto *box = selection()->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+        QVERIFY(box);
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, designation);
+        QTest::keyClick(box, Qt::Key_Return);
+        uctlMaterialList *list = selection()->materialList();
+        QVERIFY(list->CurrentPos() >= 0);
+        QCOMPARE(list->grid()->TextMatrix(list->CurrentPos(), 0), designation);
+        QWidget *target = list->grid()->focusWidget() ? list->grid()->focusWidget() : list->grid();
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(m_frm->MaterialShown());
+    }
+    void open(const char *key)
+    {
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QString::fromLatin1(key)));
+        QVERIFY(page()->isVisible());
+        QVERIFY(grid()->isVisible());
+    }
+    // Grid rows as text: a merged row as its text, any other row as its cells joined by "|".
+    QStringList shownRows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < grid()->Rows(); ++r) {
+            if (grid()->MergeRow(r)) {
+                rows << grid()->TextMatrix(r, 0);
+                continue;
+            }
+            QStringList cells;
+            for (int c = 0; c < grid()->Cols(); ++c)
+                cells << grid()->TextMatrix(r, c);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    // "dimension|value|unit" of the data rows under every name row that contains `name`.
+    QStringList valuesOf(const QString &name) const
+    {
+        QStringList values;
+        bool under = false;
+        for (int r = 0; r < grid()->Rows(); ++r) {
+            if (grid()->MergeRow(r))
+                under = grid()->TextMatrix(r, 0).contains(name);
+            else if (under && !grid()->TextMatrix(r, 1).isEmpty())
+                values << grid()->TextMatrix(r, 0) + QLatin1Char('|') + grid()->TextMatrix(r, 1) + QLatin1Char('|')
+                        + grid()->TextMatrix(r, 2);
+        }
+        return values;
+    }
+    void chooseStandard(const QString &shortName)
+    {
+        QComboBox *combo = page()->standardCombo();
+        combo->setFocus();
+        // Arrow keys walk the entries; each one fills the grid for its standard.
+        QTest::keyClick(combo, Qt::Key_Home);
+        while (!combo->currentText().startsWith(shortName) && combo->currentIndex() < combo->count() - 1)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QVERIFY2(combo->currentText().startsWith(shortName), qPrintable(combo->currentText()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString folder = m_dir.path() + QLatin1Char('/');
+        QString error;
+        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder,
+                                          DataFolderBuilder::Options(), &error),
+                 qPrintable(error));
+        LocalSettings::setDataFolder(folder);
+        LocalSettings::instance().setStartCounter(1);
+        LocalSettings::instance().setActivateLastSteel(0);
+        LocalSettings::instance().setLanguage(2);
+        Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
+        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
+        setErrorWindowPresenter([this](frmError &w) {
+            m_errors << w.txtError(0)->text() + QLatin1Char('.') + w.txtError(1)->text() + QLatin1Char(' ')
+                            + w.txtError(3)->text();
+        });
+        m_frm = std::make_unique<frmMain>();
+        gStartingUp = true;
+        m_frm->Load();
+        gStartingUp = false;
+        m_frm->resize(1100, 750);
+        m_frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
+        QVERIFY(m_frm->application()->LoggedIn());
+    }
+    void cleanupTestCase()
+    {
+        m_frm.reset();
+        setErrorWindowPresenter({});
+        m_scope.reset();
+        LocalSettings::setDataFolder(QString());
+        gLanguage.reset();
+        gMaterialList.reset();
+    }
+    void init() { m_errors.clear(); }
+    void cleanup() { QCOMPARE(m_errors, QStringList()); }
+
+    void mechanicalPageByStandard()
+    {
+        choose(QStringLiteral("1.4301"));
+        open("MECH_EIGENSCHAFTEN");
+        QCOMPARE(m_frm->ViewIndex(), 6);
+        QComboBox *combo = page()->standardCombo();
+        QCOMPARE(combo->itemText(0), QStringLiteral("(All)"));
+        QVERIFY(combo->count() >= 3);
+        const QStringList all = shownRows();
+        QVERIFY(all.contains(QStringLiteral("Mechanical properties")));
+        QVERIFY2(valuesOf(QStringLiteral("Rm")).contains(QStringLiteral("<=13.5 mm|520 - 720|MPa")),
+                 qPrintable(valuesOf(QStringLiteral("Rm")).join(QLatin1Char('\n'))));
+        QVERIFY(valuesOf(QStringLiteral("Rm")).contains(QStringLiteral("<=160 mm|500 - 700|MPa")));
+        // The headline names the columns in the chosen language.
+        QVERIFY(all.contains(QRegularExpression(QStringLiteral("Dimension\\|Value\\|.*"))));
+
+        // Narrowed to the bars standard: only its values stay.
+        chooseStandard(QStringLiteral("EN 10088-3"));
+        QVERIFY(shownRows() != all);
+        QCOMPARE(valuesOf(QStringLiteral("Rm")), QStringList{QStringLiteral("<=160 mm|500 - 700|MPa")});
+        // Back to all standards.
+        QTest::keyClick(combo, Qt::Key_Home);
+        QCOMPARE(shownRows(), all);
+
+        // The page is filled anew each time it is opened: the choice starts at all standards.
+        chooseStandard(QStringLiteral("EN 10088-3"));
+        open("MECH_EIGENSCHAFTEN");
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(shownRows(), all);
+    }
+
+    void physicalAndHeatTreatmentPages()
+    {
+        choose(QStringLiteral("1.4301"));
+        open("PHYS_EIGENSCHAFTEN");
+        QCOMPARE(m_frm->ViewIndex(), 7);
+        QVERIFY(shownRows().contains(QStringLiteral("Physical properties")));
+        QVERIFY2(valuesOf(QStringLiteral("Density")).contains(QStringLiteral("|~ 7.9|kg/dm³"))
+                     || valuesOf(QStringLiteral("Density")).contains(QStringLiteral("|>=7.9|kg/dm³")),
+                 qPrintable(shownRows().join(QLatin1Char('\n'))));
+
+        open("WBH_EIGENSCHAFTEN");
+        QCOMPARE(m_frm->ViewIndex(), 8);
+        const QStringList annealing = valuesOf(QStringLiteral("Solution annealing"));
+        QVERIFY2(!annealing.isEmpty() && annealing.first().contains(QStringLiteral(" - ")),
+                 qPrintable(shownRows().join(QLatin1Char('\n'))));
+    }
+
+    // A quenched and tempered steel: its values for +QT stand one per dimension range.
+    void quenchedAndTemperedByDimension()
+    {
+        choose(QStringLiteral("42CrMo4"));
+        open("MECH_EIGENSCHAFTEN");
+        const QStringList rows = shownRows();
+        const int qt = rows.indexOf(QRegularExpression(QStringLiteral("\\+QT .*")));
+        QVERIFY2(qt > 0, qPrintable(rows.join(QLatin1Char('\n'))));
+        const QStringList rm = valuesOf(QStringLiteral("Rm"));
+        QVERIFY2(rm.size() >= 3, qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY(rm.contains(QStringLiteral("16 - 40 mm|1000 - 1200|MPa")));
+        for (const QString &v : rm)
+            QVERIFY2(v.contains(QStringLiteral(" mm|")) && v.endsWith(QStringLiteral("|MPa")), qPrintable(v));
+    }
+
+    // A steel without values of a page's types: the page's own no-data text in the grid.
+    void noDataText_data()
+    {
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mechanical") << "1.4016" << "MECH_EIGENSCHAFTEN"
+                                    << "No mechanical properties are available for this material.";
+        QTest::newRow("heat treatment") << "Q235B" << "WBH_EIGENSCHAFTEN"
+                                        << "No heat-treatment data are available for this material.";
+        QTest::newRow("physical") << "1.2379" << "PHYS_EIGENSCHAFTEN"
+                                  << "No physical properties are available for this material.";
+    }
+    void noDataText()
+    {
+        QFETCH(QString, designation);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        choose(designation);
+        open(key.toLatin1().constData());
+        QCOMPARE(page()->standardCombo()->count(), 1);
+        QCOMPARE(grid()->Rows(), 1);
+        QCOMPARE(grid()->TextMatrix(0, 0), text);
+        QVERIFY(grid()->MergeRow(0));
+    }
+
+    // Without a material the page shows its empty state and reports nothing.
+    void noMaterial()
+    {
+        uctlPropertiesView view;
+        view.setDialogLanguage(m_frm->dialogLanguage());
+        view.setFirstPropertyType(1);
+        view.setSecondPropertyType(4);
+        view.resize(600, 400);
+        view.show();
+        view.Show();
+        QCOMPARE(view.standardCombo()->count(), 1);
+        QCOMPARE(view.standardCombo()->itemText(0), QStringLiteral("(All)"));
+        QVERIFY(!view.propertyGrid()->isVisible());
+        QCOMPARE(view.propertyGrid()->grid()->Rows(), 1);
+    }
+
+    // After a change of language a page in view is filled again in the new language.
+    void languageChange()
+    {
+        choose(QStringLiteral("1.4301"));
+        open("MECH_EIGENSCHAFTEN");
+        chooseStandard(QStringLiteral("EN 10088-3"));
+        const auto language = m_frm->dialogLanguage();
+        language->LanguageClass()->setLanguage(0);
+        language->LanguageClass()->Load();
+        language->ExecAfterLanguageChange();
+        QCOMPARE(page()->standardCombo()->itemText(0), QStringLiteral("(Alle)"));
+        QCOMPARE(page()->standardCombo()->currentIndex(), 0);
+        QCOMPARE(page()->findChild<QLabel *>(QStringLiteral("lblStandard"))->text(), QStringLiteral("Norm"));
+        QVERIFY(shownRows().contains(QRegularExpression(QStringLiteral("Abmessung\\|Wert\\|.*"))));
+        language->LanguageClass()->setLanguage(2);
+        language->LanguageClass()->Load();
+        language->ExecAfterLanguageChange();
+        QCOMPARE(page()->findChild<QLabel *>(QStringLiteral("lblStandard"))->text(), QStringLiteral("Standard"));
+    }
+};
+
+QTEST_MAIN(TestPropertyPages)
+#include "tst_propertypages.moc"
