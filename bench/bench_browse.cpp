@@ -1,6 +1,7 @@
 // bench_browse [data-folder]: times the selection page over the large generated catalogue (made
 // once into <build>/bench_data/large when no folder is given): from Enter to the first page of
 // the designation list drawn, the query included, and the cost of scrolling to the end.
+#include "BenchCommon.h"
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/shell/Deklarationen.h"
@@ -10,51 +11,17 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
-#include "tools/CatalogueGenerator.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTextStream>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
 
-QTextStream out(stdout);
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-std::vector<double> timeRuns(int runs, const std::function<void()> &f)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return ms;
-}
-
-void report(const QString &what, const std::vector<double> &ms)
-{
-    out << what.leftJustified(58) << QStringLiteral(" median %1 ms  (min %2, max %3, runs %4)")
-                                         .arg(median(ms), 0, 'f', 1)
-                                         .arg(*std::min_element(ms.begin(), ms.end()), 0, 'f', 1)
-                                         .arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', 1)
-                                         .arg(ms.size())
-        << Qt::endl;
-}
+using namespace BenchCommon;
 
 void pressEnter(QLineEdit *box, const QString &text)
 {
@@ -71,29 +38,16 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    QString folder = app.arguments().value(1);
-    if (folder.isEmpty()) {
-        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
-        if (!QFile::exists(folder + QStringLiteral("Filter.mdb"))) {
-            out << "generating the large catalogue into " << folder << " ..." << Qt::endl;
-            CatalogueGenerator::Sizes sizes;
-            QString error;
-            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
-                                              &error)) {
-                out << "generation failed: " << error << Qt::endl;
-                return 1;
-            }
-        }
-    }
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString folder = largeCatalogue(app.arguments().value(1));
+    if (folder.isEmpty())
+        return 1;
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
 
     auto application = std::make_shared<Application>();
     application->OpenConnection();
     if (!application->LoggedIn()) {
-        out << "not logged in: " << application->comError()->Description() << Qt::endl;
+        out() << "not logged in: " << application->comError()->Description() << Qt::endl;
         return 1;
     }
     auto language = std::make_shared<DialogLanguage>();
@@ -123,7 +77,7 @@ int main(int argc, char *argv[])
         page.Show();
         drawn();
     });
-    out << "designations in the full list: " << page.Count() << Qt::endl;
+    out() << "designations in the full list: " << page.Count() << Qt::endl;
     report(QStringLiteral("Show: full list, query + first page drawn"), showMs);
 
     // Enter on an empty box after a pattern: the full list again (a query is run by the
@@ -183,7 +137,7 @@ int main(int argc, char *argv[])
     }
     grid->setTopRow(count - 1);
     ++steps;
-    out << "scroll steps " << steps << ", pages read " << (materials->pagesRead() - pagesBefore)
+    out() << "scroll steps " << steps << ", pages read " << (materials->pagesRead() - pagesBefore)
         << ", last row filled: " << (grid->IsRowFilled(count - 1) ? "yes" : "no") << Qt::endl;
     report(QStringLiteral("Scroll one screen down: page read + drawn"), stepMs);
 

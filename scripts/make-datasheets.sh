@@ -3,9 +3,8 @@
 # English to docs/, as the program prints it. Builds what it needs first.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target quarvik_build_data quarvik_make_datasheet >/dev/null
+build="${QUARVIK_BUILD_DIR:-$root/build}"
+bash "$root/scripts/build.sh" quarvik_build_data quarvik_make_datasheet >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$build/tools/quarvik_build_data" "$root/data" "$work/data" >/dev/null

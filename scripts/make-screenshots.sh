@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Pictures of the main window after start-up on the sample data folder, in German and in English,
-# taken from the real window under Xvfb: docs/mainwindow-german.png, docs/mainwindow-english.png.
+# taken from the real window under Xvfb: docs/mainwindow-german.png, docs/mainwindow-english.png;
+# and of pages of one steel: docs/<page>-<steel>-<language>.png.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" quarvik_screenshot quarvik_build_data
 mkdir -p "$root/docs"
 for lang in 0:german 2:english; do
   number="${lang%%:*}"
@@ -17,8 +17,17 @@ for lang in 0:german 2:english; do
   sed -i -e "s/^Language=.*/Language=$number/" -e "s/^StartCounter=.*/StartCounter=1/" "$ini"
   QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
     "$build/app/quarvik_screenshot" "$root/docs/mainwindow-$name.png"
-  rm -rf "$data"
   echo "docs/mainwindow-$name.png"
+  # Pages of a steel: picture name, designation, listbar key.
+  for page in mechanical:1.4301:MECH_EIGENSCHAFTEN physical:1.4301:PHYS_EIGENSCHAFTEN \
+              heattreatment:1.4301:WBH_EIGENSCHAFTEN composition:1.4301:CHEM_ANALYSE \
+              suppliers:1.4301:LIEFERFIRMEN standard-comparison:1.4301:NORMENVERGLEICH; do
+    IFS=: read -r picture steel key <<<"$page"
+    QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+      "$build/app/quarvik_screenshot" "$root/docs/$picture-$steel-$name.png" "$steel" "$key"
+    echo "docs/$picture-$steel-$name.png"
+  done
+  rm -rf "$data"
 done
 # The print settings of 1.4301 and the preview of its data sheet, in English:
 # docs/print-settings.png, docs/print-preview.png.

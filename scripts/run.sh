@@ -3,7 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
-bash "$root/scripts/build.sh"
+# Only the program and the data-folder builder: the tests and benchmarks are for ./scripts/test.sh.
+bash "$root/scripts/build.sh" Quarvik_2010 quarvik_build_data
 data="$build/sample-data"
 # The databases are made anew from data/ on every run; the user's settings and own language
 # texts of an earlier run are kept.

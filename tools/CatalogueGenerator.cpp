@@ -348,7 +348,7 @@ bool CatalogueGenerator::generate(const QString &dataDir, const QString &outDir,
 
     static const int supplierCountries[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
     for (int s = 1; s <= supplierCount; ++s) {
-        firma.i(s).i(s).t(QStringLiteral("Stahlhandel %1 GmbH").arg(s)).ot(s % 3 ? QStringLiteral("Niederlassung %1").arg(s % 17) : QString())
+        firma.i(s).i(1).t(QStringLiteral("Stahlhandel %1 GmbH").arg(s)).ot(s % 3 ? QStringLiteral("Niederlassung %1").arg(s % 17) : QString())
             .t(QStringLiteral("Hafenstraße %1").arg(1 + s % 120)).t(QStringLiteral("%1").arg(10000 + s * 37 % 89999))
             .t(QStringLiteral("Stadt %1").arg(s % 211)).i(supplierCountries[s % 11])
             .t(QStringLiteral("+49 %1 %2").arg(100 + s % 800).arg(100000 + s * 7919 % 899999)).run();

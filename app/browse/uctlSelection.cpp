@@ -642,6 +642,9 @@ void uctlSelection::m_objDialogLanguage_AfterLanguageChange()
             } catch (...) {
             }
         }
+        // Kept for this one change only: a later after-change event (the user-defined texts)
+        // must not undo what the user has chosen since.
+        m_dicSavedSelection.reset();
     }
     if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
         LanguageForms::TranslateForm(*m_objDialogLanguage->LanguageClass(), this);

@@ -1,17 +1,24 @@
 // Starts the program as usual and saves a picture of its main window from the screen, for the
-// documentation. Usage: quarvik_screenshot <png file> (run under an X server, e.g. Xvfb).
+// documentation. Usage: quarvik_screenshot <png file> [<designation> <view key>] (run under an X
+// server, e.g. Xvfb). With a designation, the steel is found and chosen on the selection page as a
+// user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened.
 // With --print <settings png> <preview png> it chooses 1.4301 and pictures the print settings
 // and the preview of its data sheet instead.
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlSelection.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/PrintCommands.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmPrintPreview.h"
 #include "app/shell/frmPrintSettings.h"
-#include "objects/connection/Application.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ListBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +26,19 @@
 #include <cstdio>
 
 namespace {
+
+// The steel found and chosen on the selection page as a user would.
+bool chooseSteel(frmMain &window, const QString &designation)
+{
+    auto *selection = static_cast<uctlSelection *>(window.uctlSelection());
+    if (auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen")))
+        box->setText(designation);
+    selection->Search();
+    QWidget *list = selection->materialList()->grid()->focusProxy();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(list, &enter);
+    return window.MaterialShown();
+}
 
 bool pictureWindow(QWidget *window, const QString &file)
 {
@@ -29,30 +49,9 @@ bool pictureWindow(QWidget *window, const QString &file)
     return window->grab().save(file);
 }
 
-// 1.4301 as the selection page would hand it over; false when the catalogue lacks it.
-bool choose1_4301(frmMain &window)
-{
-    const RecordsetPtr rs = window.application()->Connection()->Database()->OpenRecordset(
-        QStringLiteral("SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Kennung FROM tabStahlbez b "
-                       "JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
-                       "WHERE b.Bezeichnung = '1.4301' ORDER BY v.Id_StahlbezVorkommen"));
-    if (rs->Eof())
-        return false;
-    ActivatedMaterial am;
-    am.IdSteel = rs->Field(QStringLiteral("Id_Stahl")).toString();
-    am.IdDesignation = rs->Field(QStringLiteral("Id_Stahlbez")).toString();
-    am.idDesignationCountry = rs->Field(QStringLiteral("Id_StahlbezVorkommen")).toString();
-    am.Designation = QStringLiteral("1.4301");
-    am.DesignationType = rs->Field(QStringLiteral("Kennung")).toString();
-    window.ActivateMaterial(am);
-    return window.MaterialShown();
-}
-
 // The print settings with standards, analysis and mechanical properties chosen, then the preview.
 bool picturePrinting(frmMain &window, const QString &settingsFile, const QString &previewFile)
 {
-    if (!choose1_4301(window))
-        return false;
     bool ok = false;
     frmPrintPreview::setPresenter([&](frmPrintPreview &preview) {
         preview.resize(760, 900);
@@ -76,14 +75,24 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvik 2010"));
-    const bool printing = argc >= 4 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--print");
-    if (argc < 2 || (QString::fromLocal8Bit(argv[1]) == QLatin1String("--print") && !printing)) {
-        std::fprintf(stderr, "usage: quarvik_screenshot <png file> | --print <settings png> <preview png>\n");
+    const bool printing = argc >= 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--print");
+    if (argc < 2 || (printing && argc < 4)) {
+        std::fprintf(stderr, "usage: quarvik_screenshot <png file> [<designation> <view key>]\n"
+                             "       quarvik_screenshot --print <settings png> <preview png>\n");
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[printing ? 2 : 1]);
     if (!Quarvis::Main())
         return 1;
+    const QString steel = printing ? QStringLiteral("1.4301") : QString::fromLocal8Bit(argc >= 4 ? argv[2] : "");
+    if (!steel.isEmpty() && gMainWindow) {
+        if (!chooseSteel(*gMainWindow, steel)) {
+            std::fprintf(stderr, "no steel chosen for %s\n", qPrintable(steel));
+            return 1;
+        }
+        if (!printing)
+            gMainWindow->OpenListItem(gMainWindow->SSListBar1()->Item(QString::fromLatin1(argv[3])));
+    }
     int rc = 1;
     QTimer::singleShot(1500, &app, [&] {
         if (gMainWindow && printing) {

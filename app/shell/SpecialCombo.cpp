@@ -12,6 +12,7 @@ void SpecialCombo::setCombo(QComboBox *combo)
             m_combo->lineEdit()->removeEventFilter(this);
     }
     m_combo = combo;
+    m_editable = combo && combo->lineEdit();
     if (!combo)
         return;
     combo->installEventFilter(this);
@@ -43,10 +44,20 @@ bool SpecialCombo::FindAndComplete(const QString &prefix)
 
 bool SpecialCombo::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_combo && !m_combo->lineEdit() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        SearchText.clear();
-    if (!m_combo || event->type() != QEvent::KeyPress)
+    // The type first: while the combo is destroyed it still gets events (it is then only a
+    // QWidget), and the combo must not be touched for those.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
+    // A focus change can be one of those events: it goes by what the last key found.
+    if (type != QEvent::KeyPress) {
+        if (!m_editable)
+            SearchText.clear();
+        return QObject::eventFilter(watched, event);
+    }
+    if (!m_combo)
+        return QObject::eventFilter(watched, event);
+    m_editable = m_combo->lineEdit() != nullptr;
     auto *key = static_cast<QKeyEvent *>(event);
     if (!m_combo->lineEdit())
         return listKey(*key);

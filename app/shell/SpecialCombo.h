@@ -33,5 +33,6 @@ protected:
 private:
     bool listKey(const QKeyEvent &key);
     QPointer<QComboBox> m_combo;
+    bool m_editable = false;
     QString SearchText;
 };

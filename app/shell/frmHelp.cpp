@@ -1,6 +1,11 @@
 #include "app/shell/frmHelp.h"
 
 #include "app/shell/Deklarationen.h"
+#include "app/shell/frmMain.h"
+#include "platform/common/LanguageClass.h"
+
+#include <QApplication>
+#include <QShortcut>
 
 #include <QFileInfo>
 #include <QPointer>
@@ -14,10 +19,16 @@ QPointer<frmHelp> g_window;
 
 frmHelp::frmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Quarvik 2010"));
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     m_browser = new QTextBrowser(this);
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(true);
+    connect(m_browser, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(title(m_browser->documentTitle())); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
@@ -39,13 +50,40 @@ void frmHelp::showPage(const QString &path)
     m_browser->setSource(QUrl::fromLocalFile(path));
 }
 
+QString frmHelp::title(const QString &pageTitle)
+{
+    const QString help = helpWord(gLanguage ? gLanguage->Language() : 0);
+    return pageTitle.trimmed().isEmpty() ? help : help + QStringLiteral(" - ") + pageTitle.trimmed();
+}
+
+QString frmHelp::helpWord(qint32 language)
+{
+    switch (language) {
+    case 0: return QStringLiteral("Hilfe zu Quarvik 2010");
+    case 1: return QStringLiteral("Aide de Quarvik 2010");
+    default: return QStringLiteral("Quarvik 2010 Help");
+    }
+}
+
 frmHelp *frmHelp::ShowHelp(int contextId)
 {
-    if (!g_window) {
+    const bool fresh = !g_window;
+    if (fresh) {
         g_window = new frmHelp();
         g_window->setAttribute(Qt::WA_DeleteOnClose);
     }
     g_window->showPage(pagePath(gHelpFile, contextId));
+    if (fresh) {
+        // Centred on the main window the first time; afterwards where the user left it.
+        const QWidget *owner = QApplication::activeWindow();
+        if (!owner || owner == g_window)
+            owner = gMainWindow.data();
+        if (owner && owner->isVisible()) {
+            QRect frame(QPoint(0, 0), g_window->size());
+            frame.moveCenter(owner->frameGeometry().center());
+            g_window->move(frame.topLeft());
+        }
+    }
     g_window->show();
     g_window->raise();
     return g_window;

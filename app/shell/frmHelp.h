@@ -5,7 +5,8 @@
 class QTextBrowser;
 
 // The help window: the program's own HTML help of the interface language (gHelpFile), one page
-// per help context; page 0 is the contents. One window serves the whole run.
+// per help context; page 0 is the contents. One window serves the whole run; it opens centred on
+// the main window and Escape closes it.
 class frmHelp : public QWidget
 {
     Q_OBJECT
@@ -17,7 +18,10 @@ public:
     // The page a context opens in a help folder; the contents page when there is none.
     static QString pagePath(const QString &helpFolder, int contextId);
 
+    // Shows the page; the window's title names the help and the page's own title.
     void showPage(const QString &path);
+    static QString title(const QString &pageTitle);
+    static QString helpWord(qint32 language);
     QString currentPage() const { return m_page; }
     QTextBrowser *browser() const { return m_browser; }
 

@@ -58,6 +58,7 @@ frmNewVersion::frmNewVersion(QWidget *parent) : QDialog(parent)
 
     auto line = [this] {
         auto *l = new QFrame(this);
+        l->setObjectName(QStringLiteral("rule"));
         l->setFrameShape(QFrame::HLine);
         l->setFrameShadow(QFrame::Sunken);
         return l;
@@ -79,6 +80,8 @@ frmNewVersion::frmNewVersion(QWidget *parent) : QDialog(parent)
     const qint32 language = LocalSettings::instance().Language();
     m_lblMeldung->setText(messageText(language));
     m_lblLink->setText(linkText(language));
+    // Laid out first: centring uses the window's size, which is a default until then.
+    adjustSize();
     SystemToolsGui::PrepareForm(this);
 }
 

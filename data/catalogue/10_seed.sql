@@ -126,9 +126,9 @@ INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
 INSERT INTO tabFirma (ID_Firma, LfdNr, Name1, Name2, Strasse, PLZ, Ort, Id_Land, Telefon, Telefax, Email, Internet) VALUES
  (1, 1, 'Halvorsen Edelstahl GmbH', 'Werk Lindenau', 'Industriestraße 12', '04179', 'Leipzig', 1,
   '+49 341 5550100', '+49 341 5550199', 'info@halvorsen-edelstahl.example', 'www.halvorsen-edelstahl.example'),
- (2, 2, 'Aciéries Morvan SA', 'Service aciers spéciaux', '14 rue des Forges', '71200', 'Le Creusot', 2,
+ (2, 1, 'Aciéries Morvan SA', 'Service aciers spéciaux', '14 rue des Forges', '71200', 'Le Creusot', 2,
   '+33 3 85550120', NULL, 'contact@acieries-morvan.example', 'www.acieries-morvan.example'),
- (3, 3, 'Brixby Steel Ltd', NULL, 'Unit 4, Canal Road', 'S9 2XX', 'Sheffield', 3,
+ (3, 1, 'Brixby Steel Ltd', NULL, 'Unit 4, Canal Road', 'S9 2XX', 'Sheffield', 3,
   '+44 114 4960321', '+44 114 4960322', 'sales@brixby-steel.example', NULL);
 
 -- Designations: 'W' material number, 'K' symbol, 'F' trade name --------------------------------------

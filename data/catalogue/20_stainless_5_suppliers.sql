@@ -1,12 +1,12 @@
 -- Stainless and heat resisting steels: suppliers (invented), their trade names and product shapes.
 
 INSERT INTO tabFirma (ID_Firma, LfdNr, Name1, Name2, Strasse, PLZ, Ort, Id_Land, Telefon, Telefax, Email, Internet) VALUES
- (26000, 26000, 'Lahnwerk Edelstahl GmbH', 'Stab- und Blankstahl', 'Hüttenstraße 14', '35576', 'Wetzlar', 1, '+49 6441 5550-0', '+49 6441 5550-99', 'vertrieb@lahnwerk-edelstahl.example', 'www.lahnwerk-edelstahl.example'),
- (26001, 26001, 'Vintersjö Rostfria Stål AB', NULL, 'Bruksvägen 3', '722 33', 'Västerås', 6, '+46 21 555 40 00', '+46 21 555 40 01', 'sales@vintersjo-stal.example', 'www.vintersjo-stal.example'),
- (26002, 26002, 'Acciaierie Val Seriana S.p.A.', 'Laminati piani inossidabili', 'Via Provinciale 112', '24021', 'Albino (BG)', 4, '+39 035 555 7100', '+39 035 555 7199', 'commerciale@valseriana-acciai.example', 'www.valseriana-acciai.example'),
- (26003, 26003, 'Harlan Creek Specialty Alloys, Inc.', NULL, '2400 Riverside Industrial Parkway', '19601', 'Reading, PA', 7, '+1 610 555 0140', '+1 610 555 0141', 'orders@harlancreek-alloys.example', 'www.harlancreek-alloys.example'),
- (26004, 26004, 'Amagi Special Steel Co., Ltd.', 'Cutlery and Tool Strip Division', '5-12 Hirohata-cho', '671-1116', 'Himeji, Hyogo', 8, '+81 79 555 2200', '+81 79 555 2201', 'info@amagi-steel.example', 'www.amagi-steel.example'),
- (26005, 26005, 'Forges et Laminoirs de l''Arve SA', NULL, 'Zone industrielle des Grandes Prairies', '74300', 'Cluses', 2, '+33 4 50 55 51 00', '+33 4 50 55 51 01', 'contact@laminoirs-arve.example', 'www.laminoirs-arve.example');
+ (26000, 1, 'Lahnwerk Edelstahl GmbH', 'Stab- und Blankstahl', 'Hüttenstraße 14', '35576', 'Wetzlar', 1, '+49 6441 5550-0', '+49 6441 5550-99', 'vertrieb@lahnwerk-edelstahl.example', 'www.lahnwerk-edelstahl.example'),
+ (26001, 1, 'Vintersjö Rostfria Stål AB', NULL, 'Bruksvägen 3', '722 33', 'Västerås', 6, '+46 21 555 40 00', '+46 21 555 40 01', 'sales@vintersjo-stal.example', 'www.vintersjo-stal.example'),
+ (26002, 1, 'Acciaierie Val Seriana S.p.A.', 'Laminati piani inossidabili', 'Via Provinciale 112', '24021', 'Albino (BG)', 4, '+39 035 555 7100', '+39 035 555 7199', 'commerciale@valseriana-acciai.example', 'www.valseriana-acciai.example'),
+ (26003, 1, 'Harlan Creek Specialty Alloys, Inc.', NULL, '2400 Riverside Industrial Parkway', '19601', 'Reading, PA', 7, '+1 610 555 0140', '+1 610 555 0141', 'orders@harlancreek-alloys.example', 'www.harlancreek-alloys.example'),
+ (26004, 1, 'Amagi Special Steel Co., Ltd.', 'Cutlery and Tool Strip Division', '5-12 Hirohata-cho', '671-1116', 'Himeji, Hyogo', 8, '+81 79 555 2200', '+81 79 555 2201', 'info@amagi-steel.example', 'www.amagi-steel.example'),
+ (26005, 1, 'Forges et Laminoirs de l''Arve SA', NULL, 'Zone industrielle des Grandes Prairies', '74300', 'Cluses', 2, '+33 4 50 55 51 00', '+33 4 50 55 51 01', 'contact@laminoirs-arve.example', 'www.laminoirs-arve.example');
 
 INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) VALUES
  (26000, 22010, 'LAHNOX 4307', 'F', 26000),

@@ -99,9 +99,9 @@ INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name, NameKurz, Dokument, Sta
 
 -- Suppliers (invented).
 INSERT INTO tabFirma (ID_Firma, LfdNr, Name1, Name2, Strasse, PLZ, Ort, Id_Land, Telefon, Telefax, Email, Internet) VALUES
- (30000, 30000, 'Rheinauer Edelstahlwerk GmbH', 'Stabstahl und Schmiedestücke', 'Hafenstraße 112', '47119', 'Duisburg', 1, '+49 203 5550100', '+49 203 5550199', 'verkauf@rheinauer-edelstahl.example', 'www.rheinauer-edelstahl.example'),
- (30001, 30001, 'Murtaler Werkzeugstahl GmbH', NULL, 'Hüttenweg 7', '8700', 'Leoben', 11, '+43 3842 555000', '+43 3842 555020', 'office@murtaler-werkzeugstahl.example', 'www.murtaler-werkzeugstahl.example'),
- (30002, 30002, 'Sheaf Valley Steels Ltd', 'Engineering Bar Division', '41 Attercliffe Road', 'S4 7WZ', 'Sheffield', 3, '+44 114 4960140', NULL, 'sales@sheafvalley-steels.example', 'www.sheafvalley-steels.example'),
- (30003, 30003, 'Aceros Especiales del Nervión S.A.', NULL, 'Muelle de la Ría 23', '48013', 'Bilbao', 5, '+34 944 555210', '+34 944 555211', 'comercial@aceros-nervion.example', 'www.aceros-nervion.example'),
- (30004, 30004, 'Jiangnan Special Steel Co., Ltd.', 'Export Department', '88 Binjiang Road', '214400', 'Jiangyin, Jiangsu', 9, '+86 510 55508800', '+86 510 55508801', 'export@jiangnan-specialsteel.example', 'www.jiangnan-specialsteel.example'),
- (30005, 30005, 'Beskydská ocel s.r.o.', NULL, 'Hutní 1450', '738 01', 'Frýdek-Místek', 17, '+420 558 555300', NULL, 'obchod@beskydska-ocel.example', 'www.beskydska-ocel.example');
+ (30000, 1, 'Rheinauer Edelstahlwerk GmbH', 'Stabstahl und Schmiedestücke', 'Hafenstraße 112', '47119', 'Duisburg', 1, '+49 203 5550100', '+49 203 5550199', 'verkauf@rheinauer-edelstahl.example', 'www.rheinauer-edelstahl.example'),
+ (30001, 1, 'Murtaler Werkzeugstahl GmbH', NULL, 'Hüttenweg 7', '8700', 'Leoben', 11, '+43 3842 555000', '+43 3842 555020', 'office@murtaler-werkzeugstahl.example', 'www.murtaler-werkzeugstahl.example'),
+ (30002, 1, 'Sheaf Valley Steels Ltd', 'Engineering Bar Division', '41 Attercliffe Road', 'S4 7WZ', 'Sheffield', 3, '+44 114 4960140', NULL, 'sales@sheafvalley-steels.example', 'www.sheafvalley-steels.example'),
+ (30003, 1, 'Aceros Especiales del Nervión S.A.', NULL, 'Muelle de la Ría 23', '48013', 'Bilbao', 5, '+34 944 555210', '+34 944 555211', 'comercial@aceros-nervion.example', 'www.aceros-nervion.example'),
+ (30004, 1, 'Jiangnan Special Steel Co., Ltd.', 'Export Department', '88 Binjiang Road', '214400', 'Jiangyin, Jiangsu', 9, '+86 510 55508800', '+86 510 55508801', 'export@jiangnan-specialsteel.example', 'www.jiangnan-specialsteel.example'),
+ (30005, 1, 'Beskydská ocel s.r.o.', NULL, 'Hutní 1450', '738 01', 'Frýdek-Místek', 17, '+420 558 555300', NULL, 'obchod@beskydska-ocel.example', 'www.beskydska-ocel.example');

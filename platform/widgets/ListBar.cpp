@@ -5,7 +5,9 @@
 #include "platform/widgets/KeyCodes.h"
 
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QStyleOptionButton>
 #include <QWheelEvent>
 
@@ -165,7 +167,8 @@ int ListBar::headerHeight() const
 int ListBar::itemHeight(const ListBarGroup *group) const
 {
     const int fh = fontMetrics().height();
-    return group->IconSize() == ListBarGroup::Small ? std::max(SmallIcon, fh) + 10 : LargeIcon + fh + 16;
+    // Large icons leave room for a caption of two lines.
+    return group->IconSize() == ListBarGroup::Small ? std::max(SmallIcon, fh) + 10 : LargeIcon + 2 * fh + 16;
 }
 
 QRect ListBar::GroupRect(int position) const
@@ -251,17 +254,75 @@ void ListBar::paintEvent(QPaintEvent *)
         p.setPen(palette().color(QPalette::BrightText));
         const QIcon icon = small ? (item->IconSmall().isNull() ? item->IconLarge() : item->IconSmall())
                                  : (item->IconLarge().isNull() ? item->IconSmall() : item->IconLarge());
+        const QStringList lines = ItemCaptionLines(item);
         if (small) {
             const QRect ir(r.x() + 8, r.y() + (r.height() - SmallIcon) / 2, SmallIcon, SmallIcon);
             icon.paint(&p, ir);
-            p.drawText(r.adjusted(8 + SmallIcon + 6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, item->Text());
+            p.drawText(r.adjusted(8 + SmallIcon + 6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, lines.value(0));
         } else {
             const QRect ir(r.x() + (r.width() - LargeIcon) / 2, r.y() + 6, LargeIcon, LargeIcon);
             icon.paint(&p, ir);
-            p.drawText(QRect(r.x() + 2, ir.bottom() + 4, r.width() - 4, fontMetrics().height()),
-                       Qt::AlignHCenter | Qt::AlignTop, item->Text());
+            const int fh = fontMetrics().height();
+            for (int l = 0; l < lines.size(); ++l)
+                p.drawText(QRect(r.x() + 2, ir.bottom() + 4 + l * fh, r.width() - 4, fh), Qt::AlignHCenter | Qt::AlignTop,
+                           lines.at(l));
         }
     }
+}
+
+QStringList ListBar::captionLines(const QString &caption, const QFontMetrics &metrics, int width, int maxLines)
+{
+    QStringList lines;
+    if (width <= 0 || maxLines <= 0)
+        return lines;
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString line;
+    qsizetype w = 0;
+    for (; w < words.size(); ++w) {
+        const QString candidate = line.isEmpty() ? words.at(w) : line + QLatin1Char(' ') + words.at(w);
+        if (line.isEmpty() || metrics.horizontalAdvance(candidate) <= width) {
+            line = candidate;
+            continue;
+        }
+        if (lines.size() == maxLines - 1)
+            break;
+        lines << line;
+        line = words.at(w);
+    }
+    // What does not fit goes onto the last line, which is then elided.
+    if (w < words.size())
+        line += QLatin1Char(' ') + words.mid(w).join(QLatin1Char(' '));
+    if (!line.isEmpty())
+        lines << line;
+    for (QString &l : lines) {
+        if (metrics.horizontalAdvance(l) > width)
+            l = metrics.elidedText(l, Qt::ElideRight, width);
+    }
+    return lines;
+}
+
+QStringList ListBar::ItemCaptionLines(const ListBarItem *item) const
+{
+    const ListBarGroup *g = item ? item->Group() : nullptr;
+    if (!g)
+        return {};
+    const bool small = g->IconSize() == ListBarGroup::Small;
+    const int width = small ? this->width() - (8 + SmallIcon + 6) - 4 : this->width() - 4;
+    return captionLines(item->Text(), fontMetrics(), width, small ? 1 : 2);
+}
+
+bool ListBar::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const ListBarItem *item = itemAt(help->pos());
+        if (item && ItemCaptionLines(item).join(QLatin1Char(' ')) != item->Text().simplified())
+            QToolTip::showText(help->globalPos(), item->Text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ListBar::mousePressEvent(QMouseEvent *event)

@@ -2,7 +2,10 @@
 
 #include "platform/widgets/ListBarGroup.h"
 
+#include <QStringList>
 #include <QWidget>
+
+class QFontMetrics;
 
 // Navigation bar of stacked groups: the headings of the groups stand above and below the items
 // of the current group. Groups and items are addressed by 1-based position or by key; the
@@ -39,6 +42,11 @@ public:
     // Where a heading or an item of the current group is drawn (empty when not drawn).
     QRect GroupRect(int position) const;
     QRect ItemRect(const ListBarItem *item) const;
+    // The lines an item's caption is drawn in: broken between words onto at most `maxLines`
+    // lines of `width` pixels, the last one elided when the rest does not fit.
+    static QStringList captionLines(const QString &caption, const QFontMetrics &metrics, int width, int maxLines);
+    // The caption lines of an item as drawn now; an elided caption shows whole as its tooltip.
+    QStringList ItemCaptionLines(const ListBarItem *item) const;
 
 signals:
     void ItemClick(ListBarItem *item);
@@ -54,6 +62,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     friend class ListBarGroup;

@@ -1,5 +1,6 @@
 // The program on the sample data folder: find a steel in the selection page, choose it, and read
 // its description and information text.
+#include "SampleWindowTest.h"
 #include "app/browse/uctlDescription.h"
 #include "app/browse/uctlInfo.h"
 #include "app/browse/uctlMaterialList.h"
@@ -7,35 +8,21 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
 #include "platform/common/LanguageClass.h"
-#include "app/shell/ShowError.h"
-#include "app/shell/frmError.h"
 #include "app/shell/frmMain.h"
 #include "objects/connection/Application.h"
 #include "objects/material/Material.h"
-#include "platform/common/LocalSettings.h"
-#include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ListBar.h"
-#include "platform/widgets/ScriptedUiServices.h"
-#include "tools/DataFolderBuilder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
-class TestBrowseEndToEnd : public QObject
+class TestBrowseEndToEnd : public SampleWindowTest
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_folder;
-    ScriptedUiServices m_ui;
-    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
-    QStringList m_errors;
-    std::unique_ptr<frmMain> m_frm;
-
     ::uctlSelection *selection() const { return static_cast<::uctlSelection *>(m_frm->uctlSelection()); }
     ::uctlDescription *description() const { return static_cast<::uctlDescription *>(m_frm->uctlDescription()); }
     uctlMaterialList *list() const { return selection()->materialList(); }
@@ -56,40 +43,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_folder = m_dir.path() + QLatin1Char('/');
-        QString error;
-        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder,
-                                          DataFolderBuilder::Options(), &error),
-                 qPrintable(error));
-        LocalSettings::setDataFolder(m_folder);
-        LocalSettings::instance().setStartCounter(1);
-        LocalSettings::instance().setActivateLastSteel(0);
-        Engine::setSystemDB(m_folder + QStringLiteral("QV2010.LG"));
-        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
-        setErrorWindowPresenter([this](frmError &w) {
-            m_errors << w.txtError(0)->text() + QLatin1Char('.') + w.txtError(1)->text() + QLatin1Char(' ')
-                            + w.txtError(3)->text();
-        });
-        m_frm = std::make_unique<frmMain>();
-        gStartingUp = true;
-        m_frm->Load();
-        gStartingUp = false;
-        m_frm->resize(1100, 750);
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
-        QVERIFY(m_frm->application()->LoggedIn());
-    }
-    void cleanupTestCase()
-    {
-        m_frm.reset();
-        setErrorWindowPresenter({});
-        m_scope.reset();
-        LocalSettings::setDataFolder(QString());
-        gLanguage.reset();
-        gMaterialList.reset();
-    }
+    void initTestCase() { startWindow(); }
+    void cleanupTestCase() { stopWindow(); }
     void init() { m_errors.clear(); }
 
     // The full list arrives at start-up, and every kind of designation of 1.4301 is found.

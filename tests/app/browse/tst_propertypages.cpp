@@ -1,41 +1,29 @@
 // The property pages on the sample data folder: choose a steel, open its mechanical, physical
 // and heat-treatment pages, and narrow them to one standard.
+#include "SampleWindowTest.h"
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlPropertiesView.h"
 #include "app/browse/uctlPropertyViewGrid.h"
 #include "app/browse/uctlSelection.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
-#include "app/shell/ShowError.h"
-#include "app/shell/frmError.h"
 #include "app/shell/frmMain.h"
 #include "objects/connection/Application.h"
 #include "objects/material/Material.h"
 #include "platform/common/LanguageClass.h"
-#include "platform/common/LocalSettings.h"
-#include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ListBar.h"
-#include "platform/widgets/ScriptedUiServices.h"
-#include "tools/DataFolderBuilder.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
-class TestPropertyPages : public QObject
+class TestPropertyPages : public SampleWindowTest
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    ScriptedUiServices m_ui;
-    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
-    QStringList m_errors;
-    std::unique_ptr<frmMain> m_frm;
-
     ::uctlSelection *selection() const { return static_cast<::uctlSelection *>(m_frm->uctlSelection()); }
     ::uctlPropertiesView *page() const { return static_cast<::uctlPropertiesView *>(m_frm->uctlPropertiesView()); }
     FlexGrid *grid() const { return page()->propertyGrid()->grid(); }
@@ -105,41 +93,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        const QString folder = m_dir.path() + QLatin1Char('/');
-        QString error;
-        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder,
-                                          DataFolderBuilder::Options(), &error),
-                 qPrintable(error));
-        LocalSettings::setDataFolder(folder);
-        LocalSettings::instance().setStartCounter(1);
-        LocalSettings::instance().setActivateLastSteel(0);
-        LocalSettings::instance().setLanguage(2);
-        Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
-        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
-        setErrorWindowPresenter([this](frmError &w) {
-            m_errors << w.txtError(0)->text() + QLatin1Char('.') + w.txtError(1)->text() + QLatin1Char(' ')
-                            + w.txtError(3)->text();
-        });
-        m_frm = std::make_unique<frmMain>();
-        gStartingUp = true;
-        m_frm->Load();
-        gStartingUp = false;
-        m_frm->resize(1100, 750);
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
-        QVERIFY(m_frm->application()->LoggedIn());
-    }
-    void cleanupTestCase()
-    {
-        m_frm.reset();
-        setErrorWindowPresenter({});
-        m_scope.reset();
-        LocalSettings::setDataFolder(QString());
-        gLanguage.reset();
-        gMaterialList.reset();
-    }
+    void initTestCase() { startWindow(2); }
+    void cleanupTestCase() { stopWindow(); }
     void init() { m_errors.clear(); }
     void cleanup() { QCOMPARE(m_errors, QStringList()); }
 

@@ -549,6 +549,13 @@ private slots:
                                                                  QStringLiteral("uctlSelection.chkWerkstoffnr")));
         QCOMPARE(m_page->appliedFilter(), applied);
         QCOMPARE(m_page->calls.size(), 0);
+
+        // Restored once: an after-change event without a before-change event restores nothing.
+        combo("cboLand")->setCurrentIndex(1);
+        child<QCheckBox>("chkKurznamen")->setChecked(true);
+        m_language->ExecAfterLanguageChange();
+        QCOMPARE(combo("cboLand")->currentIndex(), 1);
+        QVERIFY(child<QCheckBox>("chkKurznamen")->isChecked());
         m_language->LanguageClass()->setLanguage(2);
     }
 

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QFrame>
 #include <QTest>
 
 #include <limits>
@@ -129,7 +130,14 @@ private slots:
         QVERIFY(m_noticeTexts[0].startsWith(start));
         QCOMPARE(m_noticeTexts[1].contains(QLatin1String("/de/")), germanPage);
         frmNewVersion notice;
+        // Sized to its text, not to the size of a window never laid out; the rules stay drawn.
+        QVERIFY2(notice.height() < 300 && notice.width() < 640,
+                 qPrintable(QStringLiteral("%1 x %2").arg(notice.width()).arg(notice.height())));
         notice.show();
+        const auto rules = notice.findChildren<QFrame *>(QStringLiteral("rule"));
+        QCOMPARE(rules.size(), 2);
+        for (const QFrame *rule : rules)
+            QVERIFY(rule->isVisible() && rule->width() > notice.width() / 2);
         QTest::mouseClick(notice.cmdOk(), Qt::LeftButton);
         QVERIFY(!notice.isVisible());
     }

@@ -340,6 +340,32 @@ private slots:
         QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("ustria"));
         QCOMPARE(combo.count(), 4);
     }
+
+    // A page's combos may go before their type-ahead helpers: the events of a combo's destruction
+    // (its focus leaving among them) reach the helper when the combo is no longer a combo box.
+    void comboDestroyedWithTheFocus_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("list") << false;
+        QTest::newRow("editable") << true;
+    }
+    void comboDestroyedWithTheFocus()
+    {
+        QFETCH(bool, editable);
+        SpecialCombo special;
+        QWidget window;
+        auto *combo = new QComboBox(&window);
+        combo->setEditable(editable);
+        combo->addItems({QStringLiteral("Japan"), QStringLiteral("Poland")});
+        special.setCombo(combo);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_J);
+        QCOMPARE(combo->currentText(), QStringLiteral("Japan"));
+        delete combo;
+        QVERIFY(!special.combo());
+    }
 };
 
 QTEST_MAIN(TestWindowUtilities)

@@ -56,6 +56,9 @@ private slots:
     void groupChangeByUserCanBeRefused();
     void groupChangeByCodeAsksNobody();
     void itemClickAndMouseMove();
+    void captionLines_data();
+    void captionLines();
+    void captionsOfTheNavigationBarFit();
 };
 
 void tst_ListBar::itemsByKeyAndPosition()
@@ -202,3 +205,60 @@ void tst_ListBar::itemClickAndMouseMove()
 
 QTEST_MAIN(tst_ListBar)
 #include "tst_listbar.moc"
+
+// Captions break between words onto the lines there are; what still does not fit is elided.
+void tst_ListBar::captionLines_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("widthOf");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("fits on one line") << "Info" << "Info" << 2 << QStringList{"Info"} << false;
+    QTest::newRow("two words, two lines") << "mechanische Eigenschaften" << "Eigenschaften" << 2
+                                          << QStringList{"mechanische", "Eigenschaften"} << false;
+    QTest::newRow("five words, two lines, last elided") << "aa bb cc dd ee" << "aa bb" << 2 << QStringList{"aa bb"} << true;
+    QTest::newRow("one line only") << "mechanische Eigenschaften" << "mechanische" << 1 << QStringList{} << true;
+    QTest::newRow("one long word") << "Wärmebehandlungseigenschaften" << "Wärme" << 2 << QStringList{} << true;
+    QTest::newRow("empty") << "" << "x" << 2 << QStringList{} << false;
+}
+
+void tst_ListBar::captionLines()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, widthOf);
+    QFETCH(int, maxLines);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, elided);
+    const QFontMetrics fm(QApplication::font());
+    const int width = fm.horizontalAdvance(widthOf) + 1;
+    const QStringList got = ListBar::captionLines(caption, fm, width, maxLines);
+    QVERIFY(got.size() <= maxLines);
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(got.value(i), lines.at(i));
+    for (const QString &l : got)
+        QVERIFY(fm.horizontalAdvance(l) <= width);
+    QCOMPARE(!got.isEmpty() && got.last().endsWith(QChar(0x2026)), elided);
+}
+
+// At the narrowest width the main window gives it, the bar shows the program's longest captions
+// whole with large icons; with small icons what is cut shows whole as the item's tooltip.
+void tst_ListBar::captionsOfTheNavigationBarFit()
+{
+    ListBar bar;
+    bar.resize(131, 500);
+    ListBarGroup *g = bar.AddGroup("UEBERSICHT", "Übersicht");
+    for (const char *caption : {"mechanische Eigenschaften", "Physikalische Eigenschaften", "Wärmebehandlung",
+                                "Normenvergleich", "caractéristiques mécaniques", "Comparaison des normes",
+                                "Mechanical properties", "Standard comparison"})
+        g->Add(QString::fromUtf8(caption).toUpper(), QString::fromUtf8(caption));
+    for (int i = 1; i <= g->Count(); ++i) {
+        const QStringList lines = bar.ItemCaptionLines(g->Item(i));
+        QCOMPARE(lines.join(QLatin1Char(' ')), g->Item(i)->Text());
+    }
+    g->setIconSize(ListBarGroup::Small);
+    bar.resize(60, 500);
+    const QStringList cut = bar.ItemCaptionLines(g->Item(1));
+    QCOMPARE(cut.size(), 1);
+    QVERIFY(cut.first().endsWith(QChar(0x2026)));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "tools/CatalogueGenerator.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// What the benchmarks over the large generated catalogue share: the catalogue itself, and timing
+// runs with their median.
+namespace BenchCommon {
+
+inline QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// The folder given, else <build>/bench_data/large, generated (scale 1) on first use; ends in "/".
+// Empty when the generation fails.
+inline QString largeCatalogue(QString folder)
+{
+    if (folder.isEmpty()) {
+        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
+        if (!QFile::exists(folder + QStringLiteral("Filter.mdb"))) {
+            out() << "generating the large catalogue into " << folder << " ..." << Qt::endl;
+            CatalogueGenerator::Sizes sizes;
+            QString error;
+            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
+                                              &error)) {
+                out() << "generation failed: " << error << Qt::endl;
+                return QString();
+            }
+        }
+    }
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+inline std::vector<double> timeRuns(int runs, const std::function<void()> &f)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+inline void report(const QString &what, const std::vector<double> &ms, int decimals = 1)
+{
+    out() << what.leftJustified(58) << QStringLiteral(" median %1 ms  (min %2, max %3, runs %4)")
+                                           .arg(median(ms), 0, 'f', decimals)
+                                           .arg(*std::min_element(ms.begin(), ms.end()), 0, 'f', decimals)
+                                           .arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', decimals)
+                                           .arg(ms.size())
+          << Qt::endl;
+}
+
+} // namespace BenchCommon

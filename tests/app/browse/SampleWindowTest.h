@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/shell/Deklarationen.h"
+#include "app/shell/ShowError.h"
+#include "app/shell/frmError.h"
+#include "app/shell/frmMain.h"
+#include "objects/connection/Application.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/dao/Workspace.h"
+#include "platform/widgets/ScriptedUiServices.h"
+#include "tools/DataFolderBuilder.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Base of the end-to-end tests of the browsing pages: the program's main window, loaded and shown
+// on a fresh sample data folder. Message boxes go to m_ui; each error the error window would show
+// is kept in m_errors as "Modul.Procedure Description".
+class SampleWindowTest : public QObject
+{
+protected:
+    QTemporaryDir m_dir;
+    ScriptedUiServices m_ui;
+    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
+    QStringList m_errors;
+    std::unique_ptr<frmMain> m_frm;
+
+    // language: the interface language kept in the settings before the window loads; -1 leaves it.
+    void startWindow(qint32 language = -1)
+    {
+        const QString folder = m_dir.path() + QLatin1Char('/');
+        QString error;
+        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder,
+                                          DataFolderBuilder::Options(), &error),
+                 qPrintable(error));
+        LocalSettings::setDataFolder(folder);
+        LocalSettings::instance().setStartCounter(1);
+        LocalSettings::instance().setActivateLastSteel(0);
+        if (language >= 0)
+            LocalSettings::instance().setLanguage(language);
+        Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
+        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
+        setErrorWindowPresenter([this](frmError &w) {
+            m_errors << w.txtError(0)->text() + QLatin1Char('.') + w.txtError(1)->text() + QLatin1Char(' ')
+                            + w.txtError(3)->text();
+        });
+        m_frm = std::make_unique<frmMain>();
+        gStartingUp = true;
+        m_frm->Load();
+        gStartingUp = false;
+        m_frm->resize(1100, 750);
+        m_frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
+        QVERIFY(m_frm->application()->LoggedIn());
+    }
+    void stopWindow()
+    {
+        m_frm.reset();
+        setErrorWindowPresenter({});
+        m_scope.reset();
+        LocalSettings::setDataFolder(QString());
+        gLanguage.reset();
+        gMaterialList.reset();
+    }
+};

@@ -1,0 +1,212 @@
+#include "app/shell/dlgBenutzer.h"
+#include "app/shell/dlgInfo.h"
+#include "app/shell/dlgSteuerdatei.h"
+#include "app/shell/ExportFolder.h"
+#include "objects/connection/Application.h"
+#include "tests/app/shell/MainWindowFixture.h"
+#include "tests/app/shell/fakes/FakePageFactory.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+class TestShellDialogs : public QObject
+{
+    Q_OBJECT
+private:
+    MainWindowFixture f;
+    FakePageFactory m_factory;
+
+    // The window on the suppliers of 1.4301, the export's file dialog answered with `file`.
+    void onSuppliers(const QString &file)
+    {
+        f.load(&m_factory);
+        f.frm->ActivateMaterial(MainWindowFixture::steel14301());
+        f.frm->OpenListItem(f.item(QStringLiteral("LIEFERFIRMEN")));
+        f.ui.fileAnswers.enqueue(file);
+    }
+
+    static QStringList fileLines(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void init() { QVERIFY(f.init()); }
+    void cleanup() { f.cleanup(); }
+
+    // Two programs on one data folder: the dialog lists both, in the roster's order.
+    void connectedUsers()
+    {
+        // A shared installation: single-user mode opens the databases exclusively.
+        f.setSetting(QStringLiteral("InstallMode"), 2);
+        f.load(&m_factory);
+        Application second;
+        QString failure;
+        connect(&second, &Application::Error, this, [&](const ErrorPtr &e) { failure = e->Description(); });
+        second.OpenConnection(false);
+        QVERIFY2(second.LoggedIn(), qPrintable(failure));
+        const QStringList roster = f.frm->application()->Users();
+        QCOMPARE(roster.size(), 2);
+        QStringList listed;
+        f.onDialog = [&](QDialog &dialog) {
+            const QListWidget *list = static_cast<dlgBenutzer &>(dialog).lstUser();
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            return int(QDialog::Accepted);
+        };
+        f.frm->mnuHilfe_Click(1);
+        QCOMPARE(listed, roster);
+        second.CloseConnection();
+    }
+
+    void usersAsGiven()
+    {
+        dlgBenutzer dialog;
+        dialog.setUsers({QStringLiteral("anna"), QStringLiteral("bert"), QStringLiteral("anna")});
+        QCOMPARE(dialog.lstUser()->count(), 3);
+        QCOMPARE(dialog.lstUser()->item(2)->text(), QStringLiteral("anna"));
+        dialog.setUsers({});
+        QCOMPARE(dialog.lstUser()->count(), 0);
+    }
+
+    void versionText_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("6.2.15") << 6 << 2 << 15 << QStringLiteral("Version 6.02.0015");
+        QTest::newRow("10.0.0") << 10 << 0 << 0 << QStringLiteral("Version 10.00.0000");
+    }
+    void versionText()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, revision);
+        QFETCH(QString, text);
+        QCOMPARE(dlgInfo::versionText(major, minor, revision), text);
+    }
+
+    // The about box shows the program's version; its system information names the versions and
+    // the folders in use.
+    void about()
+    {
+        f.load(&m_factory);
+        QString version;
+        QString system;
+        f.onDialog = [&](QDialog &dialog) {
+            if (auto *about = qobject_cast<dlgInfo *>(&dialog)) {
+                version = about->lblVersion()->text();
+                about->cmdSysinfo()->click();
+            } else if (auto *info = qobject_cast<frmSystemInfo *>(&dialog)) {
+                system = info->text();
+            }
+            return int(QDialog::Accepted);
+        };
+        f.frm->mnuHilfe_Click(0);
+        QCOMPARE(f.dialogs, (QStringList{QStringLiteral("dlgInfo"), QStringLiteral("frmSystemInfo")}));
+        QCOMPARE(version, dlgInfo::currentVersionText());
+        QVERIFY(QRegularExpression(QStringLiteral("^Version \\d{1,2}\\.\\d{2}\\.\\d{4}$")).match(version).hasMatch());
+        QVERIFY(system.contains(QLatin1String(qVersion())));
+        QVERIFY(system.contains(QStringLiteral("SQLite: 3.")));
+        QVERIFY(system.contains(LocalSettings::instance().DataFolder()));
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // From the file menu to the file: the chosen name, the header line and one line per supplier.
+    void exportSuppliers()
+    {
+        const QString file = f.folder + QStringLiteral("suppliers.txt");
+        onSuppliers(file);
+        bool proposed = false;
+        f.onDialog = [&](QDialog &dialog) {
+            auto &d = static_cast<dlgSteuerdatei &>(dialog);
+            proposed = d.txtFile()->text() == file && d.txtSplitter()->text() == QLatin1String(";")
+                && d.chkHeader()->isChecked() && d.txtFile()->isReadOnly();
+            d.cmdOk()->click();
+            return d.result();
+        };
+        f.frm->mnuDatei_Click(3);
+        QVERIFY(proposed);
+        QCOMPARE(f.ui.fileCalls.size(), 1);
+        QVERIFY(f.ui.fileCalls.first().save);
+        QCOMPARE(f.ui.fileCalls.first().request.folder, exportFolder());
+        const QStringList lines = fileLines(file);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(QStringLiteral("Name1;Name2;Strasse;PLZ;Ort;Land;")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("Aciéries Morvan SA;")) || lines[1].startsWith(QStringLiteral("Halvorsen")));
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Halvorsen Edelstahl GmbH;Werk Lindenau;")));
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // A separator a reader could not split at is refused and the dialog stays; Cancel writes nothing.
+    void refusedSeparator_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("quote") << QStringLiteral("\"");
+    }
+    void refusedSeparator()
+    {
+        QFETCH(QString, separator);
+        const QString file = f.folder + QStringLiteral("refused.txt");
+        onSuppliers(file);
+        bool stayed = false;
+        f.onDialog = [&](QDialog &dialog) {
+            auto &d = static_cast<dlgSteuerdatei &>(dialog);
+            d.txtSplitter()->setText(separator);
+            d.cmdOk()->click();
+            stayed = d.result() != QDialog::Accepted;
+            d.cmdAbbrechen()->click();
+            return d.result();
+        };
+        f.frm->mnuDatei_Click(3);
+        QVERIFY(stayed);
+        QCOMPARE(f.messages().size(), 1);
+        QVERIFY(f.messages().first().startsWith(QStringLiteral("Bitte geben Sie ein Trennzeichen ein.")));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void separators_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow(";") << QStringLiteral(";") << true;
+        QTest::newRow("tab") << QStringLiteral("\t") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("quote") << QStringLiteral("\"") << false;
+        QTest::newRow("CR") << QStringLiteral("\r") << false;
+        QTest::newRow("LF") << QStringLiteral("\n") << false;
+    }
+    void separators()
+    {
+        QFETCH(QString, separator);
+        QFETCH(bool, usable);
+        QCOMPARE(dlgSteuerdatei::isUsableSeparator(separator), usable);
+    }
+
+    // A cancelled file dialog, or a name of blanks, opens no export dialog.
+    void exportCancelled_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancelled") << QString();
+        QTest::newRow("blanks") << QStringLiteral("   ");
+    }
+    void exportCancelled()
+    {
+        QFETCH(QString, answer);
+        onSuppliers(answer);
+        f.frm->Toolbar1_ButtonClick(QStringLiteral("SAVE"));
+        QCOMPARE(f.ui.fileCalls.size(), 1);
+        QVERIFY(f.dialogs.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestShellDialogs)
+#include "tst_shelldialogs.moc"
