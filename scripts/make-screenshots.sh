@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the main window after start-up on the sample data folder, in German and in English,
 # taken from the real window under Xvfb: docs/mainwindow-german.png, docs/mainwindow-english.png;
-# and of pages of one steel: docs/<page>-<steel>-<language>.png.
+# and of pages of one steel: docs/<page>-<steel>-<language>.png; then the composition search with
+# hits.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
@@ -28,6 +29,16 @@ for lang in 0:german 2:english; do
     echo "docs/$picture-$steel-$name.png"
   done
   rm -rf "$data"
+done
+# The composition search with hits, simple and advanced (docs/composition-search-*.png).
+for scene in simple advanced; do
+  data="$(mktemp -d)"
+  "$build/tools/quarvik_build_data" "$root/data" "$data" >/dev/null
+  sed -i -e "s/^Language=.*/Language=2/" -e "s/^StartCounter=.*/StartCounter=1/" "$data/Quarv2010.ini"
+  QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1280x960x24 -dpi 96" \
+    "$build/app/quarvik_screenshot" "$root/docs/composition-search-$scene.png" "composition-$scene"
+  rm -rf "$data"
+  echo "docs/composition-search-$scene.png"
 done
 # The print settings of 1.4301 and the preview of its data sheet, in English:
 # docs/print-settings.png, docs/print-preview.png.

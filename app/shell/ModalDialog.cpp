@@ -1,6 +1,8 @@
 #include "app/shell/ModalDialog.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 namespace {
 std::function<int(QDialog &)> &presenter()
@@ -20,4 +22,24 @@ int execModal(QDialog &dialog)
 void setModalPresenter(std::function<int(QDialog &)> p)
 {
     presenter() = std::move(p);
+}
+
+QPushButton *dialogButton(QDialog *dialog, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, dialog);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    bool first = true;
+    for (QPushButton *button : buttons) {
+        button->setDefault(first);
+        first = false;
+        row->addWidget(button);
+    }
+    return row;
 }

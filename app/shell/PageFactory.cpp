@@ -7,8 +7,8 @@
 #include "app/browse/uctlSelection.h"
 #include "app/browse/uctlStandardComparison.h"
 #include "app/browse/uctlSupplier.h"
+#include "app/composition/uctlCompositionSearch.h"
 
-#include "app/shell/PlaceholderCompositionSearch.h"
 #include "app/shell/PlaceholderPropertiesView.h"
 #include "app/shell/PlaceholderPropertySearch.h"
 #include "app/shell/PlaceholderResultCombination.h"
@@ -41,7 +41,7 @@ IPageStandardComparison *PageFactory::createStandardComparison(QWidget *parent)
 }
 IPageCompositionSearch *PageFactory::createCompositionSearch(QWidget *parent)
 {
-    return blank(new PlaceholderCompositionSearch(parent));
+    return new uctlCompositionSearch(parent);
 }
 IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent)
 {

@@ -45,6 +45,11 @@ QString ProgramFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString GetReportPath()
+{
+    return ProgramFolder() + QStringLiteral("/Reports/Report.rpt");
+}
+
 QString GetPrintDatabasePath()
 {
     return LocalSettings::instance().DataFolder() + QStringLiteral("Daten/print.mdb");

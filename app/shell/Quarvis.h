@@ -22,6 +22,8 @@ void SetHelpFile(qint16 language);
 QString HelpFolder(qint16 language);
 
 QString ProgramFolder();
+// The data-sheet report design: Reports/Report.rpt beside the program.
+QString GetReportPath();
 QString GetPrintDatabasePath();
 QString GetPrintTemplatePath();
 // Deletes the scratch print database and copies the template in its place; a failure throws.

@@ -1,11 +1,13 @@
 // Starts the program as usual and saves a picture of its main window from the screen, for the
 // documentation. Usage: quarvik_screenshot <png file> [<designation> <view key>] (run under an X
 // server, e.g. Xvfb). With a designation, the steel is found and chosen on the selection page as a
-// user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened.
+// user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened. The single
+// argument composition-simple or composition-advanced shows a composition search with hits instead.
 // With --print <settings png> <preview png> it chooses 1.4301 and pictures the print settings
-// and the preview of its data sheet instead.
+// and the preview of its data sheet.
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
+#include "app/composition/CompositionScreenshot.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/PrintCommands.h"
 #include "app/shell/Quarvis.h"
@@ -94,7 +96,12 @@ int main(int argc, char *argv[])
             gMainWindow->OpenListItem(gMainWindow->SSListBar1()->Item(QString::fromLatin1(argv[3])));
     }
     int rc = 1;
-    QTimer::singleShot(1500, &app, [&] {
+    const QString scene = !printing && argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QTimer::singleShot(1000, &app, [&] {
+        if (gMainWindow && scene.startsWith(QStringLiteral("composition-")))
+            prepareCompositionScreenshot(*gMainWindow, scene == QStringLiteral("composition-advanced"));
+    });
+    QTimer::singleShot(2500, &app, [&] {
         if (gMainWindow && printing) {
             if (picturePrinting(*gMainWindow, file, QString::fromLocal8Bit(argv[3])))
                 rc = 0;

@@ -1,6 +1,7 @@
 #include "app/shell/dlgBenutzer.h"
 
 #include "app/shell/Deklarationen.h"
+#include "app/shell/ModalDialog.h"
 #include "platform/common/LanguageForms.h"
 #include "platform/common/SystemToolsGui.h"
 
@@ -18,18 +19,12 @@ dlgBenutzer::dlgBenutzer(QWidget *parent) : QDialog(parent)
     m_lstUser = new QListWidget(this);
     m_lstUser->setObjectName(QStringLiteral("lstUser"));
     m_label->setBuddy(m_lstUser);
-    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    m_cmdOk->setDefault(true);
+    m_cmdOk = dialogButton(this, "cmdOk", QStringLiteral("&Ok"));
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdOk);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
     layout->addWidget(m_lstUser);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({m_cmdOk}));
     resize(360, 240);
 
     if (gLanguage)

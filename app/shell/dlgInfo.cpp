@@ -90,11 +90,8 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     m_lblVersion = new QLabel(this);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
-    m_cmdSysinfo = new QPushButton(QStringLiteral("&Systeminfo"), this);
-    m_cmdSysinfo->setObjectName(QStringLiteral("cmdSysinfo"));
-    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    m_cmdOk->setDefault(true);
+    m_cmdSysinfo = dialogButton(this, "cmdSysinfo", QStringLiteral("&Systeminfo"));
+    m_cmdOk = dialogButton(this, "cmdOk", QStringLiteral("&Ok"));
     connect(m_cmdSysinfo, &QPushButton::clicked, this, &dlgInfo::cmdSysinfo_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -112,13 +109,9 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     auto *top = new QHBoxLayout;
     top->addWidget(picture);
     top->addLayout(texts1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdSysinfo);
-    buttons->addWidget(m_cmdOk);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({m_cmdOk, m_cmdSysinfo}));
 
     m_lblVersion->setText(currentVersionText());
     SystemToolsGui::PrepareForm(this);
@@ -207,16 +200,11 @@ frmSystemInfo::frmSystemInfo(QWidget *parent) : QDialog(parent)
         form->addRow(line.first + QLatin1Char(':'), value);
         m_text += line.first + QStringLiteral(": ") + line.second + QLatin1Char('\n');
     }
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setDefault(true);
+    QPushButton *ok = dialogButton(this, "cmdOk", QStringLiteral("&Ok"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({ok}));
     SystemToolsGui::PrepareForm(this);
 }
 

@@ -1,6 +1,7 @@
 #include "app/shell/dlgOptionen.h"
 
 #include "app/shell/Deklarationen.h"
+#include "app/shell/ModalDialog.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
 #include "platform/common/LocalSettings.h"
@@ -87,18 +88,11 @@ dlgOptionen::dlgOptionen(QWidget *parent) : QDialog(parent)
     installationLayout->addStretch();
     m_tabs->addTab(installation, QStringLiteral("Installation"));
 
-    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    m_cmdOk->setDefault(true);
-    m_cmdAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    m_cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdOk);
-    buttons->addWidget(m_cmdAbbrechen);
+    m_cmdOk = dialogButton(this, "cmdOk", QStringLiteral("&Ok"));
+    m_cmdAbbrechen = dialogButton(this, "cmdAbbrechen", QStringLiteral("&Abbrechen"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({m_cmdOk, m_cmdAbbrechen}));
 
     connect(m_cmdDBSuchen, &QPushButton::clicked, this, &dlgOptionen::cmdDBSuchen_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &dlgOptionen::cmdOk_Click);

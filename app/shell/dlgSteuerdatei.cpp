@@ -1,6 +1,7 @@
 #include "app/shell/dlgSteuerdatei.h"
 
 #include "app/shell/Deklarationen.h"
+#include "app/shell/ModalDialog.h"
 #include "objects/material/Material.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
@@ -43,18 +44,11 @@ dlgSteuerdatei::dlgSteuerdatei(QWidget *parent) : QDialog(parent)
     }
     grid->setColumnStretch(1, 1);
 
-    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    m_cmdOk->setDefault(true);
-    m_cmdAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    m_cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdOk);
-    buttons->addWidget(m_cmdAbbrechen);
+    m_cmdOk = dialogButton(this, "cmdOk", QStringLiteral("&Ok"));
+    m_cmdAbbrechen = dialogButton(this, "cmdAbbrechen", QStringLiteral("&Abbrechen"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({m_cmdOk, m_cmdAbbrechen}));
 
     connect(m_cmdOk, &QPushButton::clicked, this, &dlgSteuerdatei::cmdOk_Click);
     connect(m_cmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);

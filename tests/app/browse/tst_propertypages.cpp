@@ -122,11 +122,36 @@ private slots:
         QTest::keyClick(combo, Qt::Key_Home);
         QCOMPARE(shownRows(), all);
 
+        // Each standard once, in the order of its first bag: the remarks of EN 10088-1 come after the
+        // mechanical bags, in the combo and in the grid.
+        QStringList standards;
+        for (int i = 1; i < combo->count(); ++i)
+            standards << combo->itemText(i).section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(standards, (QStringList{"EN 10088-2", "EN 10088-3", "EN 10088-1"}));
+        QVERIFY(combo->itemText(1).startsWith(QStringLiteral("EN 10088-2: Stainless steels - Part 2")));
+        QVERIFY(all.indexOf(QStringLiteral("Remarks")) > all.lastIndexOf(QStringLiteral("Mechanical properties")));
+        // A standard with remarks only shows them, without the no-data text.
+        chooseStandard(QStringLiteral("EN 10088-1"));
+        QCOMPARE(shownRows().first(), QStringLiteral("Remarks"));
+        QVERIFY(!shownRows().contains(QStringLiteral("No mechanical properties are available for this material.")));
+
         // The page is filled anew each time it is opened: the choice starts at all standards.
         chooseStandard(QStringLiteral("EN 10088-3"));
         open("MECH_EIGENSCHAFTEN");
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(shownRows(), all);
+    }
+
+    // Opened from the listbar, the page has the focus on its standard choice; Tab goes on to the grid.
+    void keyboard()
+    {
+        choose(QStringLiteral("1.4301"));
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        open("MECH_EIGENSCHAFTEN");
+        QCOMPARE(QApplication::focusWidget(), page()->standardCombo());
+        QTest::keyClick(page()->standardCombo(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(grid()->isAncestorOf(QApplication::focusWidget()));
     }
 
     void physicalAndHeatTreatmentPages()

@@ -2,6 +2,7 @@
 #include "app/shell/Quarvis.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/frmError.h"
+#include "app/shell/IPageSelection.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmNewVersion.h"
 #include "app/browse/uctlMaterialList.h"
@@ -34,7 +35,7 @@ private:
     std::unique_ptr<ScriptedUiServices::Scope> m_scope;
 
     QLineEdit *searchBox() const { return gMainWindow->findChild<QLineEdit *>(QStringLiteral("txtSuchen")); }
-    uctlMaterialList *list() const { return gMainWindow->findChild<uctlMaterialList *>(QStringLiteral("uctlMaterialList")); }
+    uctlMaterialList *list() const { return gMainWindow->uctlSelection()->findChild<uctlMaterialList *>(QStringLiteral("uctlMaterialList")); }
 
 private slots:
     void initTestCase()

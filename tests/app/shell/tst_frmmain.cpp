@@ -13,6 +13,7 @@
 #include "platform/dao/Workspace.h"
 #include "platform/widgets/ListBar.h"
 #include "platform/widgets/ScriptedUiServices.h"
+#include "tests/app/shell/MainWindowFixture.h"
 #include "tests/app/shell/fakes/FakePageFactory.h"
 #include "tools/DataFolderBuilder.h"
 
@@ -32,38 +33,6 @@
 #include <memory>
 
 namespace {
-
-// The sample catalogue is built once per run; each test works on a fresh copy of its files.
-QString sampleFolder()
-{
-    static QTemporaryDir dir;
-    static bool built = false;
-    if (!built) {
-        DataFolderBuilder::Options options;
-        QString error;
-        if (!DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), dir.path() + QLatin1Char('/'),
-                                      options, &error))
-            qFatal("sample data folder: %s", qPrintable(error));
-        built = true;
-    }
-    return dir.path() + QLatin1Char('/');
-}
-
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    const QDir src(from);
-    for (const QFileInfo &fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + fi.fileName();
-        if (fi.isDir()) {
-            if (!copyFolder(fi.filePath() + QLatin1Char('/'), target + QLatin1Char('/')))
-                return false;
-        } else if (!QFile::copy(fi.filePath(), target)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 struct ShownError
 {
@@ -133,7 +102,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_folder = m_dir->path() + QLatin1Char('/');
-        QVERIFY(copyFolder(sampleFolder(), m_folder));
+        QVERIFY(MainWindowFixture::copyFolder(MainWindowFixture::sampleFolder(), m_folder));
         setSetting(QStringLiteral("StartCounter"), 1);
         Engine::setSystemDB(m_folder + QStringLiteral("QV2010.LG"));
         m_ui = ScriptedUiServices();

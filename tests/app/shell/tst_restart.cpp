@@ -3,6 +3,7 @@
 #include "app/shell/Quarvis.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/frmError.h"
+#include "app/shell/IPageSelection.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmNewVersion.h"
 #include "objects/connection/Application.h"
@@ -52,7 +53,7 @@ private:
         box->setFocus();
         box->clear();
         QTest::keyClick(box, Qt::Key_Return);
-        auto *grid = gMainWindow->findChild<FlexGrid *>(QStringLiteral("grdMaterials"));
+        auto *grid = gMainWindow->uctlSelection()->findChild<FlexGrid *>(QStringLiteral("grdMaterials"));
         QTest::keyClick(box, Qt::Key_Tab);
         QWidget *view = QApplication::focusWidget();
         for (int i = 0; i < row; ++i)

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/composition/AnalysisFile.h"
+#include "app/composition/CompositionRows.h"
+#include "app/shell/PageTypes.h"
+#include "platform/widgets/ImageList.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class ChemicalCompostion;
+class Elements;
+class FlexGrid;
+class ImageCombo;
+class NumEntry;
+class QComboBox;
+class QLineEdit;
+
+// The composition entry grid: one row per element with its range or single value, two tolerances
+// and, in the advanced mode, the search method. The grid is never edited in place: the editors
+// stand over the current row, and every edit goes through CompositionRows into the row it names.
+// Enter moves down (Shift+Enter up), Tab along the row and on to the next row; Tab from the end
+// of an empty last row leaves the grid.
+class uctlCompositionGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit uctlCompositionGrid(QWidget *parent = nullptr);
+    ~uctlCompositionGrid() override;
+
+    QString UserControlName() const { return objectName(); }
+    void setIsAdvanced(bool advanced);
+    bool IsAdvanced() const { return m_advanced; }
+    // Rows of the grid, the heading row included.
+    int Count() const;
+    void setList(ListRef list);
+    void setShift(qint16 shift) { m_shift = shift; }
+    void setDialogLanguage(DialogLanguageRef language);
+    // The element list as the catalogue delivers it (also called by setList's event).
+    void setElements(const std::shared_ptr<Elements> &elements);
+
+    void AddEmptyRow();
+    void Clear();
+    // Drops empty rows and checks the rest; false after a message.
+    bool isValid();
+    void RemoveActiveRow();
+    void Sort();
+    bool ValidateRows();
+    // The analysis of a material as query rows (every row "outside").
+    void ShowComposition(const ChemicalCompostion &composition);
+    CompositionSearchItemsPtr GetCompositionSearchItems() const;
+    // Takes the focused editor's value first; false after a message (nothing written then).
+    bool WriteFile(const QString &file, const QString &line2, const QString &line3, const QString &line4);
+    // The rows of a file that parsed whole.
+    void ReadFile(const QList<AnalysisFile::Line> &lines);
+    void ChangeElementEntry();
+
+    const CompositionRows::Rows &rows() const { return m_rows; }
+    FlexGrid *grid() const { return grdSearch; }
+    // The editors, for the page's layout and for tests.
+    QComboBox *elementCombo() const { return cboElement; }
+    QLineEdit *elementText() const { return txtElement; }
+    NumEntry *item(int i) const { return txtItem[size_t(i)]; }
+    ImageCombo *methodCombo() const { return cboSearchMethod; }
+    // Grid row (1-based data rows) and column the editors stand on.
+    int currentRow() const { return m_row; }
+    int currentCol() const { return m_col; }
+    void moveTo(int row, int col);
+
+signals:
+    void Change();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setColumnWidths();
+    void translate();
+    void refresh();
+    void refreshRow(int gridRow);
+    void ShowRow(bool focus);
+    void hideEditors();
+    void loadEditors();
+    QWidget *editorOf(int col) const;
+    void writeItem(int index);
+    void applyExclusion(int index);
+    bool checkElementCombo();
+    bool checkElementText();
+    void writeMethod();
+    void PosRow(int fromCol, bool enter, bool back);
+    int lastVisibleCol() const;
+    CompositionRows::Row &rowAt(int gridRow);
+    QString text(int number) const;
+    bool directInput() const;
+
+    FlexGrid *grdSearch;
+    QComboBox *cboElement;
+    QLineEdit *txtElement;
+    std::array<NumEntry *, 5> txtItem{};
+    ImageCombo *cboSearchMethod;
+    ImageList ImageList1;
+
+    ListRef m_list;
+    DialogLanguageRef m_language;
+    QList<CompositionRows::KnownElement> m_known;
+    CompositionRows::Rows m_rows;
+    bool m_advanced = false;
+    qint16 m_shift = 0;
+    int m_row = 1;
+    int m_col = 1;
+    bool m_loading = false;        // editors are being filled from the row: nothing is written back
+    bool m_suppressChange = false;
+    bool m_placing = false;
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "app/shell/IPageCompositionSearch.h"
+#include "platform/dao/Recordset.h"
+#include "platform/common/CompositionSearchItems.h"
+#include "platform/widgets/ImageList.h"
+
+#include <functional>
+#include <memory>
+
+class Dictionary;
+class DlgFuzzyPara;
+class FlexGrid;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class uctlCompositionGrid;
+class uctlMaterialList;
+
+// The composition search: the user writes element ranges (or loads them from an analysis file, or
+// takes over an analysis of the current steel), picks a country and searches exactly or with a
+// tolerance. The hits come in a designation list; the highlighted hit's analysis is set against
+// the query beside it, with the deviations in percent. Every result goes to the combination
+// builder (the simple page's as the composition result, the advanced page's as the extended one).
+class uctlCompositionSearch : public IPageCompositionSearch
+{
+    Q_OBJECT
+public:
+    explicit uctlCompositionSearch(QWidget *parent = nullptr);
+    ~uctlCompositionSearch() override;
+
+    QString UserControlName() const { return objectName(); }
+    void setApplication(ApplicationRef application) override;
+    void setDialogLanguage(DialogLanguageRef language) override;
+    void setCombinationResultBuilder(CombinationResultBuilderRef builder) override;
+    void setList(ListRef list) override;
+    void setIsAdvanced(bool advanced) override;
+    bool IsAdvanced() const { return m_IsAdvanced; }
+    void setMaterial(MaterialRef material) override;
+    void setShift(qint16 shift) override;
+    void setStatusBarText(const QString &text);
+
+    void ResetControl() override;
+    void ChangeElementEntry() override;
+    void SelectDesignation(const QString &designationCountryId) override;
+    void Show() override;
+    void LoadComposition(const QString &file) override;
+    void SaveComposition() override;
+    void Search() override { Search(false, 0, 0); }
+    void Search(bool isFuzzy, qint32 reqCompositions, qint32 maxTolerance);
+    // The fuzzy button: asks for the parameters, checks them and searches.
+    void FuzzySearch();
+    // The take-over button.
+    void CopyComposition();
+
+    // Tests answer the fuzzy dialog instead of a user; empty: shown modally.
+    static void setFuzzyDialogPresenter(std::function<void(DlgFuzzyPara &)> presenter);
+
+    uctlCompositionGrid *compositionGrid() const { return m_grid; }
+    uctlMaterialList *materialList() const { return m_materialList; }
+    FlexGrid *hitGrid() const { return grdTreffer; }
+    RecordsetPtr hits() const { return m_rsHits; }
+    QString statusBarText() const { return m_StatusBarText; }
+    QString analysisCaption() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void InitHitGrid();
+    void layoutPage();
+    void EnableSearchControls(bool enable);
+    void SearchComposition(bool isFuzzy, qint32 reqCompositions, qint32 maxTolerance);
+    void handOver();
+    void ShowSearchResult();
+    void ShowHitAnalysis();
+    void SelectCountryOfMaterial();
+    void countriesAvailable(const std::shared_ptr<Dictionary> &countries);
+    void clearHitGrid();
+    void showFileFault(const QString &file, int textNumber, int line, const QString &detail);
+    QString text(int number) const;
+    void translate();
+
+    ApplicationRef m_Application;
+    MaterialRef m_Material;
+    CombinationResultBuilderRef m_CombinationResultBuilder;
+    ListRef m_objList;
+    DialogLanguageRef m_objDialogLanguage;
+    bool m_IsAdvanced = false;
+    qint16 m_Shift = 0;
+    QString m_StatusBarText;
+    RecordsetPtr m_rsHits;
+    CompositionSearchItemsPtr m_SearchItems;
+    QString m_sReqCompositions = QStringLiteral("1");
+    QString m_sMaxTolerance = QStringLiteral("50");
+    int m_savedCountry = -1;
+    bool m_bAnalyseComboEnabled = false;
+    int m_disableDepth = 0;
+    bool m_searching = false;
+    ImageList imlAnalyse;
+
+    QGroupBox *fraUebernahme;
+    QComboBox *cboSuchenAnalyse;
+    QLabel *lblSuchenAnalyse;
+    QLabel *lblAnalyseSuchen[2];
+    QPushButton *cmdAnalyseUebernehmen;
+    QGroupBox *fraAnalyseSuchen;
+    uctlCompositionGrid *m_grid;
+    QComboBox *cboSuchenLand;
+    QPushButton *cmdAnalyseSuchen;
+    QPushButton *cmdAnalyseFuzzySearch;
+    QPushButton *cmdAnalyseEintragLoeschen;
+    QPushButton *cmdAnalyseListeLoeschen;
+    QGroupBox *fraAnalyseErgebnis;
+    uctlMaterialList *m_materialList;
+    FlexGrid *grdTreffer;
+};
