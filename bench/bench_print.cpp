@@ -8,6 +8,7 @@
 #include "app/shell/Quarvis.h"
 #include "app/shell/frmPrintPreview.h"
 #include "app/shell/frmPrintSettings.h"
+#include "bench/BenchCommon.h"
 #include "objects/connection/Application.h"
 #include "objects/material/Material.h"
 #include "objects/material/PrintSteel.h"
@@ -24,32 +25,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
-#include <QTextStream>
 
-#include <algorithm>
-#include <functional>
-#include <vector>
 
 namespace {
 
-QTextStream out(stdout);
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void report(const QString &what, const std::vector<double> &ms)
-{
-    out << what.leftJustified(58) << QStringLiteral(" median %1 ms  (min %2, max %3, runs %4)")
-                                         .arg(median(ms), 0, 'f', 1)
-                                         .arg(*std::min_element(ms.begin(), ms.end()), 0, 'f', 1)
-                                         .arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', 1)
-                                         .arg(ms.size())
-        << Qt::endl;
-}
+using BenchCommon::out;
+using BenchCommon::report;
 
 MaterialPtr material1_4301(Application &app)
 {
@@ -74,11 +55,11 @@ int main(int argc, char *argv[])
     if (folder.isEmpty()) {
         folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/sample/");
         if (!QFile::exists(folder + QStringLiteral("Quarvik.MDB"))) {
-            out << "building the sample data folder into " << folder << " ..." << Qt::endl;
+            out() << "building the sample data folder into " << folder << " ..." << Qt::endl;
             QString error;
             if (!DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder,
                                           DataFolderBuilder::Options(), &error)) {
-                out << "building failed: " << error << Qt::endl;
+                out() << "building failed: " << error << Qt::endl;
                 return 1;
             }
         }
@@ -96,7 +77,7 @@ int main(int argc, char *argv[])
     auto application = std::make_shared<Application>();
     application->OpenConnection();
     if (!application->LoggedIn()) {
-        out << "not logged in: " << application->comError()->Description() << Qt::endl;
+        out() << "not logged in: " << application->comError()->Description() << Qt::endl;
         return 1;
     }
     gLanguage = application->LanguageObject();
@@ -104,7 +85,7 @@ int main(int argc, char *argv[])
     language->setLanguageClass(gLanguage);
     const MaterialPtr material = material1_4301(*application);
     if (!material) {
-        out << "1.4301 is not in the data folder" << Qt::endl;
+        out() << "1.4301 is not in the data folder" << Qt::endl;
         return 1;
     }
 
@@ -131,7 +112,7 @@ int main(int argc, char *argv[])
         settings.cmdPrint_Click(0);
     }
     frmPrintPreview::setPresenter(nullptr);
-    out << "pages in the preview of 1.4301: " << previewPages << Qt::endl;
+    out() << "pages in the preview of 1.4301: " << previewPages << Qt::endl;
     report(QStringLiteral("Preview button to first page drawn (all data)"), previewMs);
 
     // The floor: the same sheet by direct calls, its first page painted on an A4 image.
@@ -185,7 +166,7 @@ int main(int argc, char *argv[])
         floorPages = int(pages.size());
         floorMs.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    out << "pages of the floor: " << floorPages << (floorPages == previewPages ? " (same)" : " (DIFFERENT)")
+    out() << "pages of the floor: " << floorPages << (floorPages == previewPages ? " (same)" : " (DIFFERENT)")
         << Qt::endl;
     report(QStringLiteral("Floor: write, lay out, paint page 1 (no windows)"), floorMs);
     report(QStringLiteral("  of it: fresh copy of the print database"), phaseMs[0]);

@@ -7,6 +7,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <cmath>
 #include <map>
 #include <optional>
@@ -232,16 +236,31 @@ bool CatalogueGenerator::generate(const QString &dataDir, const QString &outDir,
         || !DataFolderBuilder::readText(data.filePath(QStringLiteral("schema/filter.sql")), &filterSql, error))
         return false;
 
+    // Written beside the catalogue in use and renamed over it once complete, with its filter
+    // database: programs that have the old one open go on reading it, and none sees half a file.
     const QString mainPath = QDir(outDir).filePath(QStringLiteral("Quarvik.MDB"));
-    QFile::remove(mainPath);
+    const QString writtenPath = mainPath + QStringLiteral(".new");
+    QFile::remove(writtenPath);
     sqlite3 *db = nullptr;
-    if (sqlite3_open(QFile::encodeName(mainPath).constData(), &db) != SQLITE_OK) {
-        setError(error, QStringLiteral("cannot create %1").arg(mainPath));
+    if (sqlite3_open(QFile::encodeName(writtenPath).constData(), &db) != SQLITE_OK) {
+        setError(error, QStringLiteral("cannot create %1").arg(writtenPath));
         sqlite3_close(db);
+        QFile::remove(writtenPath);
         return false;
     }
-    // On a way out with statements still prepared, the connection closes as they are finalized.
-    struct Closer { sqlite3 *db; ~Closer() { sqlite3_close_v2(db); } } closer{db};
+    // On a way out with statements still prepared, the connection closes as they are finalized;
+    // a catalogue not completed is not left beside the one in use.
+    struct Closer
+    {
+        sqlite3 *db;
+        QString written;
+        ~Closer()
+        {
+            sqlite3_close_v2(db);
+            if (!written.isEmpty())
+                QFile::remove(written);
+        }
+    } closer{db, writtenPath};
 
     auto exec = [&](const QString &sql, const QString &name) {
         return DataFolderBuilder::execScript(db, sql, name, error);
@@ -563,6 +582,13 @@ bool CatalogueGenerator::generate(const QString &dataDir, const QString &outDir,
         return false;
     }
 
-    return DataFolderBuilder::writeFilterDatabase(mainPath, QDir(outDir).filePath(QStringLiteral("Filter.mdb")),
-                                                  filterSql, error);
+    if (!DataFolderBuilder::writeFilterDatabase(writtenPath, QDir(outDir).filePath(QStringLiteral("Filter.mdb")),
+                                                filterSql, error))
+        return false;
+    if (::rename(QFile::encodeName(writtenPath).constData(), QFile::encodeName(mainPath).constData()) != 0) {
+        setError(error, QStringLiteral("cannot replace %1: %2").arg(mainPath, QString::fromLocal8Bit(strerror(errno))));
+        return false;
+    }
+    closer.written.clear();
+    return true;
 }

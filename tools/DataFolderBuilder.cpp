@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -20,28 +24,57 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-// Owns one open SQLite connection.
+// Puts a file written beside its final name into place. The rename replaces the old file at
+// once: a program opening the path meanwhile finds the old file or the new one, never a part of
+// one, and a program that has the old one open keeps reading it.
+bool moveIntoPlace(const QString &written, const QString &path, QString *error)
+{
+    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0) {
+        setError(error, QStringLiteral("cannot replace %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+        QFile::remove(written);
+        return false;
+    }
+    return true;
+}
+
+// Owns one SQLite database being made: it is written under a name of its own beside the final
+// one and only put in place by commit(); a failed build leaves the old file as it was.
 class Db
 {
 public:
     Db() = default;
-    ~Db() { close(); }
+    ~Db()
+    {
+        close();
+        if (!m_written.isEmpty())
+            QFile::remove(m_written);
+    }
     Db(const Db &) = delete;
     Db &operator=(const Db &) = delete;
 
     bool create(const QString &path, QString *error)
     {
-        QFile::remove(path);
-        QFile::remove(path + QStringLiteral("-journal"));
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+        m_path = path;
+        m_written = path + QStringLiteral(".new");
+        QFile::remove(m_written);
+        QFile::remove(m_written + QStringLiteral("-journal"));
+        if (sqlite3_open_v2(QFile::encodeName(m_written).constData(), &m_db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            setError(error, QStringLiteral("%1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(m_db))));
+            setError(error, QStringLiteral("%1: %2").arg(m_written, QString::fromUtf8(sqlite3_errmsg(m_db))));
             close();
             return false;
         }
         // A file being built needs no crash safety: a failed build is built again.
         sqlite3_exec(m_db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         return true;
+    }
+    // The file as far as it is written (to read it before it is put in place).
+    QString writtenPath() const { return m_written; }
+    bool commit(QString *error)
+    {
+        close();
+        const QString written = std::exchange(m_written, QString());
+        return moveIntoPlace(written, m_path, error);
     }
     void close()
     {
@@ -53,6 +86,8 @@ public:
 
 private:
     sqlite3 *m_db = nullptr;
+    QString m_path;
+    QString m_written;
 };
 
 bool exec(sqlite3 *db, const char *sql, QString *error)
@@ -129,7 +164,7 @@ bool buildDatabaseFromScript(const QString &path, const QString &schemaPath, QSt
     if (!db.create(path, error))
         return false;
     return DataFolderBuilder::execScript(db.handle(), sql, QFileInfo(schemaPath).fileName(), error)
-        && DataFolderBuilder::execScript(db.handle(), moreSql, QFileInfo(path).fileName(), error);
+        && DataFolderBuilder::execScript(db.handle(), moreSql, QFileInfo(path).fileName(), error) && db.commit(error);
 }
 
 } // namespace
@@ -472,7 +507,7 @@ bool DataFolderBuilder::writeFilterDatabase(const QString &mainPath, const QStri
         if (!exec(h, step, error))
             return false;
     }
-    return true;
+    return db.commit(error);
 }
 
 bool DataFolderBuilder::writeSupportFiles(const QString &dataDir, const QString &outDir, const Options &options,
@@ -487,8 +522,9 @@ bool DataFolderBuilder::writeSupportFiles(const QString &dataDir, const QString 
 
     {
         const QString iniPath = out.filePath(QStringLiteral("Quarv2010.ini"));
-        QFile::remove(iniPath);
-        QSettings ini(iniPath, QSettings::IniFormat);
+        const QString written = iniPath + QStringLiteral(".new");
+        QFile::remove(written);
+        QSettings ini(written, QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Settings"));
         // Empty folders mean the data folder itself, so the folder can be moved.
         ini.setValue(QStringLiteral("InstallMode"), options.installMode);
@@ -515,8 +551,11 @@ bool DataFolderBuilder::writeSupportFiles(const QString &dataDir, const QString 
         ini.sync();
         if (ini.status() != QSettings::NoError) {
             setError(error, QStringLiteral("cannot write %1").arg(iniPath));
+            QFile::remove(written);
             return false;
         }
+        if (!moveIntoPlace(written, iniPath, error))
+            return false;
     }
 
     {
@@ -541,11 +580,14 @@ bool DataFolderBuilder::writeSupportFiles(const QString &dataDir, const QString 
         const QStringList files = languages.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
         for (const QString &file : files) {
             const QString target = out.filePath(QStringLiteral("Daten/") + file);
-            QFile::remove(target);
-            if (!QFile::copy(languages.filePath(file), target)) {
+            const QString written = target + QStringLiteral(".new");
+            QFile::remove(written);
+            if (!QFile::copy(languages.filePath(file), written)) {
                 setError(error, QStringLiteral("cannot copy %1 to %2").arg(languages.filePath(file), target));
                 return false;
             }
+            if (!moveIntoPlace(written, target, error))
+                return false;
         }
     }
     return true;
@@ -563,11 +605,11 @@ bool DataFolderBuilder::build(const QString &dataDir, const QString &outDir, con
         return false;
 
     const QString mainPath = out.filePath(QStringLiteral("Quarvik.MDB"));
+    Db db;
     {
         QString schemaSql;
         if (!readText(data.filePath(QStringLiteral("schema/main.sql")), &schemaSql, error))
             return false;
-        Db db;
         if (!db.create(mainPath, error))
             return false;
         sqlite3 *h = db.handle();
@@ -598,7 +640,10 @@ bool DataFolderBuilder::build(const QString &dataDir, const QString &outDir, con
             return false;
     }
 
+    // The filter database is made from the new main one before either is put in place.
+    db.close();
     QString filterSql;
     return readText(data.filePath(QStringLiteral("schema/filter.sql")), &filterSql, error)
-        && writeFilterDatabase(mainPath, out.filePath(QStringLiteral("Filter.mdb")), filterSql, error);
+        && writeFilterDatabase(db.writtenPath(), out.filePath(QStringLiteral("Filter.mdb")), filterSql, error)
+        && db.commit(error);
 }

@@ -7,7 +7,9 @@ struct sqlite3;
 
 // Makes a data folder from the text in data/: the settings, the workgroup file, the marker, the main
 // database (schema + catalogue), the filter database derived from it, the print template and the
-// language tables. Tests call it with their own catalogue text to get small fixture folders.
+// language tables. Each file is written beside its final name and renamed into place, so programs
+// using the folder never see half a file. Tests call it with their own catalogue text to get small
+// fixture folders.
 class DataFolderBuilder
 {
 public:

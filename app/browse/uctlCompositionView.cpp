@@ -3,11 +3,8 @@
 #include "app/browse/CompositionRows.h"
 #include "app/browse/PageTrap.h"
 #include "app/shell/Allgemein.h"
-#include "app/shell/DialogLanguage.h"
 #include "objects/material/Material.h"
 #include "platform/common/CaptionHooks.h"
-#include "platform/common/LanguageClass.h"
-#include "platform/common/LanguageForms.h"
 #include "platform/core/Twips.h"
 #include "platform/widgets/FlexGrid.h"
 
@@ -64,31 +61,12 @@ uctlCompositionView::uctlCompositionView(QWidget *parent)
     InitAnalyseGrid();
 }
 
-uctlCompositionView::~uctlCompositionView()
-{
-    for (const auto &c : m_languageConnections)
-        disconnect(c);
-}
-
 void uctlCompositionView::setDialogLanguage(DialogLanguageRef language)
 {
-    for (const auto &c : m_languageConnections)
-        disconnect(c);
-    m_languageConnections.clear();
-    m_objDialogLanguage = std::move(language);
-    if (m_objDialogLanguage)
-        m_languageConnections << connect(m_objDialogLanguage.get(), &DialogLanguage::AfterLanguageChange, this,
-                                         [this] { m_objDialogLanguage_AfterLanguageChange(); });
+    m_objDialogLanguage.set(std::move(language), this, [this] { m_objDialogLanguage_AfterLanguageChange(); });
 }
 
 void uctlCompositionView::setMaterial(MaterialRef material) { m_material = std::move(material); }
-
-QString uctlCompositionView::text(qint32 number) const
-{
-    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
-        return m_objDialogLanguage->LanguageClass()->Text(number);
-    return QString();
-}
 
 void uctlCompositionView::Clear()
 {
@@ -133,7 +111,7 @@ void uctlCompositionView::ShowFirstAnalysis()
         return;
     }
     grdAnalyse->setRows(2);
-    const QString none = text(78);
+    const QString none = m_objDialogLanguage.text(78);
     for (int c = 0; c < grdAnalyse->Cols(); ++c)
         grdAnalyse->setTextMatrix(1, c, none);
     grdAnalyse->setMergeCells(FlexGrid::flexMergeRestrictRows);
@@ -158,7 +136,7 @@ void uctlCompositionView::cboAnalyse_Click()
         std::vector<std::shared_ptr<Element>> elements;
         for (const auto &element : *analysis->Elements)
             elements.push_back(element);
-        const Analysis rows = build(elements, text(96));
+        const Analysis rows = build(elements, m_objDialogLanguage.text(96));
         grdAnalyse->setRows(1 + int(rows.rows.size()));
         for (int r = 0; r < rows.rows.size(); ++r) {
             for (int c = 0; c < ColumnCount; ++c)
@@ -201,8 +179,7 @@ void uctlCompositionView::m_objDialogLanguage_AfterLanguageChange()
 {
     if (cboAnalyse->isVisible())
         Show();
-    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
-        LanguageForms::TranslateForm(*m_objDialogLanguage->LanguageClass(), this);
+    m_objDialogLanguage.translate(this);
 }
 
 void uctlCompositionView::resizeEvent(QResizeEvent *event)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/shell/IPageCompositionView.h"
-
-#include <QList>
+#include "app/browse/PageLanguage.h"
 
 class FlexGrid;
 class QComboBox;
@@ -16,7 +15,6 @@ class uctlCompositionView : public IPageCompositionView
     Q_OBJECT
 public:
     explicit uctlCompositionView(QWidget *parent = nullptr);
-    ~uctlCompositionView() override;
 
     QString UserControlName() const { return objectName(); }
     void setDialogLanguage(DialogLanguageRef language) override;
@@ -39,14 +37,12 @@ private:
     void FillAnalyseCombo();
     void ShowFirstAnalysis();
     void cboAnalyse_Click();
-    QString text(qint32 number) const;
 
     QLabel *lblAnalyse;
     QComboBox *cboAnalyse;
     FlexGrid *grdAnalyse;
     QPlainTextEdit *txtAnalyseFussnote;
-    DialogLanguageRef m_objDialogLanguage;
+    PageLanguage m_objDialogLanguage;
     MaterialRef m_material;
-    QList<QMetaObject::Connection> m_languageConnections;
     double m_scale = 1.0;
 };

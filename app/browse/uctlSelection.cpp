@@ -337,7 +337,7 @@ AppliedFilter uctlSelection::filterFromControls() const
 void uctlSelection::ApplyFilter()
 {
     UiServices::instance().SetBusy(true);
-    auto step = [this](const std::function<void()> &f) {
+    auto step = [](const std::function<void()> &f) {
         try {
             f();
         } catch (const Failure &e) {

@@ -3,12 +3,9 @@
 #include "app/browse/ComparisonRows.h"
 #include "app/browse/PageTrap.h"
 #include "app/shell/Allgemein.h"
-#include "app/shell/DialogLanguage.h"
 #include "objects/connection/Application.h"
 #include "objects/material/Material.h"
 #include "platform/common/CaptionHooks.h"
-#include "platform/common/LanguageClass.h"
-#include "platform/common/LanguageForms.h"
 #include "platform/core/Twips.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/KeyCodes.h"
@@ -57,28 +54,9 @@ uctlStandardComparison::uctlStandardComparison(QWidget *parent)
     InitComparisonGrid();
 }
 
-uctlStandardComparison::~uctlStandardComparison()
-{
-    for (const auto &c : m_languageConnections)
-        disconnect(c);
-}
-
 void uctlStandardComparison::setDialogLanguage(DialogLanguageRef language)
 {
-    for (const auto &c : m_languageConnections)
-        disconnect(c);
-    m_languageConnections.clear();
-    m_objDialogLanguage = std::move(language);
-    if (m_objDialogLanguage)
-        m_languageConnections << connect(m_objDialogLanguage.get(), &DialogLanguage::AfterLanguageChange, this,
-                                         [this] { m_objDialogLanguage_AfterLanguageChange(); });
-}
-
-QString uctlStandardComparison::text(qint32 number) const
-{
-    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
-        return m_objDialogLanguage->LanguageClass()->Text(number);
-    return QString();
+    m_objDialogLanguage.set(std::move(language), this, [this] { m_objDialogLanguage_AfterLanguageChange(); });
 }
 
 void uctlStandardComparison::Show()
@@ -94,7 +72,7 @@ void uctlStandardComparison::Show()
             // The key columns are hidden: the no-data text goes over the shown ones.
             g->setRows(2);
             for (int c = ColCountry; c < ColumnCount; ++c)
-                g->setTextMatrix(1, c, text(8));
+                g->setTextMatrix(1, c, m_objDialogLanguage.text(8));
             g->setMergeCells(FlexGrid::flexMergeRestrictRows);
             g->setMergeRow(1, true);
             g->setEnabled(false);
@@ -150,7 +128,7 @@ void uctlStandardComparison::ShowStandardToolTip()
 
 void uctlStandardComparison::grdNormenvergleich_MouseMove(int mouseRow)
 {
-    emit DisplayStatusBarText(text(80));
+    emit DisplayStatusBarText(m_objDialogLanguage.text(80));
     if (mouseRow == m_lastMouseRow)
         return;
     const int current = grdNormenvergleich->Row();
@@ -183,8 +161,7 @@ void uctlStandardComparison::m_objDialogLanguage_AfterLanguageChange()
 {
     if (grdNormenvergleich->isVisible())
         Show();
-    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
-        LanguageForms::TranslateForm(*m_objDialogLanguage->LanguageClass(), this);
+    m_objDialogLanguage.translate(this);
 }
 
 void uctlStandardComparison::resizeEvent(QResizeEvent *event)

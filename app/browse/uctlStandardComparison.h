@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/shell/IPageStandardComparison.h"
-
-#include <QList>
+#include "app/browse/PageLanguage.h"
 
 class FlexGrid;
 
@@ -14,7 +13,6 @@ class uctlStandardComparison : public IPageStandardComparison
     Q_OBJECT
 public:
     explicit uctlStandardComparison(QWidget *parent = nullptr);
-    ~uctlStandardComparison() override;
 
     QString UserControlName() const { return objectName(); }
     void setDialogLanguage(DialogLanguageRef language) override;
@@ -40,13 +38,11 @@ private:
     void InitComparisonGrid();
     void ShowStandardToolTip();
     QString standardInformation(int row) const;
-    QString text(qint32 number) const;
 
     FlexGrid *grdNormenvergleich;
-    DialogLanguageRef m_objDialogLanguage;
+    PageLanguage m_objDialogLanguage;
     ApplicationRef m_application;
     MaterialRef m_material;
     QString m_statusBarText;
     qint32 m_lastMouseRow = -1;
-    QList<QMetaObject::Connection> m_languageConnections;
 };

@@ -3,11 +3,8 @@
 #include "app/browse/PageTrap.h"
 #include "app/browse/SupplierRows.h"
 #include "app/shell/Allgemein.h"
-#include "app/shell/DialogLanguage.h"
 #include "app/shell/MaterialDisplayInfo.h"
 #include "objects/material/Material.h"
-#include "platform/common/LanguageClass.h"
-#include "platform/common/LanguageForms.h"
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Twips.h"
 
@@ -77,32 +74,13 @@ uctlSupplier::uctlSupplier(QWidget *parent)
     }
 }
 
-uctlSupplier::~uctlSupplier()
-{
-    for (const auto &c : m_languageConnections)
-        disconnect(c);
-}
-
 void uctlSupplier::setMaterial(MaterialRef material) { m_material = std::move(material); }
 
 void uctlSupplier::setMaterialDisplayInfo(MaterialDisplayInfoRef info) { m_objMaterialDisplayInfo = std::move(info); }
 
 void uctlSupplier::setDialogLanguage(DialogLanguageRef language)
 {
-    for (const auto &c : m_languageConnections)
-        disconnect(c);
-    m_languageConnections.clear();
-    m_objDialogLanguage = std::move(language);
-    if (m_objDialogLanguage)
-        m_languageConnections << connect(m_objDialogLanguage.get(), &DialogLanguage::AfterLanguageChange, this,
-                                         [this] { m_objDialogLanguage_AfterLanguageChange(); });
-}
-
-QString uctlSupplier::text(qint32 number) const
-{
-    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
-        return m_objDialogLanguage->LanguageClass()->Text(number);
-    return QString();
+    m_objDialogLanguage.set(std::move(language), this, [this] { m_objDialogLanguage_AfterLanguageChange(); });
 }
 
 void uctlSupplier::Clear()
@@ -133,7 +111,7 @@ void uctlSupplier::Show()
         {
             const QSignalBlocker block(cboLieferform);
             cboLieferform->setEnabled(true);
-            cboLieferform->addItem(text(13), 0);
+            cboLieferform->addItem(m_objDialogLanguage.text(13), 0);
             for (const auto &shape : *shapes)
                 cboLieferform->addItem(shape->Shape, shape->ShapeID);
             cboLieferform->setCurrentIndex(0);
@@ -203,8 +181,7 @@ void uctlSupplier::m_objDialogLanguage_AfterLanguageChange()
 {
     if (cboLieferform->isVisible())
         Show();
-    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
-        LanguageForms::TranslateForm(*m_objDialogLanguage->LanguageClass(), this);
+    m_objDialogLanguage.translate(this);
 }
 
 void uctlSupplier::resizeEvent(QResizeEvent *event)

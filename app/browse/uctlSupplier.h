@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/shell/IPageSupplier.h"
-
-#include <QList>
+#include "app/browse/PageLanguage.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +18,6 @@ public:
     enum Caption { CapShapeChoice = 0, CapSupplierList, CapAddress, CapShapesOfSupplier, CapNote, CaptionCount };
 
     explicit uctlSupplier(QWidget *parent = nullptr);
-    ~uctlSupplier() override;
 
     QString UserControlName() const { return objectName(); }
     void setMaterial(MaterialRef material) override;
@@ -45,7 +43,6 @@ protected:
 private:
     void FillSupplierListBox();
     void ShowSupplierDetails();
-    QString text(qint32 number) const;
 
     QComboBox *cboLieferform;
     QListWidget *lstLieferfirma;
@@ -54,7 +51,6 @@ private:
     QLabel *lblLieferfirma[CaptionCount];
     MaterialRef m_material;
     MaterialDisplayInfoRef m_objMaterialDisplayInfo;
-    DialogLanguageRef m_objDialogLanguage;
-    QList<QMetaObject::Connection> m_languageConnections;
+    PageLanguage m_objDialogLanguage;
     double m_scale = 1.0;
 };

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-class ChemicalCompostion;
+struct ChemicalCompostion;
 class Elements;
 class FlexGrid;
 class ImageCombo;

@@ -9,7 +9,6 @@
 #include "app/browse/uctlSupplier.h"
 #include "app/composition/uctlCompositionSearch.h"
 
-#include "app/shell/PlaceholderPropertiesView.h"
 #include "app/shell/PlaceholderPropertySearch.h"
 #include "app/shell/PlaceholderResultCombination.h"
 

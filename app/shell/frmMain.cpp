@@ -234,6 +234,10 @@ frmMain::frmMain(PageFactory *factory, QWidget *parent) : QMainWindow(parent)
 frmMain::~frmMain()
 {
     qApp->removeEventFilter(this);
+    // The pages and controls are destroyed after the window has stopped being a frmMain, and some
+    // still signal then (a search box losing the focus): nothing of theirs may reach the window.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     if (m_frmResultCombination)
         delete m_frmResultCombination.data();
 }

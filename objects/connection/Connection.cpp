@@ -36,6 +36,10 @@ void Connection::connectDB()
             m_markerDatabase = SqlHelper::openDatabase(m_workspace, settings.DataFolder() + marker, false, false);
         else if (mode == 3 || mode == 4)
             m_markerDatabase = SqlHelper::openDatabase(m_workspace, settings.MarkerFolder() + marker, false, false);
+        // An empty or foreign file in the marker's place would let this program in without a
+        // roster entry.
+        if (m_markerDatabase && !m_markerDatabase->InRoster())
+            requireTables(*m_markerDatabase, {"tabMarker"});
 
         const bool exclusive = mode == 1;
         const QString databaseFolder = settings.DatabaseFolder();

@@ -3,8 +3,17 @@
 #include "platform/core/Languages.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QSettings>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +51,41 @@ QString resolveDataFolder()
 }
 
 const QString Group = QStringLiteral("Settings/");
+constexpr int LockWaitMs = 2000;
+
+// The data folder's write lock for the settings file. The kernel lets it go when its holder
+// ends in any way, so only a program that is alive but hangs can hold it for long.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            return;
+        const QDeadlineTimer deadline(LockWaitMs);
+        // Short, even steps: writers hold it for a few milliseconds only.
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            QThread::msleep(5);
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -70,7 +114,11 @@ LocalSettings::LocalSettings(const QString &dataFolder)
 {
 }
 
-LocalSettings::~LocalSettings() = default;
+LocalSettings::~LocalSettings()
+{
+    if (!m_pending.isEmpty())
+        writePending();
+}
 
 QString LocalSettings::fileName() const
 {
@@ -84,6 +132,9 @@ bool LocalSettings::saved() const
 
 QString LocalSettings::text(const char *key) const
 {
+    const auto pending = m_pending.constFind(QLatin1String(key));
+    if (pending != m_pending.cend())
+        return *pending;
     const QVariant v = m_settings->value(Group + QLatin1String(key));
     // An unquoted value with commas, as a hand-edited file may hold, reads as a list.
     if (v.typeId() == QMetaType::QStringList)
@@ -93,14 +144,36 @@ QString LocalSettings::text(const char *key) const
 
 void LocalSettings::setText(const char *key, const QString &value)
 {
-    m_settings->setValue(Group + QLatin1String(key), value);
+    if (text(key) == value && m_settings->contains(Group + QLatin1String(key)))
+        return;
+    m_pending.insert(QLatin1String(key), value);
+    writePending();
+}
+
+bool LocalSettings::writePending()
+{
+    const FolderLock lock(m_dataFolder + QStringLiteral("Quarv2010.lck"));
+    if (!lock.held())
+        return false;
+    // The settings object takes a lock file of its own while it writes and would wait for one
+    // that a hanging program keeps; such a write is left for later as well.
+    QLockFile writing(m_settings->fileName() + QStringLiteral(".lock"));
+    if (!writing.tryLock(0))
+        return false;
+    writing.unlock();
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+        m_settings->setValue(Group + it.key(), it.value());
     m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        return false;
+    m_pending.clear();
+    return true;
 }
 
 qint32 LocalSettings::number(const char *key, qint32 fallback) const
 {
     bool ok = false;
-    const qint32 v = m_settings->value(Group + QLatin1String(key)).toString().trimmed().toInt(&ok);
+    const qint32 v = text(key).trimmed().toInt(&ok);
     return ok ? v : fallback;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -13,7 +14,12 @@ class QSettings;
 // it elsewhere with setDataFolder() and start afresh with reset(). Folder members return an
 // absolute prefix ending in "/"; a stored folder that is empty or relative is taken relative to
 // the data folder, so a data folder can be moved as a whole. Check-box members store 0 or 1;
-// any stored value other than 0 reads as 1. Every write reaches the file at once.
+// any stored value other than 0 reads as 1.
+//
+// Many programs may share one data folder. A value is written only when it changes, under a
+// lock of the folder (Quarv2010.lck) that is waited for two seconds at most: while another
+// program holds it (a program that hangs), the value is kept in this program, read back from
+// here, and written with the next change or when the settings are let go.
 class LocalSettings
 {
 public:
@@ -77,6 +83,8 @@ private:
     explicit LocalSettings(const QString &dataFolder);
     QString text(const char *key) const;
     void setText(const char *key, const QString &value);
+    // Writes the values not yet in the file; false when the folder's lock could not be had.
+    bool writePending();
     qint32 number(const char *key, qint32 fallback) const;
     void setNumber(const char *key, qint64 value);
     qint16 checkBox(const char *key) const;
@@ -84,4 +92,5 @@ private:
 
     QString m_dataFolder;
     std::unique_ptr<QSettings> m_settings;
+    QHash<QString, QString> m_pending;
 };

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -134,17 +135,10 @@ std::shared_ptr<Database> Database::open(const QString &path, bool exclusive, bo
         throw Failure(Failure::CouldNotFindFile, QStringLiteral("Could not find file '%1'.").arg(path));
     std::shared_ptr<Database> db(new Database());
     db->m_path = path;
-    db->m_lockFd = FileLock::acquire(path, exclusive);
+    db->m_exclusive = exclusive;
+    db->m_readOnlyAsked = readOnly;
     try {
-        // Never SQLITE_OPEN_CREATE: a missing file must stay an error.
-        db->m_db = openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
-        db->m_readOnly = readOnly || sqlite3_db_readonly(db->m_db, "main") == 1;
-        // Reads the header now, so that a file that is no database fails here and not later.
-        Statement st;
-        prepare(db->m_db, QStringLiteral("PRAGMA schema_version"), st, QStringLiteral("open"));
-        const int rc = sqlite3_step(st.stmt);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            failSql(db->m_db, rc, QStringLiteral("open"));
+        db->connectFile();
         if (!exclusive && !db->m_readOnly && db->isMarker())
             db->m_roster = RosterEntry::join(path);
     } catch (const Failure &f) {
@@ -159,6 +153,108 @@ std::shared_ptr<Database> Database::open(const QString &path, bool exclusive, bo
         throw;
     }
     return db;
+}
+
+Database::FileState Database::fileState(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+void Database::connectFile()
+{
+    // Taken before the file is read, so that a change made while it is read shows at the next call.
+    m_state = fileState(m_path);
+    if (m_state.inode == 0)
+        throw Failure(Failure::CouldNotFindFile, QStringLiteral("Could not find file '%1'.").arg(m_path));
+    if (m_lockFd < 0)
+        m_lockFd = FileLock::acquire(m_path, m_exclusive);
+    // Never SQLITE_OPEN_CREATE: a missing file must stay an error.
+    m_db = openHandle(m_path, m_readOnlyAsked ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    try {
+        m_readOnly = m_readOnlyAsked || sqlite3_db_readonly(m_db, "main") == 1;
+        // Reads the header now, so that a file that is no database fails here and not later.
+        Statement st;
+        prepare(m_db, QStringLiteral("PRAGMA schema_version"), st, QStringLiteral("open"));
+        const int rc = sqlite3_step(st.stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            failSql(m_db, rc, QStringLiteral("open"));
+    } catch (...) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+void Database::reopen()
+{
+    finalizeStatements();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    const FileState now = fileState(m_path);
+    if (m_lockFd >= 0 && (now.device != m_state.device || now.inode != m_state.inode)) {
+        FileLock::release(m_lockFd);
+        m_lockFd = -1;
+    }
+    connectFile();
+}
+
+void Database::followReplacement()
+{
+    if (!m_db) {
+        reopen();
+        return;
+    }
+    const FileState now = fileState(m_path);
+    // Missing for a moment (deleted before its successor is put there): the open file still serves.
+    if (now.inode == 0)
+        return;
+    // A writable file changes with every write of its own; only another file in its place counts.
+    const bool replaced = m_readOnly ? now != m_state : now.device != m_state.device || now.inode != m_state.inode;
+    if (replaced)
+        reopen();
+}
+
+bool Database::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+namespace {
+
+// What reading a file that is being replaced gives: a damaged page, a header that is no
+// database's, a table or column that the half-written schema lacks, a failed read.
+bool failureOfReplacedFile(const Failure &f)
+{
+    return f.Number() == 3343 || f.Number() == Failure::SqlError;
+}
+
+} // namespace
+
+template <typename Call>
+auto Database::withReopen(Call call) -> decltype(call())
+{
+    if (m_closed)
+        failClosed();
+    const bool transaction = inTransaction();
+    if (!transaction)
+        followReplacement();
+    // A writable database is not run twice: a statement could have changed it before failing.
+    if (transaction || !m_readOnly)
+        return call();
+    try {
+        return call();
+    } catch (const Failure &f) {
+        if (!failureOfReplacedFile(f))
+            throw;
+    }
+    reopen();
+    return call();
 }
 
 std::shared_ptr<Database> Database::create(const QString &path)
@@ -182,7 +278,7 @@ Database::~Database()
 
 sqlite3 *Database::handle() const
 {
-    if (!m_db)
+    if (m_closed || !m_db)
         failClosed();
     return m_db;
 }
@@ -209,6 +305,29 @@ void Database::finalizeStatements()
 }
 
 RecordsetPtr Database::OpenRecordset(const QString &sql, const QList<Variant> &params)
+{
+    return withReopen([&] { return query(sql, params); });
+}
+
+qint64 Database::Execute(const QString &sql, const QList<Variant> &params)
+{
+    return withReopen([&] { return execute(sql, params); });
+}
+
+void Database::ExecuteScript(const QString &sql)
+{
+    withReopen([&] {
+        sqlite3 *db = handle();
+        char *error = nullptr;
+        const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+        if (rc != SQLITE_OK) {
+            sqlite3_free(error);
+            failSql(db, rc, QStringLiteral("ExecuteScript"));
+        }
+    });
+}
+
+RecordsetPtr Database::query(const QString &sql, const QList<Variant> &params)
 {
     sqlite3 *db = handle();
     const QString procedure = QStringLiteral("OpenRecordset");
@@ -256,7 +375,7 @@ RecordsetPtr Database::OpenRecordset(const QString &sql, const QList<Variant> &p
     return std::make_shared<Recordset>(builder.finish());
 }
 
-qint64 Database::Execute(const QString &sql, const QList<Variant> &params)
+qint64 Database::execute(const QString &sql, const QList<Variant> &params)
 {
     sqlite3 *db = handle();
     const QString procedure = QStringLiteral("Execute");
@@ -271,17 +390,6 @@ qint64 Database::Execute(const QString &sql, const QList<Variant> &params)
     return sqlite3_changes64(db);
 }
 
-void Database::ExecuteScript(const QString &sql)
-{
-    sqlite3 *db = handle();
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
-        sqlite3_free(error);
-        failSql(db, rc, QStringLiteral("ExecuteScript"));
-    }
-}
-
 bool Database::isMarker() const
 {
     Statement st;
@@ -292,6 +400,7 @@ bool Database::isMarker() const
 
 void Database::Close()
 {
+    m_closed = true;
     m_roster.reset();
     finalizeStatements();
     if (m_db) {

@@ -21,6 +21,11 @@ class RosterEntry;
 // touching a released handle.
 // A marker database (one holding the table tabMarker) opened shared and writable puts this
 // program into the file's roster of connected users until Close (see Roster.h).
+// A file replaced under an open database (copied over or renamed into place, as a catalogue is
+// refreshed) is opened again: before each call when its inode, size or modification time
+// changed, and once after a call that failed on what a half-copied file gives (a damaged
+// page, a missing table); the call is then repeated and only a second failure is reported.
+// Never inside a transaction, which a new opening would lose.
 class Database
 {
 public:
@@ -30,8 +35,10 @@ public:
     ~Database();
 
     QString Name() const { return m_path; }
-    bool IsOpen() const { return m_db != nullptr; }
+    bool IsOpen() const { return !m_closed; }
     bool IsReadOnly() const { return m_readOnly; }
+    // True for a marker database that put this program into the roster.
+    bool InRoster() const { return m_roster != nullptr; }
 
     RecordsetPtr OpenRecordset(const QString &sql, const QList<Variant> &params = {});
     // Runs a statement; returns the number of rows changed.
@@ -43,7 +50,27 @@ public:
     sqlite3 *handle() const;   // for managers that prepare statements themselves; throws 3420 when closed
 
 private:
+    struct FileState
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const FileState &) const = default;
+    };
+    static FileState fileState(const QString &path);
+
     Database() = default;
+    void connectFile();
+    void reopen();
+    RecordsetPtr query(const QString &sql, const QList<Variant> &params);
+    qint64 execute(const QString &sql, const QList<Variant> &params);
+    // Opens the file again when it was replaced since it was opened.
+    void followReplacement();
+    // Runs `call`; after a failure that a replaced file gives, opens the file again and runs it once more.
+    template <typename Call>
+    auto withReopen(Call call) -> decltype(call());
+    bool inTransaction() const;
     bool isMarker() const;
     sqlite3_stmt *cachedStatement(const QString &sql, const QString &procedure);
     void finalizeStatements();
@@ -53,7 +80,11 @@ private:
     QHash<QString, sqlite3_stmt *> m_statements;
     sqlite3 *m_db = nullptr;
     int m_lockFd = -1;
+    bool m_closed = false;
+    bool m_exclusive = false;
+    bool m_readOnlyAsked = true;
     bool m_readOnly = true;
+    FileState m_state;
     std::shared_ptr<RosterEntry> m_roster;
 };
 

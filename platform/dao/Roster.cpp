@@ -2,15 +2,19 @@
 
 #include "platform/core/Failure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -43,9 +47,48 @@ QString readName(const char *data)
     return QString::fromUtf8(data, qsizetype(strnlen(data, RosterEntry::NameSize)));
 }
 
-[[noreturn]] void failLock(const QString &path)
+QString reason(int error)
 {
-    throw Failure(3050, QStringLiteral("Could not lock file."), QStringLiteral("Roster"), path);
+    return QString::fromLocal8Bit(strerror(error));
+}
+
+[[noreturn]] void failOpen(const QString &path, int error)
+{
+    throw Failure(3050,
+                  QStringLiteral("Could not lock file. The list of connected users '%1' cannot be opened: %2.")
+                      .arg(QDir::toNativeSeparators(path), reason(error)),
+                  QStringLiteral("Roster"), QStringLiteral("join"));
+}
+
+[[noreturn]] void failFull(const QString &path)
+{
+    throw Failure(3050,
+                  QStringLiteral("Could not lock file. All %1 places in the list of connected users '%2' are taken.")
+                      .arg(RosterEntry::MaxSlots)
+                      .arg(QDir::toNativeSeparators(path)),
+                  QStringLiteral("Roster"), QStringLiteral("join"));
+}
+
+[[noreturn]] void failWrite(const QString &path, int error)
+{
+    throw Failure(3026,
+                  QStringLiteral("Not enough space on disk. The list of connected users '%1' cannot be written: %2.")
+                      .arg(QDir::toNativeSeparators(path), reason(error)),
+                  QStringLiteral("Roster"), QStringLiteral("join"));
+}
+
+// The entries of this program, for restoring them when the roster is read.
+std::vector<RosterEntry *> &entries()
+{
+    static std::vector<RosterEntry *> list;
+    return list;
+}
+
+bool sameFile(int fd, const QString &path)
+{
+    struct stat mine {}, there {};
+    return ::fstat(fd, &mine) == 0 && ::stat(QFile::encodeName(path).constData(), &there) == 0
+        && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
 }
 
 } // namespace
@@ -75,27 +118,124 @@ QString RosterEntry::machineName()
 std::shared_ptr<RosterEntry> RosterEntry::join(const QString &databasePath, const QString &user,
                                                const QString &machine)
 {
-    const QString path = lockFilePath(databasePath);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        failLock(path);
     std::shared_ptr<RosterEntry> entry(new RosterEntry());
-    entry->m_fd = fd;
+    entry->m_path = lockFilePath(databasePath);
+    entry->m_record = fixedName(user) + fixedName(machine);
+    entry->enter();
+    entries().push_back(entry.get());
+    return entry;
+}
+
+void RosterEntry::enter()
+{
+    const QByteArray native = QFile::encodeName(m_path);
+    // Another program may make the file between the attempt to open it and the attempt to make it.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) {
+            if (!takeSlot(fd)) {
+                ::close(fd);
+                failFull(m_path);
+            }
+            return;
+        }
+        if (errno != ENOENT)
+            failOpen(m_path, errno);
+        if (createWithEntry())
+            return;
+    }
+    failOpen(m_path, EEXIST);
+}
+
+// Writes this entry into slot 0 of a new file and links it into place. False when another
+// program was quicker.
+bool RosterEntry::createWithEntry()
+{
+    const QString temp = m_path + QStringLiteral(".%1.new").arg(::getpid());
+    const QByteArray nativeTemp = QFile::encodeName(temp);
+    ::unlink(nativeTemp.constData());
+    const int fd = ::open(nativeTemp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        failOpen(m_path, errno);
+    auto discard = [&] {
+        ::close(fd);
+        ::unlink(nativeTemp.constData());
+    };
+    flock fl = slotRange(0, F_WRLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+        const int error = errno;
+        discard();
+        failOpen(m_path, error);
+    }
+    if (::pwrite(fd, m_record.constData(), size_t(m_record.size()), 0) != SlotSize) {
+        const int error = errno ? errno : ENOSPC;
+        discard();
+        failWrite(m_path, error);
+    }
+    if (::link(nativeTemp.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        const int error = errno;
+        discard();
+        if (error == EEXIST)
+            return false;
+        failOpen(m_path, error);
+    }
+    ::unlink(nativeTemp.constData());
+    m_fd = fd;
+    m_slot = 0;
+    return true;
+}
+
+// Takes the first free slot of an open roster; false when every slot is taken.
+bool RosterEntry::takeSlot(int fd)
+{
     for (int slot = 0; slot < MaxSlots; ++slot) {
         flock fl = slotRange(slot, F_WRLCK);
         if (::fcntl(fd, F_OFD_SETLK, &fl) != 0)
             continue;
-        entry->m_slot = slot;
-        const QByteArray record = fixedName(user) + fixedName(machine);
-        if (::pwrite(fd, record.constData(), size_t(record.size()), off_t(slot) * SlotSize) != SlotSize)
-            failLock(path);   // the destructor lets the slot go
-        return entry;
+        if (::pwrite(fd, m_record.constData(), size_t(m_record.size()), off_t(slot) * SlotSize) != SlotSize) {
+            const int error = errno ? errno : ENOSPC;
+            ::close(fd);   // lets the slot go
+            failWrite(m_path, error);
+        }
+        m_fd = fd;
+        m_slot = slot;
+        return true;
     }
-    failLock(path);
+    return false;
+}
+
+void RosterEntry::restore()
+{
+    if (m_fd < 0)
+        return;
+    if (sameFile(m_fd, m_path)) {
+        char record[SlotSize] = {};
+        const off_t at = off_t(m_slot) * SlotSize;
+        if (::pread(m_fd, record, sizeof record, at) != SlotSize || memcmp(record, m_record.constData(), SlotSize) != 0)
+            (void)!::pwrite(m_fd, m_record.constData(), size_t(m_record.size()), at);
+        return;
+    }
+    // Deleted or moved away: this entry goes into the file now at the path (made when missing),
+    // and only then leaves the old one.
+    const int oldFd = m_fd;
+    const int oldSlot = m_slot;
+    m_fd = -1;
+    try {
+        enter();
+    } catch (...) {
+        m_fd = oldFd;
+        m_slot = oldSlot;
+        return;
+    }
+    const QByteArray zeros(SlotSize, '\0');
+    (void)!::pwrite(oldFd, zeros.constData(), size_t(zeros.size()), off_t(oldSlot) * SlotSize);
+    ::close(oldFd);
 }
 
 void RosterEntry::leave()
 {
+    auto &list = entries();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (m_fd < 0)
         return;
     if (m_slot >= 0) {
@@ -125,6 +265,12 @@ QString Roster::User::displayName() const
 int Roster::users(const QString &databasePath, QList<User> *out)
 {
     const QString path = RosterEntry::lockFilePath(databasePath);
+    // A copy: restoring may not change the list, but it is walked by pointer.
+    const std::vector<RosterEntry *> own = entries();
+    for (RosterEntry *entry : own) {
+        if (entry->lockFilePathOfEntry() == path)
+            entry->restore();
+    }
     if (!QFileInfo::exists(path))
         return LockFileMissing;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);

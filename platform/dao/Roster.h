@@ -13,7 +13,11 @@
 //
 // Database::open joins the roster when it opens a marker database (one holding the table
 // tabMarker) shared and writable, and leaves it on Close; join() is there for other uses.
-// The lock file is created when needed and left in place.
+// The lock file is created when needed, whole: written under a name of its own and linked into
+// place, so a failed first write leaves nothing behind and two programs starting together never
+// make two rosters. It is left in place. A roster deleted, moved away or cut to zero while
+// programs run: each entry of this program on that file is written again (into the file now at
+// the path) when this program next reads the roster.
 class RosterEntry
 {
 public:
@@ -21,8 +25,9 @@ public:
     static constexpr int NameSize = 32;
     static constexpr int MaxSlots = 255;
 
-    // Takes the first free slot; fails with 3050 "Could not lock file." when the lock file
-    // cannot be opened or every slot is taken.
+    // Takes the first free slot. Fails with 3050 when the lock file cannot be opened or made,
+    // with 3050 when every slot is taken, and with 3026 when the entry cannot be written (a
+    // full disk); each message names the file and gives the reason.
     static std::shared_ptr<RosterEntry> join(const QString &databasePath, const QString &user = currentUser(),
                                              const QString &machine = machineName());
     ~RosterEntry();
@@ -30,7 +35,10 @@ public:
     RosterEntry &operator=(const RosterEntry &) = delete;
 
     int slot() const { return m_slot; }
+    QString lockFilePathOfEntry() const { return m_path; }
     void leave();
+    // Writes this entry again when the roster file at its path is another one or lost it.
+    void restore();
 
     static QString lockFilePath(const QString &databasePath);
     static QString currentUser();
@@ -38,6 +46,11 @@ public:
 
 private:
     RosterEntry() = default;
+    void enter();
+    bool createWithEntry();
+    bool takeSlot(int fd);
+    QString m_path;
+    QByteArray m_record;
     int m_fd = -1;
     int m_slot = -1;
 };
@@ -51,6 +64,7 @@ struct User
     QString displayName() const;
 };
 enum Result { CannotOpen = -1, LockFileMissing = -14 };
-// The users connected now, in slot order. Returns the count, or a negative Result.
+// The users connected now, in slot order. Returns the count, or a negative Result. The entries
+// of this program on that roster are restored first.
 int users(const QString &databasePath, QList<User> *out);
 }

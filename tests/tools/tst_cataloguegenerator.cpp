@@ -4,10 +4,15 @@
 #include "tools/DataFolderBuilder.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sqlite3.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -97,6 +102,45 @@ private slots:
         QVERIFY2(CatalogueGenerator::generate(dataDir(), a, 0.001, nullptr, &error), qPrintable(error));
         QVERIFY2(CatalogueGenerator::generate(dataDir(), b, 0.001, nullptr, &error), qPrintable(error));
         QCOMPARE(designationListHash(a), designationListHash(b));
+    }
+
+    // A catalogue generated again into a folder in use: a program opening it meanwhile finds
+    // the whole old catalogue or the whole new one, never a missing or half-written file.
+    void regeneratingNeverShowsHalfAFile()
+    {
+        const QString out = m_dir.filePath(QStringLiteral("in-use"));
+        const QByteArray main = QFile::encodeName(out + QStringLiteral("/Quarvik.MDB"));
+        QString error;
+        QVERIFY2(CatalogueGenerator::generate(dataDir(), out, 0.002, nullptr, &error), qPrintable(error));
+        std::atomic<bool> done = false;
+        bool generated = false;
+        std::thread generator([&] {
+            QString threadError;
+            generated = CatalogueGenerator::generate(dataDir(), out, 0.002, nullptr, &threadError);
+            done = true;
+        });
+        QStringList seen;
+        int reads = 0;
+        while (!done) {
+            sqlite3 *db = nullptr;
+            qint64 steels = -1;
+            if (sqlite3_open_v2(main.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+                sqlite3_stmt *st = nullptr;
+                if (sqlite3_prepare_v2(db, "SELECT count(*) FROM tabStahl", -1, &st, nullptr) == SQLITE_OK
+                    && sqlite3_step(st) == SQLITE_ROW)
+                    steels = sqlite3_column_int64(st, 0);
+                sqlite3_finalize(st);
+            }
+            sqlite3_close_v2(db);
+            if (steels != 200 && !seen.contains(QString::number(steels)))
+                seen.append(QString::number(steels));
+            ++reads;
+        }
+        generator.join();
+        QVERIFY(generated);
+        QVERIFY(reads > 0);
+        QCOMPARE(seen, QStringList());
+        QCOMPARE(QDir(out).entryList({QStringLiteral("*.new")}, QDir::Files), QStringList());
     }
 
     // A connection left open holds the file and its page cache for the rest of the process.

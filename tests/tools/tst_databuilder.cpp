@@ -3,9 +3,12 @@
 #include "tools/DataFolderBuilder.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -384,6 +387,44 @@ private slots:
         QVERIFY2(DataFolderBuilder::build(dataDir(), out, fixture(QString()), &error), qPrintable(error));
         const DatabasePtr main = Database::open(out + QStringLiteral("/Quarvik.MDB"), false, true);
         QCOMPARE(main->OpenRecordset(QStringLiteral("SELECT * FROM tabStahl"))->RecordCount(), 0);
+    }
+
+    // A catalogue is refreshed while programs use the folder: a failed build leaves every file as
+    // it was, a good one puts each file in place whole (a new file, not the old one written over),
+    // and a program that has the old catalogue open reads the new one from its next call.
+    void rebuildWritesBesideAndRenames()
+    {
+        const QString out = m_dir.filePath(QStringLiteral("refresh"));
+        const QString main = out + QStringLiteral("/Quarvik.MDB");
+        const QString filter = out + QStringLiteral("/Filter.mdb");
+        auto inode = [](const QString &path) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        auto steels = [](const DatabasePtr &db) {
+            return db->OpenRecordset(QStringLiteral("SELECT count(*) FROM tabStahl"))->Field(0).toLongLong();
+        };
+        QString error;
+        QVERIFY2(DataFolderBuilder::build(dataDir(), out, fixture(QString::fromUtf8(twoSteels)), &error), qPrintable(error));
+        const DatabasePtr running = Database::open(main, false, true);
+        QCOMPARE(steels(running), 2);
+        const auto mainBefore = inode(main);
+        const auto filterBefore = inode(filter);
+
+        QVERIFY(!DataFolderBuilder::build(dataDir(), out,
+                                          fixture(QString::fromUtf8(twoSteels) + QStringLiteral("INSERT INTO tabStahl VALUS (3);")),
+                                          &error));
+        QCOMPARE(inode(main), mainBefore);
+        QCOMPARE(inode(filter), filterBefore);
+        QCOMPARE(steels(running), 2);
+        QCOMPARE(steels(Database::open(main, false, true)), 2);
+
+        QVERIFY2(DataFolderBuilder::build(dataDir(), out, fixture(QString()), &error), qPrintable(error));
+        QVERIFY(inode(main) != mainBefore);
+        QVERIFY(inode(filter) != filterBefore);
+        QCOMPARE(steels(running), 0);
+        QStringList left = QDir(out).entryList(QDir::Files) + QDir(out + QStringLiteral("/Daten")).entryList(QDir::Files);
+        QCOMPARE(left.filter(QStringLiteral(".new")), QStringList());
     }
 
     void catalogueErrors_data()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlSelection.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/frmError.h"
@@ -7,6 +9,8 @@
 #include "objects/connection/Application.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/dao/Workspace.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ListBar.h"
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
 
@@ -55,6 +59,25 @@ protected:
         m_frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
         QVERIFY(m_frm->application()->LoggedIn());
+    }
+    // Types the designation into the search box of the selection page and chooses the row found
+    // with Enter, as a user does.
+    void choose(const QString &designation)
+    {
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("AUSWAHL")));
+        auto *selection = static_cast<::uctlSelection *>(m_frm->uctlSelection());
+        auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+        QVERIFY(box);
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, designation);
+        QTest::keyClick(box, Qt::Key_Return);
+        uctlMaterialList *list = selection->materialList();
+        QVERIFY(list->CurrentPos() >= 0);
+        QCOMPARE(list->grid()->TextMatrix(list->CurrentPos(), 0), designation);
+        QWidget *target = list->grid()->focusWidget() ? list->grid()->focusWidget() : list->grid();
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(m_frm->MaterialShown());
     }
     void stopWindow()
     {

@@ -232,6 +232,58 @@ private slots:
         QCOMPARE(m_errors, QStringList());
     }
 
+    // Enter on a row does what a double-click does; on the title row neither raises anything.
+    void comparisonRowByKeyboard()
+    {
+        uctlStandardComparison page;
+        page.setDialogLanguage(m_language);
+        page.setMaterial(steel1_4301());
+        page.resize(600, 300);
+        page.show();
+        page.Show();
+        FlexGrid *grid = page.grid();
+        QSignalSpy selected(&page, &IPage::MaterialSelected);
+        page.grdNormenvergleich_DblClick();
+        QCOMPARE(selected.size(), 0);
+        grid->setRow(2);
+        const QString designation = grid->TextMatrix(2, ComparisonRows::ColDesignation);
+        grid->setFocus();
+        QTest::keyClick(grid->focusProxy(), Qt::Key_Return);
+        QCOMPARE(selected.size(), 1);
+        const auto am = selected.at(0).at(0).value<ActivatedMaterial>();
+        QCOMPARE(am.Designation, designation);
+        QCOMPARE(am.IdSteel, grid->TextMatrix(2, ComparisonRows::ColSteel));
+        // The page filled itself again (here from the same material).
+        QCOMPARE(grid->Row(), 0);
+    }
+
+    // A long remark is broken into lines that fit its column, and its row grows with them; a
+    // wider page joins the lines again without gluing words together.
+    void remarksWrappedOnResize()
+    {
+        uctlCompositionView page;
+        page.setDialogLanguage(m_language);
+        page.setMaterial(steel1_4301());
+        page.resize(700, 400);
+        page.show();
+        page.Show();
+        FlexGrid *grid = page.grid();
+        const QString remark = QStringLiteral("only for long products and forgings up to 160 mm thick, by agreement");
+        grid->setTextMatrix(1, CompositionRows::ColOthers, remark);
+        page.resize(500, 400);
+        QCoreApplication::processEvents();
+        const QString wrapped = grid->TextMatrix(1, CompositionRows::ColOthers);
+        QVERIFY2(wrapped.contains(QStringLiteral("\r\n")), qPrintable(wrapped));
+        for (const QString &line : wrapped.split(QStringLiteral("\r\n")))
+            QVERIFY(grid->TextWidth(line) <= grid->ColWidth(CompositionRows::ColOthers));
+        QCOMPARE(grid->RowHeight(1), grid->TextHeight(wrapped) + 150);
+        page.resize(4000, 400);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->TextMatrix(1, CompositionRows::ColOthers), remark);
+        QCOMPARE(grid->RowHeight(1), grid->TextHeight(remark) + 50);
+        QCOMPARE(m_errors, QStringList());
+    }
+
     // The steel's analyses, the selected designation's first; Show again starts from the first.
     void compositionShownAgain()
     {

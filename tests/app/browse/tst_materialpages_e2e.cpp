@@ -1,47 +1,25 @@
 // The program on the sample data folder: 1.4301 chosen, its chemical composition, its suppliers by
 // product shape, and its standard comparison, from which the American grade is opened.
+#include "SampleWindowTest.h"
 #include "app/browse/ComparisonRows.h"
 #include "app/browse/CompositionRows.h"
 #include "app/browse/uctlCompositionView.h"
 #include "app/browse/uctlDescription.h"
-#include "app/browse/uctlMaterialList.h"
-#include "app/browse/uctlSelection.h"
 #include "app/browse/uctlStandardComparison.h"
 #include "app/browse/uctlSupplier.h"
-#include "app/shell/Deklarationen.h"
-#include "app/shell/ShowError.h"
-#include "app/shell/frmError.h"
-#include "app/shell/frmMain.h"
-#include "objects/connection/Application.h"
 #include "objects/material/Material.h"
-#include "platform/common/LocalSettings.h"
 #include "platform/core/Twips.h"
-#include "platform/dao/Workspace.h"
-#include "platform/widgets/FlexGrid.h"
-#include "platform/widgets/ListBar.h"
-#include "platform/widgets/ScriptedUiServices.h"
-#include "tools/DataFolderBuilder.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QtTest>
 
-class TestMaterialPagesEndToEnd : public QObject
+class TestMaterialPagesEndToEnd : public SampleWindowTest
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    ScriptedUiServices m_ui;
-    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
-    QStringList m_errors;
-    std::unique_ptr<frmMain> m_frm;
-
-    ::uctlSelection *selection() const { return static_cast<::uctlSelection *>(m_frm->uctlSelection()); }
     ::uctlCompositionView *composition() const
     {
         return static_cast<::uctlCompositionView *>(m_frm->uctlCompositionView());
@@ -52,22 +30,6 @@ private:
         return static_cast<::uctlStandardComparison *>(m_frm->uctlStandardComparison());
     }
 
-    // Types the designation into the search box and chooses the hit with Enter, as a user does.
-    void activate(const QString &designation)
-    {
-        auto *box = selection()->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
-        QVERIFY(box);
-        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("AUSWAHL")));
-        box->setFocus();
-        box->clear();
-        QTest::keyClicks(box, designation);
-        QTest::keyClick(box, Qt::Key_Return);
-        FlexGrid *grid = selection()->materialList()->grid();
-        grid->setFocus();
-        QTest::keyClick(grid->focusWidget() ? grid->focusWidget() : grid, Qt::Key_Return);
-        QVERIFY(m_frm->material());
-        QCOMPARE(m_frm->currentSteelCaption().trimmed(), designation);
-    }
     void open(const char *key)
     {
         m_frm->OpenListItem(m_frm->SSListBar1()->Item(QString::fromLatin1(key)));
@@ -95,40 +57,11 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale::c());
-        const QString folder = m_dir.path() + QLatin1Char('/');
-        QString error;
-        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder,
-                                          DataFolderBuilder::Options(), &error),
-                 qPrintable(error));
-        LocalSettings::setDataFolder(folder);
-        LocalSettings::instance().setStartCounter(1);
-        LocalSettings::instance().setActivateLastSteel(0);
-        LocalSettings::instance().setLanguage(2);
-        Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
-        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
-        setErrorWindowPresenter([this](frmError &w) {
-            m_errors << w.txtError(0)->text() + QLatin1Char('.') + w.txtError(1)->text() + QLatin1Char(' ')
-                            + w.txtError(3)->text();
-        });
-        m_frm = std::make_unique<frmMain>();
-        gStartingUp = true;
-        m_frm->Load();
-        gStartingUp = false;
-        m_frm->resize(1100, 750);
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
-        QVERIFY(m_frm->application()->LoggedIn());
-        activate(QStringLiteral("1.4301"));
+        startWindow(2);
+        choose(QStringLiteral("1.4301"));
+        QCOMPARE(m_frm->currentSteelCaption().trimmed(), QStringLiteral("1.4301"));
     }
-    void cleanupTestCase()
-    {
-        m_frm.reset();
-        setErrorWindowPresenter({});
-        m_scope.reset();
-        LocalSettings::setDataFolder(QString());
-        gLanguage.reset();
-        gMaterialList.reset();
-    }
+    void cleanupTestCase() { stopWindow(); }
     void init() { m_errors.clear(); }
     void cleanup() { QCOMPARE(m_errors, QStringList()); }
 

@@ -28,23 +28,6 @@ private:
     ::uctlPropertiesView *page() const { return static_cast<::uctlPropertiesView *>(m_frm->uctlPropertiesView()); }
     FlexGrid *grid() const { return page()->propertyGrid()->grid(); }
 
-    // Types the designation into the search box and chooses the row found, as a user does.
-    void choose(const QString &designation)
-    {
-        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("AUSWAHL")));
-        auto *box = selection()->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
-        QVERIFY(box);
-        box->setFocus();
-        box->clear();
-        QTest::keyClicks(box, designation);
-        QTest::keyClick(box, Qt::Key_Return);
-        uctlMaterialList *list = selection()->materialList();
-        QVERIFY(list->CurrentPos() >= 0);
-        QCOMPARE(list->grid()->TextMatrix(list->CurrentPos(), 0), designation);
-        QWidget *target = list->grid()->focusWidget() ? list->grid()->focusWidget() : list->grid();
-        QTest::keyClick(target, Qt::Key_Return);
-        QVERIFY(m_frm->MaterialShown());
-    }
     void open(const char *key)
     {
         m_frm->OpenListItem(m_frm->SSListBar1()->Item(QString::fromLatin1(key)));

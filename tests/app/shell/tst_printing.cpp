@@ -2,34 +2,24 @@
 // data sheet narrowed in the print settings, previewed, and printed where no printer can be used.
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
-#include "app/shell/Deklarationen.h"
 #include "app/shell/PrintCommands.h"
 #include "app/shell/PrintOutput.h"
-#include "app/shell/ShowError.h"
-#include "app/shell/frmError.h"
-#include "app/shell/frmMain.h"
 #include "app/shell/frmPrintPreview.h"
 #include "app/shell/frmPrintSettings.h"
 #include "app/shell/frmPropertyPrintRange.h"
-#include "objects/connection/Application.h"
 #include "objects/material/Material.h"
 #include "platform/common/LanguageClass.h"
-#include "platform/common/LocalSettings.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Workspace.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/FlexGrid.h"
-#include "platform/widgets/ScriptedUiServices.h"
-#include "tools/DataFolderBuilder.h"
+#include "tests/app/browse/SampleWindowTest.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -51,16 +41,11 @@ QListWidgetItem *rowOf(QListWidget *list, const QString &id)
 
 } // namespace
 
-class TestPrinting : public QObject
+class TestPrinting : public SampleWindowTest
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
     QString m_folder;
-    ScriptedUiServices m_ui;
-    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
-    QStringList m_errors;
-    std::unique_ptr<frmMain> m_frm;
 
     QString printDatabase() const { return m_folder + QStringLiteral("Daten/print.mdb"); }
 
@@ -144,39 +129,11 @@ private:
 private slots:
     void initTestCase()
     {
+        startWindow();
         m_folder = m_dir.path() + QLatin1Char('/');
-        QString error;
-        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder,
-                                          DataFolderBuilder::Options(), &error),
-                 qPrintable(error));
-        LocalSettings::setDataFolder(m_folder);
-        LocalSettings::instance().setStartCounter(1);
-        LocalSettings::instance().setActivateLastSteel(0);
-        Engine::setSystemDB(m_folder + QStringLiteral("QV2010.LG"));
-        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
-        setErrorWindowPresenter([this](frmError &w) {
-            m_errors << w.txtError(0)->text() + QLatin1Char('.') + w.txtError(1)->text() + QLatin1Char(' ')
-                            + w.txtError(3)->text();
-        });
-        m_frm = std::make_unique<frmMain>();
-        gStartingUp = true;
-        m_frm->Load();
-        gStartingUp = false;
-        m_frm->resize(1100, 750);
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
-        QVERIFY(m_frm->application()->LoggedIn());
         choose(QStringLiteral("1.4301"));
     }
-    void cleanupTestCase()
-    {
-        m_frm.reset();
-        setErrorWindowPresenter({});
-        m_scope.reset();
-        LocalSettings::setDataFolder(QString());
-        gLanguage.reset();
-        gMaterialList.reset();
-    }
+    void cleanupTestCase() { stopWindow(); }
     void init()
     {
         m_errors.clear();

@@ -231,6 +231,24 @@ private slots:
         QCOMPARE(m_errors.size(), 0);
     }
 
+    // A marker file cut to nothing lets no program in: the error names it, and nobody is
+    // listed as connected.
+    void emptyMarkerIsRefused()
+    {
+        makeFolder(2);
+        QFile marker(file("000.dat"));
+        QVERIFY(marker.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        marker.close();
+        Connection c;
+        listen(c);
+        c.Connect();
+        QVERIFY(!c.LoggedIn());
+        expectOneConnectError(3343);
+        const QString description = m_errors.first()->Description();
+        QVERIFY2(description.contains(QDir::toNativeSeparators(file("000.dat"))), qPrintable(description));
+        QCOMPARE(c.GetUsers(), QStringList());
+    }
+
     void connectTwiceAndClose()
     {
         makeFolder(2);

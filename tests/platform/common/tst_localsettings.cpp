@@ -1,10 +1,43 @@
 #include "platform/common/LocalSettings.h"
+#include "tests/platform/core/OtherProgram.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Another program that holds one of the settings file's locks and hangs until told to go.
+bool startHanging(OtherProgram &other, const QString &folder, bool settingsObjectLock)
+{
+    const QString lockFile = folder + QStringLiteral("Quarv2010.ini.lock");
+    return other.start(
+        [=] {
+            if (settingsObjectLock)
+                return (new QLockFile(lockFile))->tryLock(0);   // held until the child ends
+            const int fd = ::open(QFile::encodeName(folder + QStringLiteral("Quarv2010.lck")).constData(),
+                                  O_RDWR | O_CREAT, 0666);
+            return fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+        },
+        {}, [=] { QFile::remove(lockFile); });
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
 
 class TestLocalSettings : public QObject
 {
@@ -138,6 +171,53 @@ private slots:
         QCOMPARE(s.DatabaseFolder(), expected);
         QCOMPARE(s.SecondFolder(), expected);
         QCOMPARE(s.MarkerFolder(), expected);
+    }
+
+    // A value set again as it stands does not write the file: programs starting together on
+    // one folder, each setting its program folder, neither wait for each other nor for one that hangs.
+    void unchangedValueIsNotWritten()
+    {
+        LocalSettings::instance().setApplicationPath(QStringLiteral("/opt/quarvik/"));
+        LocalSettings::instance().setLanguage(2);
+        LocalSettings::reset();
+        const QString ini = m_folder + QStringLiteral("Quarv2010.ini");
+        const ino_t written = inodeOf(ini);
+        OtherProgram other;
+        QVERIFY(startHanging(other, m_folder, true));
+        QElapsedTimer clock;
+        clock.start();
+        LocalSettings::instance().setApplicationPath(QStringLiteral("/opt/quarvik/"));
+        LocalSettings::instance().setLanguage(2);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(inodeOf(ini), written);
+    }
+
+    // A changed value while another program hangs holding a lock of the file: the start goes on
+    // after a short wait, the value holds in this program and reaches the file with the next change.
+    void hangingHolderIsNotWaitedFor_data()
+    {
+        QTest::addColumn<bool>("settingsObjectLock");
+        QTest::newRow("the settings object's lock file") << true;
+        QTest::newRow("the folder's write lock") << false;
+    }
+    void hangingHolderIsNotWaitedFor()
+    {
+        QFETCH(bool, settingsObjectLock);
+        LocalSettings::instance().setLanguage(0);
+        OtherProgram other;
+        QVERIFY(startHanging(other, m_folder, settingsObjectLock));
+        QElapsedTimer clock;
+        clock.start();
+        LocalSettings::instance().setLanguage(2);
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(LocalSettings::instance().Language(), 2);
+        QSettings onDisk(m_folder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat);
+        QCOMPARE(onDisk.value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("0"));
+        other.stop();
+        LocalSettings::instance().setLargeIcons(1);
+        LocalSettings::reset();
+        QCOMPARE(LocalSettings::instance().Language(), 2);
+        QCOMPARE(LocalSettings::instance().LargeIcons(), 1);
     }
 
     void numbersFromFile()

@@ -1,6 +1,7 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Workspace.h"
+#include "tests/platform/core/OtherProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 
 #include <csignal>
 #include <sys/wait.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,52 +31,34 @@ int failureOf(const std::function<void()> &f, QString *message = nullptr)
     return 0;
 }
 
-// A second program that opens the file and holds it until told to go.
-struct OtherProgram
+// The bytes of a new database file made by `sql`.
+QByteArray databaseBytes(const QString &path, const QString &sql)
 {
-    pid_t pid = -1;
-    int toChild = -1;
+    QFile::remove(path);
+    Database::create(path)->ExecuteScript(sql);
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
-    bool start(const QString &path, bool exclusive)
-    {
-        int up[2], down[2];
-        if (pipe(up) != 0 || pipe(down) != 0)
-            return false;
-        pid = fork();
-        if (pid == 0) {
-            ::close(up[0]);
-            ::close(down[1]);
-            char ok = '0';
-            try {
-                DatabasePtr db = Database::open(path, exclusive, true);
-                ok = '1';
-                (void)!::write(up[1], &ok, 1);
-                char c;
-                (void)!::read(down[0], &c, 1);
-            } catch (...) {
-                (void)!::write(up[1], &ok, 1);
-            }
-            _exit(0);
-        }
-        ::close(up[1]);
-        ::close(down[0]);
-        toChild = down[1];
-        char ok = 0;
-        const bool started = ::read(up[0], &ok, 1) == 1 && ok == '1';
-        ::close(up[0]);
-        return started;
-    }
-    void stop()
-    {
-        if (pid <= 0)
-            return;
-        ::close(toChild);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-    }
-    ~OtherProgram() { stop(); }
-};
+// `bytes` with the header's change counters of `like`: an open connection then takes its cached
+// pages for current, as with a file copied over it while it read.
+QByteArray withCountersOf(QByteArray bytes, const QByteArray &like)
+{
+    for (int offset : {24, 92, 96})
+        bytes.replace(offset, 4, like.mid(offset, 4));
+    return bytes;
+}
+
+bool writeInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.resize(0) && f.write(bytes) == bytes.size();
+}
+
+QString firstName(const DatabasePtr &db)
+{
+    return db->OpenRecordset(QStringLiteral("SELECT Name FROM t ORDER BY rowid"))->Field(QStringLiteral("Name")).toString();
+}
 
 } // namespace
 
@@ -149,7 +134,11 @@ private slots:
         OtherProgram other;
         DatabasePtr first;
         if (otherProgram)
-            QVERIFY(other.start(m_db, firstExclusive));
+            QVERIFY(other.start([&] {
+                static DatabasePtr held;
+                held = Database::open(m_db, firstExclusive, true);
+                return true;
+            }));
         else
             first = Database::open(m_db, firstExclusive, true);
         QString message;
@@ -198,6 +187,67 @@ private slots:
         QCOMPARE(db->OpenRecordset(all)->FieldCount(), 1);
         db->ExecuteScript(QStringLiteral("ALTER TABLE s ADD COLUMN Extra TEXT"));
         QCOMPARE(db->OpenRecordset(all)->FieldCount(), 2);
+    }
+
+    // An administrator refreshes a catalogue while programs have it open.
+    void replacedFileIsFollowed_data()
+    {
+        QTest::addColumn<bool>("byRename");
+        QTest::newRow("copied over it") << false;
+        QTest::newRow("renamed into place") << true;
+    }
+    void replacedFileIsFollowed()
+    {
+        QFETCH(bool, byRename);
+        const QString rows = QStringLiteral("CREATE TABLE t(Name TEXT); INSERT INTO t VALUES ('%1');");
+        const QByteArray before = databaseBytes(m_dir.filePath(QStringLiteral("old.tmp")), rows.arg(QStringLiteral("old")));
+        const QByteArray after = withCountersOf(
+            databaseBytes(m_dir.filePath(QStringLiteral("new.tmp")), rows.arg(QStringLiteral("new"))), before);
+        const QString path = m_dir.filePath(QStringLiteral("refreshed.mdb"));
+        QVERIFY(writeInPlace(path, before));
+        DatabasePtr db = Database::open(path, false, true);
+        QCOMPARE(firstName(db), QStringLiteral("old"));
+        if (byRename) {
+            const QString next = path + QStringLiteral(".next");
+            QVERIFY(writeInPlace(next, after));
+            QVERIFY(::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0);
+        } else {
+            QVERIFY(writeInPlace(path, after));
+        }
+        QCOMPARE(firstName(db), QStringLiteral("new"));
+        QCOMPARE(firstName(db), QStringLiteral("new"));
+        db->Close();
+    }
+
+    // A file changed in place while its size and time stayed the same: the call fails on a page
+    // that is not what the cached schema expects, the file is opened again and the call repeated.
+    void failedCallIsRepeatedOnReopenedFile()
+    {
+        const QByteArray before = databaseBytes(
+            m_dir.filePath(QStringLiteral("old.tmp")),
+            QStringLiteral("CREATE TABLE t(Name TEXT); CREATE TABLE w(k PRIMARY KEY) WITHOUT ROWID;"
+                           "INSERT INTO t VALUES ('A');"));
+        const QByteArray after = withCountersOf(
+            databaseBytes(m_dir.filePath(QStringLiteral("new.tmp")),
+                          QStringLiteral("CREATE TABLE w(k PRIMARY KEY) WITHOUT ROWID; CREATE TABLE t(Name TEXT);"
+                                         "INSERT INTO t VALUES ('B');")),
+            before);
+        QCOMPARE(after.size(), before.size());
+        const QString path = m_dir.filePath(QStringLiteral("patched.mdb"));
+        QVERIFY(writeInPlace(path, before));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        DatabasePtr db = Database::open(path, false, true);
+        QVERIFY(writeInPlace(path, after));
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        QCOMPARE(firstName(db), QStringLiteral("B"));
+        // A file that stays damaged is reported after the one repetition.
+        QVERIFY(writeInPlace(path, QByteArray(after.size(), 'x')));
+        QCOMPARE(failureOf([&] { firstName(db); }), 3343);
+        QVERIFY(writeInPlace(path, before));
+        QCOMPARE(firstName(db), QStringLiteral("A"));
+        db->Close();
     }
 
     void readOnlyRefusesWrites()

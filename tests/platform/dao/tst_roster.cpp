@@ -1,12 +1,18 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Roster.h"
+#include "tests/platform/core/OtherProgram.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,58 +30,6 @@ QStringList names(const QString &db)
     return out;
 }
 
-// Another program that opens the marker database and stays until it is told to go or killed.
-struct Child
-{
-    pid_t pid = -1;
-    int toChild = -1;
-
-    bool start(const QString &db)
-    {
-        int up[2], down[2];
-        if (pipe(up) != 0 || pipe(down) != 0)
-            return false;
-        pid = fork();
-        if (pid == 0) {
-            ::close(up[0]);
-            ::close(down[1]);
-            char ok = '0';
-            try {
-                DatabasePtr marker = Database::open(db, false, false);
-                ok = '1';
-                (void)!::write(up[1], &ok, 1);
-                char c;
-                (void)!::read(down[0], &c, 1);
-                marker->Close();
-            } catch (...) {
-                (void)!::write(up[1], &ok, 1);
-            }
-            _exit(0);
-        }
-        ::close(up[1]);
-        ::close(down[0]);
-        toChild = down[1];
-        char ok = 0;
-        const bool started = ::read(up[0], &ok, 1) == 1 && ok == '1';
-        ::close(up[0]);
-        return started;
-    }
-    void finish(bool kill)
-    {
-        if (kill)
-            ::kill(pid, SIGKILL);
-        ::close(toChild);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-    }
-    ~Child()
-    {
-        if (pid > 0)
-            finish(true);
-    }
-};
-
 } // namespace
 
 class TestRoster : public QObject
@@ -83,6 +37,24 @@ class TestRoster : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     QString m_marker;
+
+    // Another program: opens the marker database, or joins the roster as `user` when one is
+    // given; reads the roster at each request.
+    bool startOther(OtherProgram &other, const QString &user = QString())
+    {
+        const QString marker = m_marker;
+        return other.start(
+            [=] {
+                static DatabasePtr db;
+                static std::shared_ptr<RosterEntry> entry;
+                if (user.isEmpty())
+                    db = Database::open(marker, false, false);
+                else
+                    entry = RosterEntry::join(marker, user, QStringLiteral("box"));
+                return true;
+            },
+            [=] { Roster::users(marker, nullptr); });
+    }
 
 private slots:
     void initTestCase()
@@ -154,14 +126,101 @@ private slots:
     {
         QFETCH(bool, killed);
         DatabasePtr mine = Database::open(m_marker, false, false);
-        Child child;
-        QVERIFY(child.start(m_marker));
+        OtherProgram child;
+        QVERIFY(startOther(child));
         const QString me = RosterEntry::currentUser() + QLatin1Char('@') + RosterEntry::machineName();
         QCOMPARE(names(m_marker), (QStringList{me, me}));
-        child.finish(killed);
+        child.stop(killed);
         QCOMPARE(names(m_marker), QStringList{me});
         mine->Close();
         QCOMPARE(names(m_marker), QStringList());
+    }
+    // The roster file goes while a program is connected: a program starting now makes a new
+    // one, and the connected program stands in it again once it reads the roster.
+    void rosterLostWhileConnected_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("deleted") << "deleted";
+        QTest::newRow("moved away") << "moved";
+        QTest::newRow("cut to zero") << "cut";
+    }
+    void rosterLostWhileConnected()
+    {
+        QFETCH(QString, how);
+        const QString ldb = RosterEntry::lockFilePath(m_marker);
+        OtherProgram running;
+        QVERIFY(startOther(running, QStringLiteral("early")));
+        if (how == QLatin1String("deleted"))
+            QVERIFY(QFile::remove(ldb));
+        else if (how == QLatin1String("moved"))
+            QVERIFY(QFile::rename(ldb, m_dir.filePath(QStringLiteral("moved.ldb"))));
+        else
+            QVERIFY(QFile::resize(ldb, 0));
+        auto starting = RosterEntry::join(m_marker, QStringLiteral("late"), QStringLiteral("box"));
+        QVERIFY(running.request());
+        QStringList listed = names(m_marker);
+        listed.sort();
+        QCOMPARE(listed, (QStringList{QStringLiteral("early@box"), QStringLiteral("late@box")}));
+        // This program's own entry comes back the same way.
+        QVERIFY(QFile::resize(ldb, 0));
+        listed = names(m_marker);
+        QVERIFY(listed.contains(QStringLiteral("late@box")));
+        running.stop();
+        starting.reset();
+        QCOMPARE(names(m_marker), QStringList());
+        QFile::remove(m_dir.filePath(QStringLiteral("moved.ldb")));
+    }
+
+    // Each reason a program cannot enter the roster has its own message, naming the file and
+    // giving the system's reason; none leaves an empty roster file behind.
+    void joinFailures_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("every place taken") << "full" << 3050 << "All 255 places";
+        QTest::newRow("roster cannot be opened") << "directory" << 3050 << QString::fromLocal8Bit(strerror(EISDIR));
+        QTest::newRow("first write fails") << "write" << 3026 << QString::fromLocal8Bit(strerror(EFBIG));
+    }
+    void joinFailures()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("000.dat"));
+        const QString ldb = RosterEntry::lockFilePath(marker);
+        std::vector<std::shared_ptr<RosterEntry>> present;
+        if (cause == QLatin1String("full")) {
+            for (int i = 0; i < RosterEntry::MaxSlots; ++i)
+                present.push_back(RosterEntry::join(marker, QStringLiteral("u%1").arg(i), QString()));
+        } else if (cause == QLatin1String("directory")) {
+            QVERIFY(QDir().mkdir(ldb));
+        }
+        rlimit before {};
+        getrlimit(RLIMIT_FSIZE, &before);
+        if (cause == QLatin1String("write")) {
+            // Files may not grow: as on a full disk, the first write fails.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit none = before;
+            none.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &none);
+        }
+        int got = 0;
+        QString message;
+        try {
+            RosterEntry::join(marker, QStringLiteral("one-more"), QString());
+        } catch (const Failure &f) {
+            got = f.Number();
+            message = f.Description();
+        }
+        setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(got, number);
+        QVERIFY2(message.contains(text), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(ldb)), qPrintable(message));
+        if (cause == QLatin1String("write"))
+            QVERIFY(!QFileInfo::exists(ldb));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".new")), QStringList());
     }
 };
 
