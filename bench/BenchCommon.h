@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -70,6 +72,22 @@ inline void report(const QString &what, const std::vector<double> &ms, int decim
                                            .arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', decimals)
                                            .arg(ms.size())
           << Qt::endl;
+}
+
+// The rows of a query run by SQLite alone, the floor a benchmark sets its figure beside; -1 after
+// an error in the query.
+inline qint64 sqliteRows(sqlite3 *db, const QString &sql)
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        out() << "SQL error: " << sqlite3_errmsg(db) << Qt::endl;
+        return -1;
+    }
+    qint64 n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        ++n;
+    sqlite3_finalize(st);
+    return n;
 }
 
 } // namespace BenchCommon

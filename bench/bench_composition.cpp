@@ -2,6 +2,7 @@
 // catalogue (made once into <build>/bench_data/large when no folder is given): from the search
 // button to the first page of hits and the first hit's analysis drawn, exact and fuzzy, beside the
 // library's own search and SQLite doing the same selection in plain SQL.
+#include "BenchCommon.h"
 #include "app/browse/uctlMaterialList.h"
 #include "app/composition/DlgFuzzyPara.h"
 #include "app/composition/uctlCompositionGrid.h"
@@ -17,56 +18,17 @@
 #include "platform/service/CompositionManager.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/NumEntry.h"
-#include "tools/CatalogueGenerator.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
-#include <QTextStream>
 
-#include <sqlite3.h>
-
-#include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace {
 
-QTextStream out(stdout);
+using namespace BenchCommon;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double timeMedian(int runs, const std::function<void()> &f)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(ms);
-}
-
-qint64 sqliteRows(sqlite3 *db, const QString &sql)
-{
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        out << "SQL error: " << sqlite3_errmsg(db) << "\n";
-        return -1;
-    }
-    qint64 n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        ++n;
-    sqlite3_finalize(st);
-    return n;
-}
+double timeMedian(int runs, const std::function<void()> &f) { return median(timeRuns(runs, f)); }
 
 // The three query rows in plain SQL: steels with an analysis whose ranges lie within the query
 // widened by `widen` (open bounds as 0 and 100), and their occurrences.
@@ -88,7 +50,7 @@ QString floorSql(double widen)
 
 void line(const QString &what, double ms, qint64 rows, double libraryMs, double floorMs, qint64 floorRows, double aim)
 {
-    out << what.leftJustified(40) << QString::asprintf("%8.1f ms  hits %6lld", ms, rows)
+    out() << what.leftJustified(40) << QString::asprintf("%8.1f ms  hits %6lld", ms, rows)
         << QString::asprintf("  library %7.1f ms", libraryMs)
         << QString::asprintf("  SQL floor %7.1f ms (%lld rows)", floorMs, floorRows)
         << QString::asprintf("  aim %4.0f ms", aim) << (ms <= aim ? "" : "  MISSED") << Qt::endl;
@@ -100,29 +62,16 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    QString folder = app.arguments().value(1);
-    if (folder.isEmpty()) {
-        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
-        if (!QFile::exists(folder + QStringLiteral("Filter.mdb"))) {
-            out << "generating the large catalogue into " << folder << " ..." << Qt::endl;
-            CatalogueGenerator::Sizes sizes;
-            QString error;
-            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
-                                              &error)) {
-                out << "generation failed: " << error << Qt::endl;
-                return 1;
-            }
-        }
-    }
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString folder = largeCatalogue(app.arguments().value(1));
+    if (folder.isEmpty())
+        return 1;
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
 
     auto application = std::make_shared<Application>();
     application->OpenConnection();
     if (!application->LoggedIn()) {
-        out << "not logged in: " << application->comError()->Description() << Qt::endl;
+        out() << "not logged in: " << application->comError()->Description() << Qt::endl;
         return 1;
     }
     auto language = std::make_shared<DialogLanguage>();

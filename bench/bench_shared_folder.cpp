@@ -1,6 +1,7 @@
-// bench_shared_folder [programs [data-folder]]: starts that many programs (60 when not given) at
-// once on one data folder in the shared install mode (the sample data folder, built afresh into a
-// temporary folder when none is given). Each does what the program does on the shared folder at
+// bench_shared_folder [programs [data-folder]] [--hanging]: starts that many programs (60 when not
+// given) at once on one data folder in the shared install mode (the sample data folder, built
+// afresh into a temporary folder when none is given); with --hanging while another program hangs
+// holding the settings file's locks. Each does what the program does on the shared folder at
 // start (the settings it writes, the workgroup file, the connection) and then waits idle. Prints
 // when the last of them was connected, how many users each of them lists, and the processor time
 // all of them use while idle; beside it the floor: as many processes that only open the three
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -23,7 +25,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <unistd.h>
 #include <vector>
 
@@ -38,6 +42,20 @@ void say(const QString &line)
 
 // A child: starts, reports "connected <ok>", answers "users" with "users <count>", ends when its
 // input closes.
+// A program that hangs while it holds both locks of the settings file, until its input closes.
+int runHanging(const QString &folder)
+{
+    QLockFile settingsObjectLock(folder + QStringLiteral("Quarv2010.ini.lock"));
+    const int fd = ::open(QFile::encodeName(folder + QStringLiteral("Quarv2010.lck")).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const bool held = settingsObjectLock.tryLock(0) && fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+    say(QStringLiteral("held %1").arg(held ? 1 : 0));
+    char c;
+    while (::read(STDIN_FILENO, &c, 1) > 0) {
+    }
+    return 0;
+}
+
 int runChild(const QString &mode, const QString &folder)
 {
     std::unique_ptr<Application> application;
@@ -174,9 +192,12 @@ Figures runAll(const QString &mode, const QString &folder, int count)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--hang"))
+        return runHanging(args.at(2));
     if (args.size() == 3 && args.at(1).startsWith(QLatin1String("--")))
         return runChild(args.at(1), args.at(2));
+    const bool hanging = args.removeAll(QStringLiteral("--hanging")) > 0;
 
     const int count = args.size() > 1 ? args.at(1).toInt() : 60;
     QTemporaryDir temp;
@@ -194,9 +215,20 @@ int main(int argc, char *argv[])
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
 
-    out << count << " programs on " << folder << Qt::endl;
+    out << count << " programs on " << folder << (hanging ? " while another hangs holding the settings locks" : "")
+        << Qt::endl;
+    QProcess hangingProgram;
+    if (hanging) {
+        hangingProgram.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hang"), folder});
+        if (!hangingProgram.waitForReadyRead(10000) || !hangingProgram.readLine().startsWith("held 1")) {
+            out << "the hanging program could not take the locks" << Qt::endl;
+            return 1;
+        }
+    }
     const Figures program = runAll(QStringLiteral("--program"), folder, count);
     const Figures floor = runAll(QStringLiteral("--floor"), folder, count);
+    hangingProgram.closeWriteChannel();
+    hangingProgram.waitForFinished(5000);
     out << QStringLiteral("%1 %2 %3 %4 %5\n")
                .arg(QStringLiteral(""), -10)
                .arg(QStringLiteral("connected"), 10)

@@ -40,6 +40,14 @@ for scene in simple advanced; do
   rm -rf "$data"
   echo "docs/composition-search-$scene.png"
 done
+# The result-combination window over those hits and the designation list (docs/result-combination.png).
+data="$(mktemp -d)"
+"$build/tools/quarvik_build_data" "$root/data" "$data" >/dev/null
+sed -i -e "s/^Language=.*/Language=2/" -e "s/^StartCounter=.*/StartCounter=1/" "$data/Quarv2010.ini"
+QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1280x960x24 -dpi 96" \
+  "$build/app/quarvik_screenshot" "$root/docs/result-combination.png" combination
+rm -rf "$data"
+echo "docs/result-combination.png"
 # The dialogs of the menus: options in German and English, the others in English.
 for shot in options:0:german options:2:english about:2:english users:2:english export:2:english; do
   IFS=: read -r dialog number name <<<"$shot"

@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace {
@@ -44,15 +45,6 @@ std::function<void(DlgFuzzyPara &)> &fuzzyPresenter()
     static std::function<void(DlgFuzzyPara &)> presenter;
     return presenter;
 }
-
-// Ends a busy pointer on every way out.
-struct BusyPointer
-{
-    BusyPointer() { UiServices::instance().SetBusy(true); }
-    ~BusyPointer() { UiServices::instance().SetBusy(false); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
 
 // What a failed search hands to the combination: no rows, the columns of a result.
 RecordsetPtr emptyHits()
@@ -395,7 +387,8 @@ void uctlCompositionSearch::Search(bool isFuzzy, qint32 reqCompositions, qint32 
     if (m_searching)
         return;
     QScopedValueRollback<bool> searching(m_searching, true);
-    BusyPointer busy;
+    UiServices::instance().SetBusy(true);
+    const auto idle = qScopeGuard([] { UiServices::instance().SetBusy(false); });
     EnableSearchControls(false);
     clearHitGrid();
     m_materialList->ClearList();

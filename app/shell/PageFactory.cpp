@@ -7,10 +7,10 @@
 #include "app/browse/uctlSelection.h"
 #include "app/browse/uctlStandardComparison.h"
 #include "app/browse/uctlSupplier.h"
+#include "app/combination/frmErgebniskombination.h"
 #include "app/composition/uctlCompositionSearch.h"
 
 #include "app/shell/PlaceholderPropertySearch.h"
-#include "app/shell/PlaceholderResultCombination.h"
 
 namespace {
 // An empty page still shows where it lies.
@@ -46,4 +46,4 @@ IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent)
 {
     return blank(new PlaceholderPropertySearch(parent));
 }
-IResultCombination *PageFactory::createResultCombination() { return new PlaceholderResultCombination(); }
+IResultCombination *PageFactory::createResultCombination() { return new frmErgebniskombination(); }

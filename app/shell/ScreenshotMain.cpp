@@ -2,11 +2,13 @@
 // documentation. Usage: quarvik_screenshot <png file> [<designation> <view key>] (run under an X
 // server, e.g. Xvfb). With a designation, the steel is found and chosen on the selection page as a
 // user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened. The single
-// argument composition-simple or composition-advanced shows a composition search with hits instead;
+// argument composition-simple or composition-advanced shows a composition search with hits instead,
+// combination the result-combination window with the composition and designation results;
 // dialog-options, dialog-about, dialog-users or dialog-export shows that dialog over the window.
 // With --print <settings png> <preview png> it pictures the print settings and preview of 1.4301.
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
+#include "app/combination/CombinationScreenshot.h"
 #include "app/composition/CompositionScreenshot.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/PrintScreenshot.h"
@@ -60,9 +62,12 @@ int main(int argc, char *argv[])
     int rc = 1;
     const QString scene = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     QPointer<QDialog> dialog;
+    QPointer<QWidget> shown;
     QTimer::singleShot(1000, &app, [&] {
         if (gMainWindow && scene.startsWith(QStringLiteral("composition-")))
             prepareCompositionScreenshot(*gMainWindow, scene == QStringLiteral("composition-advanced"));
+        if (gMainWindow && scene == QStringLiteral("combination"))
+            shown = prepareCombinationScreenshot(*gMainWindow);
         if (!gMainWindow)
             return;
         if (scene == QLatin1String("dialog-options")) {
@@ -85,7 +90,8 @@ int main(int argc, char *argv[])
         if (gMainWindow) {
             const QRect frame = dialog ? dialog->frameGeometry() : gMainWindow->frameGeometry();
             const QPixmap screen = gMainWindow->screen()->grabWindow(0);
-            if (screen.copy(frame).save(file))
+            // A window of its own is drawn by itself: without a window manager it may lie anywhere.
+            if ((shown ? shown->grab() : screen.copy(frame)).save(file))
                 rc = 0;
         }
         app.exit(rc);

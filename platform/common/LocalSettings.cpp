@@ -58,12 +58,12 @@ constexpr int LockWaitMs = 2000;
 class FolderLock
 {
 public:
-    explicit FolderLock(const QString &path)
+    FolderLock(const QString &path, int waitMs)
     {
         m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (m_fd < 0)
             return;
-        const QDeadlineTimer deadline(LockWaitMs);
+        const QDeadlineTimer deadline(waitMs);
         // Short, even steps: writers hold it for a few milliseconds only.
         while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
             if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
@@ -152,13 +152,17 @@ void LocalSettings::setText(const char *key, const QString &value)
 
 bool LocalSettings::writePending()
 {
-    const FolderLock lock(m_dataFolder + QStringLiteral("Quarv2010.lck"));
-    if (!lock.held())
+    // Once the lock was not had, it is only tried, not waited for, until a write succeeds again:
+    // a start that changes several values waits once.
+    const FolderLock lock(m_dataFolder + QStringLiteral("Quarv2010.lck"), m_lockMissed ? 0 : LockWaitMs);
+    m_lockMissed = !lock.held();
+    if (m_lockMissed)
         return false;
     // The settings object takes a lock file of its own while it writes and would wait for one
     // that a hanging program keeps; such a write is left for later as well.
     QLockFile writing(m_settings->fileName() + QStringLiteral(".lock"));
-    if (!writing.tryLock(0))
+    m_lockMissed = !writing.tryLock(0);
+    if (m_lockMissed)
         return false;
     writing.unlock();
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)

@@ -93,4 +93,5 @@ private:
     QString m_dataFolder;
     std::unique_ptr<QSettings> m_settings;
     QHash<QString, QString> m_pending;
+    bool m_lockMissed = false;
 };

@@ -71,10 +71,13 @@ QString reason(int error)
 
 [[noreturn]] void failWrite(const QString &path, int error)
 {
-    throw Failure(3026,
-                  QStringLiteral("Not enough space on disk. The list of connected users '%1' cannot be written: %2.")
-                      .arg(QDir::toNativeSeparators(path), reason(error)),
-                  QStringLiteral("Roster"), QStringLiteral("join"));
+    const QString what = QStringLiteral("The list of connected users '%1' cannot be written: %2.")
+                             .arg(QDir::toNativeSeparators(path), reason(error));
+    // Only a file that may not grow is a matter of space; any other write error is a lock failure.
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+        throw Failure(3026, QStringLiteral("Not enough space on disk. ") + what, QStringLiteral("Roster"),
+                      QStringLiteral("join"));
+    throw Failure(3050, QStringLiteral("Could not lock file. ") + what, QStringLiteral("Roster"), QStringLiteral("join"));
 }
 
 // The entries of this program, for restoring them when the roster is read.

@@ -26,8 +26,9 @@ public:
     static constexpr int MaxSlots = 255;
 
     // Takes the first free slot. Fails with 3050 when the lock file cannot be opened or made,
-    // with 3050 when every slot is taken, and with 3026 when the entry cannot be written (a
-    // full disk); each message names the file and gives the reason.
+    // with 3050 when every slot is taken, and with 3026 when the entry cannot be written for
+    // want of space (3050 for any other write error); each message names the file and gives
+    // the reason.
     static std::shared_ptr<RosterEntry> join(const QString &databasePath, const QString &user = currentUser(),
                                              const QString &machine = machineName());
     ~RosterEntry();

@@ -1,4 +1,5 @@
 // Analysis files: what is written, what is read back, and the files that are refused whole.
+#include "CompositionFixtures.h"
 #include "app/composition/AnalysisFile.h"
 
 #include <QLocale>
@@ -9,20 +10,7 @@ using AnalysisFile::Fault;
 
 namespace {
 
-Row row(const QString &element, const QString &min = {}, const QString &max = {}, const QString &value = {},
-        const QString &f1 = {}, const QString &f2 = {}, const QString &method = {}, const QString &key = {})
-{
-    Row r;
-    r[ColKey] = key;
-    r[ColElement] = element;
-    r[ColMin] = min;
-    r[ColMax] = max;
-    r[ColValue] = value;
-    r[ColFurther1] = f1;
-    r[ColFurther2] = f2;
-    r[ColMethod] = method;
-    return r;
-}
+using CompositionFixtures::row;
 
 QByteArray file(const QByteArray &rows) { return "Analyse\r\nD\r\nX5CrNi18-10\r\n1.4301\r\n" + rows; }
 
@@ -104,8 +92,9 @@ private slots:
         QFETCH(bool, advanced);
         QFETCH(QStringList, row);
         QFETCH(QByteArray, line);
-        const auto w = AnalysisFile::write({}, {::row(row[0], row[1], row[2], row[3], row[4], row[5], row[6]), ::row("")},
-                                           advanced);
+        const Rows rows{CompositionFixtures::row(row[0], row[1], row[2], row[3], row[4], row[5], row[6]),
+                        CompositionFixtures::row("")};
+        const auto w = AnalysisFile::write({}, rows, advanced);
         QVERIFY(w.ok);
         QCOMPARE(w.bytes, QByteArray("Analyse\r\n\r\n\r\n\r\n") + line + "\r\n");
     }

@@ -1,4 +1,5 @@
 // The entry grid's rows without the grid: completion, checks, look-up, ordering, query items.
+#include "CompositionFixtures.h"
 #include "app/composition/CompositionRows.h"
 
 #include <QLocale>
@@ -8,20 +9,7 @@ using namespace CompositionRows;
 
 namespace {
 
-Row row(const QString &element, const QString &min = {}, const QString &max = {}, const QString &value = {},
-        const QString &f1 = {}, const QString &f2 = {}, const QString &method = {}, const QString &key = {})
-{
-    Row r;
-    r[ColKey] = key;
-    r[ColElement] = element;
-    r[ColMin] = min;
-    r[ColMax] = max;
-    r[ColValue] = value;
-    r[ColFurther1] = f1;
-    r[ColFurther2] = f2;
-    r[ColMethod] = method;
-    return r;
-}
+using CompositionFixtures::row;
 
 QStringList elementsOf(const Rows &rows)
 {

@@ -117,6 +117,24 @@ private slots:
         QVERIFY(reactions().isEmpty());
     }
 
+    // Without a connection there is no designation list to read again.
+    void suppressWithoutConnection()
+    {
+        QVERIFY(QFile::remove(f.folder + QStringLiteral("Quarvik.MDB")));
+        f.load(&m_factory);
+        f.errors.clear();
+        f.onDialog = [](QDialog &dialog) {
+            auto &options = static_cast<dlgOptionen &>(dialog);
+            options.chkSuppressNationalEnDesignations()->click();
+            options.cmdOk()->click();
+            return dialog.result();
+        };
+        CallLog::calls().clear();
+        f.frm->mnuOptionen_Click(2);
+        QCOMPARE(f.dialogs.size(), 1);
+        QVERIFY(reactions().isEmpty());
+    }
+
     // A path is stored normalised into both folders; blanks keep them.
     void databaseFolder_data()
     {

@@ -250,6 +250,24 @@ private slots:
         QVERIFY(f.ui.fileCalls.isEmpty());
         QVERIFY(!f.ui.IsBusy());
     }
+
+    // An activation that failed before the material was made leaves the flag set but no
+    // material: print, printer set-up and export ask for one instead of working on nothing.
+    void flagWithoutMaterial()
+    {
+        showView(1, 0, false);
+        static_cast<FakeCompositionView *>(f.frm->uctlCompositionView())->failOnClear = true;
+        f.frm->ActivateMaterial(MainWindowFixture::steel14301());
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY(f.frm->MaterialShown());
+        QVERIFY(!f.frm->material());
+        f.ui.messages.clear();
+        f.frm->mnuDatei_Click(6);
+        f.frm->mnuDatei_Click(5);
+        f.frm->mnuDatei_Click(3);
+        QCOMPARE(f.messages(), QStringList(3, QStringLiteral("Bitte wählen Sie zuerst einen Werkstoff aus.")));
+        QVERIFY(f.ui.fileCalls.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestFrmMainCommands)

@@ -209,7 +209,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         LocalSettings::instance().setLanguage(2);
-        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        // A second change is not waited for again.
+        LocalSettings::instance().setConfirmExit(0);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(LocalSettings::instance().Language(), 2);
         QSettings onDisk(m_folder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat);
         QCOMPARE(onDisk.value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("0"));
@@ -217,6 +219,7 @@ private slots:
         LocalSettings::instance().setLargeIcons(1);
         LocalSettings::reset();
         QCOMPARE(LocalSettings::instance().Language(), 2);
+        QCOMPARE(LocalSettings::instance().ConfirmExit(), 0);
         QCOMPARE(LocalSettings::instance().LargeIcons(), 1);
     }
 

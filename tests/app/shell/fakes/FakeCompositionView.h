@@ -21,10 +21,12 @@ public:
     void Clear() override
     {
         CallLog::add(this, QStringLiteral("Clear"));
+        if (failOnClear) throw Failure(Failure::SqlError, QStringLiteral("grid"));
     }
     void Show() override
     {
         CallLog::add(this, QStringLiteral("Show"));
     }
     MaterialRef material;
+    bool failOnClear = false;
 };

@@ -1,0 +1,80 @@
+// bench_combination [data-folder]: times the result-combination window over the large generated
+// catalogue (made once into <build>/bench_data/large when no folder is given): two results of
+// 100,000 designation occurrences, half of them shared, from the combine button to the first page
+// drawn, beside the library's Build alone and SQLite intersecting the same rows.
+#include "BenchCommon.h"
+#include "app/combination/frmErgebniskombination.h"
+#include "objects/search/CombinationResultBuilder.h"
+#include "objects/search/CombinationResultList.h"
+#include "platform/dao/Database.h"
+#include "platform/widgets/FlexGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+using namespace BenchCommon;
+
+double timeMedian(int runs, const std::function<void()> &f) { return median(timeRuns(runs, f)); }
+
+const char *const Part = "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, "
+                         "v.Id_Land FROM tabStahlbezVorkommen v JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
+                         "ORDER BY v.Id_StahlbezVorkommen LIMIT 100000 OFFSET %1";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    const QString folder = largeCatalogue(app.arguments().value(1));
+    if (folder.isEmpty())
+        return 1;
+    const DatabasePtr db = Database::open(folder + QStringLiteral("Quarvik.MDB"), false, true);
+    const QString part = QString::fromLatin1(Part);
+    const RecordsetPtr first = db->OpenRecordset(part.arg(0));
+    const RecordsetPtr second = db->OpenRecordset(part.arg(50000));
+    out() << "results of " << first->RecordCount() << " and " << second->RecordCount() << " rows" << Qt::endl;
+
+    auto builder = std::make_shared<CombinationResultBuilder>();
+    frmErgebniskombination window;
+    window.setCombinationResultBuilder(builder);
+    window.resize(400, 600);
+    window.show();
+    QCoreApplication::processEvents();
+
+    const int runs = 7;
+    qint64 shown = 0;
+    const double windowMs = timeMedian(runs, [&] {
+        // A new result withdraws the ticks, so every run combines afresh.
+        builder->SetDesignationResultSet(first, true);
+        builder->SetCompositionResultSet(second, true);
+        window.choice(0)->setChecked(true);
+        window.choice(1)->setChecked(true);
+        window.combineButton()->click();
+        window.grid()->repaint();
+        shown = window.grid()->Rows();
+    });
+    qint64 built = 0;
+    const double buildMs = timeMedian(runs, [&] {
+        CombinationResultBuilder b;
+        b.SetDesignationResultSet(first, true);
+        b.SetCompositionResultSet(second, true);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        built = b.Build()->Count();
+    });
+    qint64 floorRows = 0;
+    const QString floorSql =
+        QStringLiteral("SELECT * FROM (%1) INTERSECT SELECT * FROM (%2)").arg(part.arg(0), part.arg(50000));
+    const double floorMs = timeMedian(runs, [&] { floorRows = sqliteRows(db->handle(), floorSql); });
+    out() << QStringLiteral("combine button to first page drawn").leftJustified(38)
+        << QString::asprintf("%8.1f ms  rows %6lld  Build alone %7.1f ms (%lld)  SQL floor %7.1f ms (%lld rows)  aim 250 ms%s",
+                             windowMs, shown, buildMs, built, floorMs, floorRows, windowMs <= 250 ? "" : "  MISSED")
+        << Qt::endl;
+    return 0;
+}

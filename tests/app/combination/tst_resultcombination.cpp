@@ -1,0 +1,228 @@
+// The result-combination window: on the sample data folder a designation search and a composition
+// search of 1.4301 combined, and the chosen row selected on both pages; on a generated catalogue a
+// long combination scrolled to its end, every item shown once.
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlSelection.h"
+#include "app/combination/frmErgebniskombination.h"
+#include "app/composition/uctlCompositionSearch.h"
+#include "app/shell/Deklarationen.h"
+#include "app/shell/DialogLanguage.h"
+#include "app/shell/IPageSelection.h"
+#include "app/shell/ShowError.h"
+#include "app/shell/frmError.h"
+#include "app/shell/frmMain.h"
+#include "objects/connection/Application.h"
+#include "objects/search/CombinationResultBuilder.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Workspace.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/ScriptedUiServices.h"
+#include "tools/CatalogueGenerator.h"
+#include "tools/DataFolderBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestResultCombination : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    ScriptedUiServices m_ui;
+    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
+    QStringList m_errors;
+    std::unique_ptr<frmMain> m_frm;
+
+    static QWidget *findWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<frmErgebniskombination *>(w))
+                return w;
+        }
+        return nullptr;
+    }
+    static QString designationAt(uctlMaterialList *list)
+    {
+        const int row = list->CurrentPos();
+        return row < 0 ? QString() : list->grid()->TextMatrix(row, 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString folder = m_dir.filePath(QStringLiteral("sample/"));
+        QString error;
+        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder,
+                                          DataFolderBuilder::Options(), &error),
+                 qPrintable(error));
+        LocalSettings::setDataFolder(folder);
+        LocalSettings::instance().setStartCounter(1);
+        LocalSettings::instance().setActivateLastSteel(0);
+        Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
+        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
+        setErrorWindowPresenter([this](frmError &w) { m_errors << w.txtError(3)->text(); });
+        m_frm = std::make_unique<frmMain>();
+        gStartingUp = true;
+        m_frm->Load();
+        gStartingUp = false;
+        m_frm->resize(1200, 860);
+        m_frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
+        QVERIFY(m_frm->application()->LoggedIn());
+    }
+    void cleanupTestCase()
+    {
+        m_frm.reset();
+        setErrorWindowPresenter({});
+        m_scope.reset();
+        LocalSettings::setDataFolder(QString());
+        gLanguage.reset();
+        gMaterialList.reset();
+    }
+
+    // A designation search and a composition search of 1.4301, combined: 1.4301 is in the grid,
+    // and choosing its row selects it on both pages.
+    void designationAndComposition()
+    {
+        auto *selection = static_cast<::uctlSelection *>(m_frm->uctlSelection());
+        auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("1.4301"));
+        QTest::keyClick(box, Qt::Key_Return);
+        FlexGrid *list = selection->materialList()->grid();
+        list->setFocus();
+        QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
+        QVERIFY(m_frm->MaterialShown());
+
+        m_frm->ShowCompositionSearchView();
+        m_frm->RefreshViewState();
+        auto *composition = static_cast<uctlCompositionSearch *>(m_frm->uctlCompositionSearch());
+        composition->Show();
+        composition->findChild<QPushButton *>(QStringLiteral("cmdAnalyseUebernehmen"))->click();
+        composition->findChild<QPushButton *>(QStringLiteral("cmdAnalyseSuchen"))->click();
+        QVERIFY(composition->hits() && composition->hits()->RecordCount() > 0);
+        // Away from 1.4301 on both pages, so that the choice must bring it back.
+        composition->materialList()->grid()->setRow(composition->materialList()->Count() - 1);
+        selection->materialList()->grid()->setRow(selection->materialList()->Count() - 1);
+
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_frm.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        frmErgebniskombination *w = qobject_cast<frmErgebniskombination *>(findWindow());
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->choice(0)->isEnabled());
+        QVERIFY(w->choice(1)->isEnabled());
+        QVERIFY(!w->choice(2)->isEnabled());
+        QVERIFY(!w->choice(3)->isEnabled());
+        QVERIFY(!w->combineButton()->isEnabled());
+        w->choice(0)->setChecked(true);
+        QVERIFY(!w->combineButton()->isEnabled());
+        w->choice(1)->setChecked(true);
+        QVERIFY(w->combineButton()->isEnabled());
+        w->combineButton()->click();
+
+        FlexGrid *grid = w->grid();
+        int row = -1;
+        for (int r = 0; r < grid->Rows(); ++r) {
+            if (grid->TextMatrix(r, frmErgebniskombination::ColDesignation) == QStringLiteral("1.4301"))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        QCOMPARE(grid->TextMatrix(row, frmErgebniskombination::ColMaterialNo), QStringLiteral("1.4301"));
+        grid->setRow(row);
+        grid->setFocus();
+        QTest::keyClick(grid->focusWidget() ? grid->focusWidget() : grid, Qt::Key_Return);
+        QCOMPARE(designationAt(composition->materialList()), QStringLiteral("1.4301"));
+        QCOMPARE(designationAt(selection->materialList()), QStringLiteral("1.4301"));
+
+        // A new search withdraws the ticks and empties the grid.
+        composition->findChild<QPushButton *>(QStringLiteral("cmdAnalyseSuchen"))->click();
+        QVERIFY(!w->choice(0)->isChecked());
+        QVERIFY(!w->choice(1)->isChecked());
+        QCOMPARE(grid->Rows(), 0);
+        QVERIFY(!w->combineButton()->isEnabled());
+        QCOMPARE(m_errors, QStringList());
+        w->hide();
+    }
+
+    // More than 61 items scrolled to the end: every item once, each row filled.
+    void longCombinationScrolled()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("generated/"));
+        CatalogueGenerator::Sizes sizes;
+        QString error;
+        QVERIFY2(CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 0.01, &sizes, &error),
+                 qPrintable(error));
+        const DatabasePtr db = Database::open(folder + QStringLiteral("Quarvik.MDB"), false, true);
+        const QString part = QStringLiteral("SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, "
+                                            "v.IndexSort, v.Id_Land FROM tabStahlbezVorkommen v JOIN tabStahlbez b "
+                                            "ON b.Id_Stahlbez = v.Id_Stahlbez ORDER BY v.Id_StahlbezVorkommen "
+                                            "LIMIT 3000 OFFSET %1");
+        const RecordsetPtr first = db->OpenRecordset(part.arg(0));
+        const RecordsetPtr second = db->OpenRecordset(part.arg(1000));
+        QVERIFY(first->RecordCount() > 2000);
+
+        auto builder = std::make_shared<CombinationResultBuilder>();
+        builder->SetDesignationResultSet(first, true);
+        builder->SetCompositionResultSet(second, true);
+        frmErgebniskombination w;
+        w.setCombinationResultBuilder(builder);
+        w.resize(400, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.choice(0)->setChecked(true);
+        w.choice(1)->setChecked(true);
+        w.combineButton()->click();
+        FlexGrid *grid = w.grid();
+        const int count = grid->Rows();
+        QVERIFY2(count > 61, qPrintable(QString::number(count)));
+        QCOMPARE(count, builder->Build()->Count());
+
+        // Scrolled by pages, then resized and scrolled back and forth.
+        const int step = std::max(1, grid->BottomRow() - grid->TopRow());
+        for (int top = 0; top < count; top += step) {
+            grid->setTopRow(top);
+            QCoreApplication::processEvents();
+        }
+        w.resize(400, 800);
+        QCoreApplication::processEvents();
+        for (int top = count - 1; top >= 0; top -= 3 * step) {
+            grid->setTopRow(top);
+            QCoreApplication::processEvents();
+        }
+        grid->setTopRow(count - 1);
+        QCoreApplication::processEvents();
+
+        QSet<QString> seen;
+        for (int r = 0; r < grid->Rows(); ++r) {
+            QVERIFY2(grid->IsRowFilled(r), qPrintable(QString::number(r)));
+            const QString key = grid->TextMatrix(r, frmErgebniskombination::ColOccurrence);
+            QVERIFY(!key.isEmpty());
+            QVERIFY2(!seen.contains(key), qPrintable(key));
+            seen.insert(key);
+        }
+        QCOMPARE(grid->Rows(), count);
+        QCOMPARE(seen.size(), 2000);
+
+        // Enter on an empty grid chooses nothing.
+        QSignalSpy chosen(&w, &IResultCombination::MaterialSelected);
+        builder->Reset();
+        QCOMPARE(grid->Rows(), 0);
+        grid->setFocus();
+        QTest::keyClick(grid->focusWidget() ? grid->focusWidget() : grid, Qt::Key_Return);
+        QCOMPARE(chosen.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestResultCombination)
+#include "tst_resultcombination.moc"
