@@ -2,7 +2,7 @@
 # Pictures of the main window after start-up on the sample data folder, in German and in English,
 # taken from the real window under Xvfb: docs/mainwindow-german.png, docs/mainwindow-english.png;
 # and of pages of one steel: docs/<page>-<steel>-<language>.png; then the composition search with
-# hits; then the dialogs of the menus (docs/dialog-*.png).
+# hits; then the dialogs of the menus (docs/dialog-*.png); then the property search.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
@@ -58,6 +58,19 @@ for shot in options:0:german options:2:english about:2:english users:2:english e
     "$build/app/quarvik_screenshot" "$root/docs/dialog-$dialog-$name.png" "dialog-$dialog"
   rm -rf "$data"
   echo "docs/dialog-$dialog-$name.png"
+done
+# The property search page: tensile strength at least 1000 MPa searched, 42CrMo4's values shown
+# (docs/propertysearch-german.png, docs/propertysearch-english.png).
+for lang in 0:german 2:english; do
+  number="${lang%%:*}"
+  name="${lang##*:}"
+  data="$(mktemp -d)"
+  "$build/tools/quarvik_build_data" "$root/data" "$data" >/dev/null
+  sed -i -e "s/^Language=.*/Language=$number/" -e "s/^StartCounter=.*/StartCounter=1/" "$data/Quarv2010.ini"
+  QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" \
+    "$build/app/quarvik_screenshot" "$root/docs/propertysearch-$name.png" propertysearch
+  rm -rf "$data"
+  echo "docs/propertysearch-$name.png"
 done
 # The print settings of 1.4301 and the preview of its data sheet, in English:
 # docs/print-settings.png, docs/print-preview.png.

@@ -342,8 +342,9 @@ bool DataFolderBuilder::completeMainDatabase(sqlite3 *db, QString *error)
             return false;
         const QString newId = QString::number(sqlite3_last_insert_rowid(db));
         if (!exec(db, QStringLiteral("INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, "
-                                     "Sonstiges, NurSuchen, KannWert, Rest) SELECT %1, ID_Element, MinWert, MaxWert, "
-                                     "Sonstiges, NurSuchen, KannWert, Rest FROM tabAnalyseElement WHERE ID_Analyse = %2")
+                                     "Sonstiges, NurSuchen, KannWert, Rest, Anzahl_NK) SELECT %1, ID_Element, MinWert, "
+                                     "MaxWert, Sonstiges, NurSuchen, KannWert, Rest, Anzahl_NK FROM tabAnalyseElement "
+                                     "WHERE ID_Analyse = %2")
                           .arg(newId, analysis), error)
             || !exec(db, QStringLiteral("INSERT INTO tabAnalyseFussnote (ID_Analyse, ID_Element, Zeichen, Fussnote_D, "
                                         "Fussnote_F, Fussnote_E, Sortierung) SELECT %1, ID_Element, Zeichen, Fussnote_D, "

@@ -3,7 +3,36 @@
 #include "platform/dao/Recordset.h"
 #include "platform/service/WildcardPattern.h"
 
+#include <string_view>
+
 namespace DesignationFinder {
+
+namespace {
+
+// True when the matcher sees the text exactly as stored: no character changes when upper-cased.
+bool isOwnSearchForm(std::string_view utf8)
+{
+    bool ascii = true;
+    for (const char ch : utf8) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 'a' && b <= 'z')
+            return false;
+        if (b >= 0x80)
+            ascii = false;
+    }
+    if (ascii)
+        return true;
+    const QString s = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    if (s.toUtf8() != QByteArrayView(utf8.data(), qsizetype(utf8.size())) || s.toUpper() != s)
+        return false;
+    for (const char32_t c : s.toUcs4()) {
+        if (WildcardPattern::fold(c) != c)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 qint32 findFirstBeginning(const Recordset &rec, int column, const QString &text)
 {
@@ -14,6 +43,58 @@ qint32 findFirstBeginning(const Recordset &rec, int column, const QString &text)
         if (v.isNull())
             continue;
         if (pattern.matches(v.toString()))
+            return row;
+    }
+    return -1;
+}
+
+Finder::Finder(const std::shared_ptr<Recordset> &rec, int column) : m_rec(rec), m_column(column)
+{
+    if (!rec)
+        return;
+    const qint32 count = rec->RecordCount();
+    std::string_view previous;
+    for (qint32 row = 0; row < count; ++row) {
+        std::string_view current;
+        if (!rec->textUtf8(row, column, current) || current < previous || !isOwnSearchForm(current))
+            return;
+        previous = current;
+    }
+    m_inSearchOrder = true;
+}
+
+bool Finder::isFor(const std::shared_ptr<Recordset> &rec, int column) const
+{
+    return rec && column == m_column && m_rec.lock() == rec;
+}
+
+qint32 Finder::findFirstBeginning(const QString &text) const
+{
+    const std::shared_ptr<Recordset> rec = m_rec.lock();
+    if (!rec)
+        return -1;
+    const WildcardPattern pattern(QString(text + QLatin1Char('*')));
+    const QByteArray prefix = pattern.literalPrefix().toUtf8();
+    if (!m_inSearchOrder || prefix.isEmpty())
+        return DesignationFinder::findFirstBeginning(*rec, m_column, text);
+    // Every row beginning with the prefix lies in one run from the first row not below it.
+    const std::string_view wanted(prefix.constData(), size_t(prefix.size()));
+    const qint32 count = rec->RecordCount();
+    qint32 lo = 0, hi = count;
+    std::string_view cell;
+    while (lo < hi) {
+        const qint32 mid = lo + (hi - lo) / 2;
+        rec->textUtf8(mid, m_column, cell);
+        if (cell < wanted)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    for (qint32 row = lo; row < count; ++row) {
+        rec->textUtf8(row, m_column, cell);
+        if (!cell.starts_with(wanted))
+            break;
+        if (pattern.matchesUtf8(cell.data(), qsizetype(cell.size())))
             return row;
     }
     return -1;

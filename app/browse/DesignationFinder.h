@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 class Recordset;
 
 // Positioning inside a shown designation list: the same matcher as the designation query, so a
@@ -11,7 +13,27 @@ namespace DesignationFinder {
 
 // The first row (0-based) whose value in `column` begins with `text`, without regard to case;
 // "*", "?", "#" and brackets in the text act as wildcards, apostrophes are ordinary characters.
-// -1 when no row does.
+// -1 when no row does. Walks every row.
 qint32 findFirstBeginning(const Recordset &rec, int column, const QString &text);
+
+// Positioning in one list on every key release. A list in search order (the column holds upper-case
+// search forms in byte order, no Nulls) is searched by halves for the literal beginning of the
+// text, so only the rows sharing it are matched; any other list is walked. The order is checked
+// once, when the finder is made; the finder keeps the list only as long as its owner does.
+class Finder
+{
+public:
+    Finder(const std::shared_ptr<Recordset> &rec, int column);
+
+    bool isFor(const std::shared_ptr<Recordset> &rec, int column) const;
+    bool searchesByHalves() const { return m_inSearchOrder; }
+    // The same row as the walk above.
+    qint32 findFirstBeginning(const QString &text) const;
+
+private:
+    std::weak_ptr<Recordset> m_rec;
+    int m_column;
+    bool m_inSearchOrder = false;
+};
 
 } // namespace DesignationFinder

@@ -268,7 +268,9 @@ bool uctlMaterialList::Search(const QString &sSearch)
         }
         if (m_fSearch < 0)
             throw Failure(Failure::ItemNotFound, QStringLiteral("Item not found in this collection: SuchBezeichnung"));
-        const qint32 p = DesignationFinder::findFirstBeginning(*m_items, m_fSearch, s);
+        if (!m_finder || !m_finder->isFor(m_items, m_fSearch))
+            m_finder = std::make_unique<DesignationFinder::Finder>(m_items, m_fSearch);
+        const qint32 p = m_finder->findFirstBeginning(s);
         if (p < 0) {
             emit DisplayStatusBarText(text(48));
             m_grid->setHighLight(FlexGrid::flexHighlightNever);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/browse/DesignationFinder.h"
 #include "app/shell/ActivatedMaterial.h"
 #include "app/shell/PageTypes.h"
 #include "platform/dao/Recordset.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class FlexGrid;
 
@@ -88,6 +91,7 @@ private:
     // Column numbers of the recordset, looked up once per recordset.
     int m_fDesignation = -1;
     int m_fSearch = -1;
+    std::unique_ptr<DesignationFinder::Finder> m_finder;   // made on the first positioning in a list
     int m_fSteel = -1;
     int m_fDesignationId = -1;
     int m_fOccurrence = -1;

@@ -14,6 +14,9 @@
 // name, so the reader can be fed any bytes.
 namespace AnalysisFile {
 
+// A real analysis file has a few dozen lines; anything larger is not read.
+constexpr qint64 MaximumSize = qint64(10) << 20;
+
 // The fields of one row line, trimmed; numbers keep the text as written.
 struct Line
 {

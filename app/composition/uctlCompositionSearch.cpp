@@ -562,6 +562,10 @@ void uctlCompositionSearch::LoadComposition(const QString &file)
         showFileFault(name, 1701, 0, in.errorString());
         return;
     }
+    if (in.size() > AnalysisFile::MaximumSize) {
+        showFileFault(name, 1701, 0, QStringLiteral("%1 MB > %2 MB").arg(in.size() >> 20).arg(AnalysisFile::MaximumSize >> 20));
+        return;
+    }
     const AnalysisFile::ParseResult read = AnalysisFile::parse(in.readAll());
     in.close();
     if (!read.ok()) {

@@ -9,19 +9,7 @@
 #include "app/browse/uctlSupplier.h"
 #include "app/combination/frmErgebniskombination.h"
 #include "app/composition/uctlCompositionSearch.h"
-
-#include "app/shell/PlaceholderPropertySearch.h"
-
-namespace {
-// An empty page still shows where it lies.
-template <typename Page>
-Page *blank(Page *page)
-{
-    page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("background: white; border: 1px solid #9aa4b0;"));
-    return page;
-}
-} // namespace
+#include "app/property/uctlPropertySearch.h"
 
 PageFactory::~PageFactory() = default;
 
@@ -42,8 +30,5 @@ IPageCompositionSearch *PageFactory::createCompositionSearch(QWidget *parent)
 {
     return new uctlCompositionSearch(parent);
 }
-IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent)
-{
-    return blank(new PlaceholderPropertySearch(parent));
-}
+IPagePropertySearch *PageFactory::createPropertySearch(QWidget *parent) { return new uctlPropertySearch(parent); }
 IResultCombination *PageFactory::createResultCombination() { return new frmErgebniskombination(); }

@@ -4,12 +4,14 @@
 // user would, and the view of that listbar key (e.g. MECH_EIGENSCHAFTEN) is opened. The single
 // argument composition-simple or composition-advanced shows a composition search with hits instead,
 // combination the result-combination window with the composition and designation results;
-// dialog-options, dialog-about, dialog-users or dialog-export shows that dialog over the window.
+// dialog-options, dialog-about, dialog-users or dialog-export shows that dialog over the window;
+// propertysearch the property search with Rm at least 1000 MPa searched and 42CrMo4 chosen.
 // With --print <settings png> <preview png> it pictures the print settings and preview of 1.4301.
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/combination/CombinationScreenshot.h"
 #include "app/composition/CompositionScreenshot.h"
+#include "app/property/uctlPropertySearch.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/PrintScreenshot.h"
 #include "app/shell/ExportFolder.h"
@@ -24,6 +26,7 @@
 #include "platform/widgets/ListBar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -31,6 +34,28 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+// The engineer's search: tensile strength at least 1000 MPa, with 42CrMo4 chosen among the hits.
+void propertySearchScene(frmMain &w)
+{
+    w.resize(1260, 860);
+    w.mnuSuchen_Click(2);
+    auto *page = static_cast<uctlPropertySearch *>(w.uctlPropertySearch());
+    FlexGrid *grid = page->searchGrid();
+    QComboBox *property = page->comboEditor(0);
+    const int entry = property->findData(1);
+    grid->setTextMatrix(2, 1, property->itemText(entry));
+    grid->setTextMatrix(2, 2, QStringLiteral("1000"));
+    grid->setTextMatrix(2, 4, QStringLiteral("MPa"));
+    grid->setTextMatrix(2, 19, QStringLiteral("1"));
+    page->Search(2, 0);
+    for (int r = 0; r < page->hitList()->Rows(); ++r) {
+        if (page->hitList()->TextMatrix(r, 0) == QLatin1String("42CrMo4"))
+            page->SelectDesignation(page->hitList()->TextMatrix(r, 4));
+    }
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -45,6 +70,11 @@ int main(int argc, char *argv[])
     const QString file = QString::fromLocal8Bit(argv[1]);
     if (!Quarvis::Main())
         return 1;
+    const bool propertySearch = argc == 3 && QLatin1String(argv[2]) == QLatin1String("propertysearch");
+    QTimer::singleShot(800, &app, [&] {
+        if (gMainWindow && propertySearch)
+            propertySearchScene(*gMainWindow);
+    });
     if (argc >= 4 && gMainWindow) {
         auto *selection = static_cast<uctlSelection *>(gMainWindow->uctlSelection());
         if (auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen")))
@@ -91,7 +121,10 @@ int main(int argc, char *argv[])
             const QRect frame = dialog ? dialog->frameGeometry() : gMainWindow->frameGeometry();
             const QPixmap screen = gMainWindow->screen()->grabWindow(0);
             // A window of its own is drawn by itself: without a window manager it may lie anywhere.
-            if ((shown ? shown->grab() : screen.copy(frame)).save(file))
+            // The property search scene enlarges the main window, which then draws itself too.
+            const QPixmap picture =
+                shown ? shown->grab() : (propertySearch ? gMainWindow->grab() : screen.copy(frame));
+            if (picture.save(file))
                 rc = 0;
         }
         app.exit(rc);

@@ -45,7 +45,7 @@ INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name, NameKurz, Dokument, Sta
   'Vergütungsstähle - Teil 2: Technische Lieferbedingungen für unlegierte Stähle',
   'Aciers pour trempe et revenu - Partie 2 : Conditions techniques de livraison des aciers non alliés',
   'Steels for quenching and tempering - Part 2: Technical delivery conditions for non alloy steels',
-  NULL, 'EN 10083-2:1991', 'EN ISO 683-1:2016', 40),
+  NULL, 'EN 10083-2:1991', 'EN ISO 683-1:2018', 40),
  (9, 16, 1, 'EN 10083-3', 'EN 10083-3', 'EN 10083-3:2006', '2006-08',
   'Vergütungsstähle - Teil 3: Technische Lieferbedingungen für legierte Stähle',
   'Aciers pour trempe et revenu - Partie 3 : Conditions techniques de livraison des aciers alliés',
@@ -115,7 +115,7 @@ INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name, NameKurz, Dokument, Sta
 
 -- Steels ----------------------------------------------------------------------------------------
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
- (1, 16, 1043, 1), (2, 16, 1001, 2), (3, 16, 1072, 3), (4, 16, 1023, 4), (5, 16, 1005, 5),
+ (1, 16, 1043, 1), (2, 16, 1000, 2), (3, 16, 1072, 3), (4, 16, 1023, 4), (5, 16, 1005, 5),
  (11, 7, 11003, 1), (12, 8, 11003, 1), (13, 9, 11003, 1), (14, 30, 11003, 1),
  (21, 7, 11001, 2), (22, 8, 11001, 2), (23, 9, 11001, 2),
  (31, 7, 11002, 3), (32, 8, 11002, 3), (33, 9, 11002, 3),

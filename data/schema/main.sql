@@ -199,6 +199,7 @@ CREATE TABLE tabAnalyseElement (
   NurSuchen  INTEGER NOT NULL DEFAULT 0,
   KannWert   INTEGER NOT NULL DEFAULT 0,
   Rest       INTEGER NOT NULL DEFAULT 0,
+  Anzahl_NK  INTEGER,                      -- decimals shown for this limit; Null: those of the element
   PRIMARY KEY (ID_Analyse, ID_Element)
 );
 CREATE INDEX ixAnalyseElement_Element ON tabAnalyseElement(ID_Element, MinWert, MaxWert);

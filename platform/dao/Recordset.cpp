@@ -170,6 +170,16 @@ Variant Recordset::value(qint32 row, int column) const
     return m_data->value(row, column);
 }
 
+bool Recordset::textUtf8(qint32 row, int column, std::string_view &utf8) const
+{
+    checkOpen(m_open);
+    if (column < 0 || column >= m_data->columnCount())
+        failUnknownField(QString::number(column));
+    if (row < 0 || row >= m_data->rowCount())
+        failNoCurrentRecord();
+    return m_data->textUtf8(row, column, utf8);
+}
+
 static int findColumn(const RecordsetData &data, const QString &column)
 {
     const int c = data.columnIndex(column);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string_view>
 
 class RecordsetData;
 
@@ -48,6 +49,9 @@ public:
     Variant Field(int column) const;
     // Value of any row without moving (0-based row), for grids that page through a result.
     Variant value(qint32 row, int column) const;
+    // The UTF-8 bytes of a text cell of any row, valid while the recordset is open, without
+    // making a Variant (searches that compare many rows); false when the cell holds no text.
+    bool textUtf8(qint32 row, int column, std::string_view &utf8) const;
 
     // Typed look-up by one column's value: the first (next) row at or after the start whose
     // value equals `value` (numbers by value, texts exactly). A hash index of the column is

@@ -204,7 +204,15 @@ qint64 RecordsetData::Column::memoryUsage() const
 
 int RecordsetData::columnIndex(const QString &name) const
 {
-    return m_byName.value(name.toCaseFolded(), -1);
+    // Called for every row read by name: a comparison that folds as it goes allocates nothing,
+    // and the length check skips almost every other column at once.
+    const qsizetype size = name.size();
+    for (int i = 0; i < int(m_columns.size()); ++i) {
+        const QString &column = m_columns.at(i);
+        if (column.size() == size && QString::compare(column, name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }
 
 Variant RecordsetData::value(qint32 row, int column) const
@@ -225,6 +233,15 @@ Variant RecordsetData::value(qint32 row, int column) const
     }
     }
     return Variant::null();
+}
+
+bool RecordsetData::textUtf8(qint32 row, int column, std::string_view &utf8) const
+{
+    const Column &c = m_data[size_t(column)];
+    if (c.typeAt(row) != CellType::Text)
+        return false;
+    utf8 = c.textAt(row);
+    return true;
 }
 
 std::size_t RecordsetData::hashOfCell(const Column &c, qint32 row)
@@ -403,11 +420,6 @@ RecordsetData::Builder::Builder(const QStringList &columns)
     : m_pending(size_t(columns.size())), m_data(std::make_shared<RecordsetData>())
 {
     m_data->m_columns = columns;
-    for (int i = 0; i < columns.size(); ++i) {
-        const QString key = columns.at(i).toCaseFolded();
-        if (!m_data->m_byName.contains(key))
-            m_data->m_byName.insert(key, i);
-    }
 }
 
 void RecordsetData::Builder::addNull(int column)

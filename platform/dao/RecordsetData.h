@@ -28,6 +28,8 @@ public:
     int columnIndex(const QString &name) const;
 
     Variant value(qint32 row, int column) const;
+    // The bytes of a text cell; false (and `utf8` untouched) when the cell holds no text.
+    bool textUtf8(qint32 row, int column, std::string_view &utf8) const;
 
     // Rows with a value equal to `value` in `column`, through a hash index built on first use.
     // firstAtOrAfter: the first such row >= start (-1 when none); `hint` is a row already known
@@ -91,7 +93,6 @@ private:
     qint32 groupHead(int column, const Variant &value) const;
 
     QStringList m_columns;
-    QHash<QString, int> m_byName;   // case-folded name -> first column of that name
     qint32 m_rows = 0;
     std::vector<Column> m_data;
     mutable std::vector<std::unique_ptr<FindIndex>> m_indexes;

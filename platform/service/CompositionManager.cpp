@@ -31,7 +31,7 @@ RecordsetPtr CompositionManager::GetAnalysisElements(const DatabasePtr &db, cons
     return guarded("GetAnalysisElements", RecordsetPtr(), [&] {
         return usable(db).OpenRecordset(
             QStringLiteral("SELECT a.ID_Analyse, a.ID_Element, a.MinWert, a.MaxWert, a.Sonstiges, a.NurSuchen, "
-                           "a.KannWert, a.Rest, e.Anzahl_NK, e.Sortierung "
+                           "a.KannWert, a.Rest, COALESCE(a.Anzahl_NK, e.Anzahl_NK) AS Anzahl_NK, e.Sortierung "
                            "FROM tabAnalyseElement a LEFT JOIN tabElement e ON e.ID_Element = a.ID_Element "
                            "WHERE a.ID_Analyse = ?1 ORDER BY e.Sortierung, a.ID_Element"),
             {analysisId});

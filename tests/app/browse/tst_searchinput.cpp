@@ -73,6 +73,73 @@ private slots:
                                               {QStringLiteral("Z'X")}});
         QCOMPARE(DesignationFinder::findFirstBeginning(*rec, 0, text), row);
     }
+
+    // A list in search order is searched by halves; every text must land on the row the walk
+    // over all rows finds, also where wildcards after the beginning skip rows sharing it.
+    void finderAgreesWithWalk_data()
+    {
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("byHalves");
+        QTest::addColumn<int>("row");
+        const QStringList sorted{QStringLiteral("1.4021"),  QStringLiteral("1.4301"),  QStringLiteral("1.4307"),
+                                 QStringLiteral("C45"),     QStringLiteral("C45E"),    QStringLiteral("C45R"),
+                                 QStringLiteral("GROSS"),   QStringLiteral("O'NEIL"),  QStringLiteral("X5CRNI18-10"),
+                                 QStringLiteral("X5CRNIMO17-12-2"), QStringLiteral("Z'X"), QStringLiteral("ÄRA"),
+                                 QStringLiteral("ÖL")};
+        QTest::newRow("first row") << sorted << "1" << true << 0;
+        QTest::newRow("middle row") << sorted << "c45" << true << 3;
+        QTest::newRow("whole text") << sorted << "C45R" << true << 5;
+        QTest::newRow("last row") << sorted << "öl" << true << 12;
+        QTest::newRow("umlaut in lower case") << sorted << "ära" << true << 11;
+        QTest::newRow("sharp s as its search form") << sorted << "groß" << true << 6;
+        QTest::newRow("wildcard skips rows of the run") << sorted << "C4#R" << true << 5;
+        QTest::newRow("no row of the run matches") << sorted << "C45?R" << true << -1;
+        QTest::newRow("question mark after the beginning") << sorted << "C45?" << true << 4;
+        QTest::newRow("digit wildcard after the beginning") << sorted << "1.43#7" << true << 2;
+        QTest::newRow("set after the beginning") << sorted << "C45[R-Z]" << true << 5;
+        QTest::newRow("star inside") << sorted << "X5*MO" << true << 9;
+        QTest::newRow("apostrophe") << sorted << "Z'" << true << 10;
+        QTest::newRow("beginning before every row") << sorted << "0" << true << -1;
+        QTest::newRow("beginning between rows") << sorted << "D" << true << -1;
+        QTest::newRow("beginning after every row") << sorted << "ZZZ" << true << -1;
+        QTest::newRow("longer than every row") << sorted << "C45EX" << true << -1;
+        QTest::newRow("leading wildcard walks") << sorted << "*NI" << true << 8;
+        QTest::newRow("empty text") << sorted << "" << true << 0;
+        QTest::newRow("unclosed bracket is literal") << sorted << "[" << true << -1;
+        const QStringList unsorted{QStringLiteral("X5CRNI18-10"), QStringLiteral("C45"), QStringLiteral("C45E")};
+        QTest::newRow("list out of order is walked") << unsorted << "C45" << false << 1;
+        const QStringList lower{QStringLiteral("C45"), QStringLiteral("c45e"), QStringLiteral("C45R")};
+        QTest::newRow("lower-case rows are walked") << lower << "C45E" << false << 1;
+        const QStringList withNull{QStringLiteral("C45"), QString(), QStringLiteral("C45R")};
+        QTest::newRow("a Null row is walked") << withNull << "C45R" << false << 2;
+    }
+    void finderAgreesWithWalk()
+    {
+        QFETCH(QStringList, list);
+        QFETCH(QString, text);
+        QFETCH(bool, byHalves);
+        QFETCH(int, row);
+        QList<QList<Variant>> rows;
+        for (const QString &s : list)
+            rows.append({s.isNull() ? Variant::null() : Variant(s)});
+        const RecordsetPtr rec = Recordset::fromRows({QStringLiteral("SuchBezeichnung")}, rows);
+        const DesignationFinder::Finder finder(rec, 0);
+        QCOMPARE(finder.searchesByHalves(), byHalves);
+        QCOMPARE(finder.findFirstBeginning(text), row);
+        QCOMPARE(DesignationFinder::findFirstBeginning(*rec, 0, text), row);
+    }
+
+    // The finder answers only for the list it was made for.
+    void finderBelongsToItsList()
+    {
+        const RecordsetPtr rec = Recordset::fromRows({QStringLiteral("SuchBezeichnung")}, {{QStringLiteral("C45")}});
+        const DesignationFinder::Finder finder(rec, 0);
+        QVERIFY(finder.isFor(rec, 0));
+        QVERIFY(!finder.isFor(rec, 1));
+        const RecordsetPtr other = Recordset::fromRows({QStringLiteral("SuchBezeichnung")}, {{QStringLiteral("C45")}});
+        QVERIFY(!finder.isFor(other, 0));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSearchInput)

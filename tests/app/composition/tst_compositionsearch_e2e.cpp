@@ -1,6 +1,7 @@
 // The composition search on the sample data folder, as an engineer uses it: take over the analysis
 // of 1.4301, search exactly and fuzzily, save and load the query, and hand a file that needs the
 // advanced search to the advanced page.
+#include "app/composition/AnalysisFile.h"
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/composition/DlgFuzzyPara.h"
@@ -313,6 +314,15 @@ private slots:
         QCOMPARE(m_ui.messages.size(), 1);
         QCOMPARE(m_ui.messages[0].prompt, text(46));
         QCOMPARE(page->compositionGrid()->rows(), before);
+
+        // A file far larger than any analysis is refused unread.
+        m_ui.messages.clear();
+        const QString huge = writeFile(QStringLiteral("huge.anl"), "Analyse\r\n");
+        QVERIFY(QFile::resize(huge, AnalysisFile::MaximumSize + 1));
+        page->LoadComposition(huge);
+        QCOMPARE(m_ui.messages.size(), 1);
+        QVERIFY(m_ui.messages[0].prompt.contains(huge));
+        QCOMPARE(page->compositionGrid()->rows(), before);
     }
 
     // The advanced page searches with its own methods and hands its result over as the extended one.
@@ -326,6 +336,26 @@ private slots:
         QVERIFY(page->hits()->RecordCount() > 0);
         QVERIFY(hitRow(page, QStringLiteral("1.4301")) >= 0);
         QCOMPARE(m_frm->combinationResultBuilder()->ExtendedCompositionCombinationPossible(), true);
+    }
+
+    // A search the library refuses shows its error once and leaves the combination nothing of the
+    // search before it.
+    void failedSearchHandsOverNothing()
+    {
+        uctlCompositionSearch *page = simple();
+        takeOver(page);
+        button(page, "cmdAnalyseSuchen")->click();
+        QVERIFY(m_frm->combinationResultBuilder()->CompositionCombinationPossible());
+        uctlCompositionGrid *grid = page->compositionGrid();
+        grid->moveTo(1, ColMin);
+        grid->item(0)->setText(QStringLiteral("1e"));   // set by code: the field's own check is passed by
+        button(page, "cmdAnalyseSuchen")->click();
+        QCOMPARE(m_errors.size(), 1);
+        m_errors.clear();
+        QVERIFY(!page->hits());
+        QVERIFY(!m_frm->combinationResultBuilder()->CompositionCombinationPossible());
+        QCOMPARE(page->materialList()->Count(), 0);
+        QCOMPARE(page->statusBarText(), text(48));
     }
 
     // An empty query is refused by the grid and nothing is searched.

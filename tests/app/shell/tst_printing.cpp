@@ -74,22 +74,6 @@ private:
         return on;
     }
 
-    void choose(const QString &designation)
-    {
-        auto *selection = static_cast<::uctlSelection *>(m_frm->uctlSelection());
-        auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
-        QVERIFY(box);
-        box->setFocus();
-        box->clear();
-        QTest::keyClicks(box, designation);
-        QTest::keyClick(box, Qt::Key_Return);
-        FlexGrid *grid = selection->materialList()->grid();
-        grid->setFocus();
-        QTest::keyClick(grid->focusWidget() ? grid->focusWidget() : grid, Qt::Key_Return);
-        QVERIFY(m_frm->MaterialShown());
-        QCOMPARE(m_frm->material()->MaterialNo(), designation);
-    }
-
     // The print settings as the menu opens them, driven by `drive` while they are shown.
     void print(const std::function<void(frmPrintSettings &)> &drive)
     {
@@ -132,6 +116,7 @@ private slots:
         startWindow();
         m_folder = m_dir.path() + QLatin1Char('/');
         choose(QStringLiteral("1.4301"));
+        QCOMPARE(m_frm->material()->MaterialNo(), QStringLiteral("1.4301"));
     }
     void cleanupTestCase() { stopWindow(); }
     void init()

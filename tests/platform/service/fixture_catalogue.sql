@@ -73,6 +73,8 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (500, 'C', NULL, 0.07, NULL, 0, 0, 0),
  (500, 'Ni', 8.0, 10.5, NULL, 0, 0, 0),
  (501, 'C', NULL, 0.08, NULL, 0, 0, 0);
+-- A limit written with more decimals than its element usually has.
+INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MaxWert, Anzahl_NK) VALUES (501, 'Cr', 0.025, 3);
 
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
  (1, 500, 'Ni', 'a', 'Nach Vereinbarung', 'Par accord', 'By agreement', 1);

@@ -287,6 +287,9 @@ private slots:
         QCOMPARE(elements->value(1, elements->FieldIndex(QStringLiteral("Anzahl_NK"))).toLongLong(), 2);
         for (const char *c : {"Sonstiges", "NurSuchen", "KannWert", "Rest", "Sortierung", "MaxWert"})
             QVERIFY2(elements->FieldIndex(QString::fromLatin1(c)) >= 0, c);
+        const RecordsetPtr own = m.GetAnalysisElements(m_main, 501);
+        QCOMPARE(texts(own, QStringLiteral("ID_Element")), (QStringList{"C", "Cr"}));
+        QCOMPARE(own->value(1, own->FieldIndex(QStringLiteral("Anzahl_NK"))).toLongLong(), 3);
         const RecordsetPtr notes = m.GetAnalysisFootnotes(m_main, 500, 2);
         QCOMPARE(texts(notes, QStringLiteral("Fussnote")), QStringList{"By agreement"});
         QCOMPARE(texts(notes, QStringLiteral("Zeichen")), QStringList{"a"});

@@ -1,0 +1,1223 @@
+#include "app/property/uctlPropertySearch.h"
+
+#include "app/browse/uctlPropertyViewGrid.h"
+#include "app/property/DlgPropertyFuzzyPara.h"
+#include "app/property/PropertyFilter.h"
+#include "app/shell/Allgemein.h"
+#include "app/shell/DialogLanguage.h"
+#include "app/shell/ShowError.h"
+#include "objects/connection/Application.h"
+#include "objects/connection/Error.h"
+#include "objects/connection/List.h"
+#include "objects/search/CombinationResultBuilder.h"
+#include "objects/search/PropertyMaskInit.h"
+#include "objects/search/PropertySearch.h"
+#include "platform/common/CaptionHooks.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/common/LanguageForms.h"
+#include "platform/core/Failure.h"
+#include "platform/core/Twips.h"
+#include "platform/widgets/FlexGrid.h"
+#include "platform/widgets/NumEntry.h"
+#include "platform/widgets/UiServices.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace SearchGridRules;
+
+namespace {
+
+int px(double twips) { return Twips::toPixels(twips); }
+double tw(int pixels) { return Twips::fromPixels(pixels); }
+
+const QColor FocusColor(0xff, 0xff, 0xc0);   // &HC0FFFF
+const QColor NormalColor(Qt::white);
+
+constexpr int KeyEnter = 13;
+constexpr int KeyTab = 9;
+constexpr int MiddleButton = 4;
+
+const QString CountryKey = QStringLiteral("cboMechLand");
+
+void setEditorColor(QWidget *editor, const QColor &color)
+{
+    QPalette p = editor->palette();
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Button, color);
+    editor->setPalette(p);
+}
+
+qint32 wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || std::abs(d) > 2147483647.0)
+        throw Failure(Failure::TypeMismatch, QStringLiteral("Type mismatch"));
+    return qint32(std::lround(d));
+}
+
+} // namespace
+
+uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(parent)
+{
+    setObjectName(QStringLiteral("uctlPropertySearch"));
+
+    fraMechSuchen = new QGroupBox(QStringLiteral(" Suche "), this);
+    fraMechSuchen->setObjectName(QStringLiteral("fraMechSuchen"));
+    grdMechSuchen = new FlexGrid(fraMechSuchen);
+    grdMechSuchen->setObjectName(QStringLiteral("grdMechSuchen"));
+    lblMechLand = new QLabel(QStringLiteral("Land"), fraMechSuchen);
+    lblMechLand->setObjectName(QStringLiteral("lblMechLand"));
+    cboMechLand = new QComboBox(fraMechSuchen);
+    cboMechLand->setObjectName(QStringLiteral("cboMechLand"));
+    lblMechLand->setBuddy(cboMechLand);
+    cmdMechSuchen = new QPushButton(QStringLiteral("&Suchen"), fraMechSuchen);
+    cmdMechSuchen->setObjectName(QStringLiteral("cmdMechSuchen"));
+    cmdFuzzySearch = new QPushButton(QStringLiteral("&Unscharfe Suche"), fraMechSuchen);
+    cmdFuzzySearch->setObjectName(QStringLiteral("cmdFuzzySearch"));
+    cmdMechEintragLoeschen = new QPushButton(QStringLiteral("Zeile &löschen"), fraMechSuchen);
+    cmdMechEintragLoeschen->setObjectName(QStringLiteral("cmdMechEintragLoeschen"));
+    cmdMechListeLoeschen = new QPushButton(QStringLiteral("&Liste löschen"), fraMechSuchen);
+    cmdMechListeLoeschen->setObjectName(QStringLiteral("cmdMechListeLoeschen"));
+    for (QPushButton *b : {cmdMechSuchen, cmdFuzzySearch, cmdMechEintragLoeschen, cmdMechListeLoeschen})
+        b->setAutoDefault(true);
+
+    for (int n = 0; n < 8; ++n) {
+        cboMechSuchen[n] = new QComboBox(fraMechSuchen);
+        cboMechSuchen[n]->setObjectName(QStringLiteral("cboMechSuchen"));
+        cboMechSuchen[n]->setProperty("controlIndex", n);
+        cboMechSuchen[n]->installEventFilter(this);
+        cboMechSuchen[n]->hide();
+        connect(cboMechSuchen[n], &QComboBox::activated, this, [this, n] { cboMechSuchen_Click(n); });
+    }
+    for (int n = 0; n < 10; ++n) {
+        NumEntry *e = new NumEntry(fraMechSuchen);
+        txtMechSuchen[n] = e;
+        e->setObjectName(QStringLiteral("txtMechSuchen"));
+        e->setProperty("controlIndex", n);
+        e->setIndex(n);
+        e->setFrontNumbers(9);
+        e->setBackNumbers(9);
+        e->setMax(999999999);
+        e->setFormatEnabled(false);
+        e->setAlignment(1);
+        e->setAllowNegativ(n >= 2 && n <= 5);
+        e->hide();
+        connect(e, &NumEntry::Change, this, [this, e](int) { TextIntoGridMech(e->Tag(), e->Text()); });
+        connect(e, &NumEntry::GotFocus, this, [this](int i) { txtMechSuchen_GotFocus(i); });
+        connect(e, &NumEntry::LostFocus, this, [this](int i) { txtMechSuchen_LostFocus(i); });
+        connect(e, &NumEntry::KeyDown, this, [this, e](int i, int keyCode, int shift) {
+            if (keyCode != KeyEnter)
+                return;
+            txtMechSuchen_LostFocus(i);
+            PosRowMech(keyCode, shift, e->Tag());
+            if (e->hasFocus())
+                txtMechSuchen_GotFocus(i);
+        });
+    }
+    for (int n = 0; n < 2; ++n) {
+        txtWorkaroundMech[n] = new QLineEdit(QStringLiteral("only for Workaround"), fraMechSuchen);
+        txtWorkaroundMech[n]->setObjectName(QStringLiteral("txtWorkaroundMech"));
+        txtWorkaroundMech[n]->setProperty("controlIndex", n);
+        txtWorkaroundMech[n]->installEventFilter(this);
+        txtWorkaroundMech[n]->hide();
+    }
+
+    fraMechErgebnis = new QGroupBox(QStringLiteral(" Suchergebnis "), this);
+    fraMechErgebnis->setObjectName(QStringLiteral("fraMechErgebnis"));
+    grdMechTrefferliste = new FlexGrid(fraMechErgebnis);
+    grdMechTrefferliste->setObjectName(QStringLiteral("grdMechTrefferliste"));
+    grdResultDetails = new uctlPropertyViewGrid(fraMechErgebnis);
+    grdResultDetails->setObjectName(QStringLiteral("grdResultDetails"));
+
+    // The heading rows of the search grid come with the page's translation.
+    CaptionHooks::addGridHeadings(this, QStringLiteral("grdMechSuchen"), [this](int row, int col, const QString &t) {
+        if (row >= 0 && row < grdMechSuchen->FixedRows() && col >= 0 && col < grdMechSuchen->Cols())
+            grdMechSuchen->setTextMatrix(row, col, t);
+    });
+
+    setMouseTracking(true);
+    for (QWidget *w : {static_cast<QWidget *>(fraMechSuchen), static_cast<QWidget *>(fraMechErgebnis),
+                       static_cast<QWidget *>(grdResultDetails)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    grdMechSuchen->installEventFilter(this);
+
+    connect(cmdMechSuchen, &QPushButton::clicked, this, [this] { Search(PropertyFilter::NormalSearch, 0); });
+    connect(cmdFuzzySearch, &QPushButton::clicked, this, [this] { cmdFuzzySearch_Click(); });
+    connect(cmdMechEintragLoeschen, &QPushButton::clicked, this, [this] { cmdMechEintragLoeschen_Click(); });
+    connect(cmdMechListeLoeschen, &QPushButton::clicked, this, [this] { cmdMechListeLoeschen_Click(); });
+
+    connect(grdMechSuchen, &FlexGrid::EnterCell, this, [this] { grdMechSuchen_EnterCell(); });
+    // A click on the current cell brings back editors that a scroll or a search put away.
+    connect(grdMechSuchen, &FlexGrid::Click, this, [this] {
+        if (!txtWorkaroundMech[0]->isVisible())
+            grdMechSuchen_EnterCell();
+    });
+    connect(grdMechSuchen, &FlexGrid::AfterScroll, this, [this](int, int, int, int) {
+        if (m_scrollGuard) {
+            HideEntryFieldsMech();
+            SetRowHeightsMech(false);
+        }
+    });
+    connect(grdMechSuchen, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        if (button == MiddleButton && grdMechSuchen->MouseRow() >= 1)
+            grdMechSuchen->setRow(grdMechSuchen->MouseRow());
+    });
+    connect(grdMechTrefferliste, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        if (button == MiddleButton && grdMechTrefferliste->MouseRow() >= 0)
+            grdMechTrefferliste->setRow(grdMechTrefferliste->MouseRow());
+    });
+    connect(grdMechTrefferliste, &FlexGrid::AfterRowColChange, this, [this](int oldRow, int, int newRow, int) {
+        if (oldRow != newRow && !m_searching)
+            ShowProperties();
+    });
+    connect(grdMechTrefferliste, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
+        if (keyCode == KeyEnter)
+            ActivateHit();
+    });
+    connect(grdMechTrefferliste, &FlexGrid::DblClick, this, [this] { ActivateHit(); });
+    connect(grdMechTrefferliste, &FlexGrid::MouseMove, this,
+            [this](int, int, double, double y) { hitListMouseMove(y); });
+    connect(grdResultDetails, &uctlPropertyViewGrid::MouseMove, this, [this](int, int, double, double) {
+        emit HideToolTip();
+        emit DisplayStatusBarText(m_statusBarText);
+    });
+
+    // Initialisation
+    m_toleranceText = QStringLiteral("20");
+    m_scale = Allgemein::GetFontScaleFactor(this);
+    if (m_scale != 1.0) {
+        for (QWidget *w : findChildren<QWidget *>())
+            Allgemein::ScaleControlFont(w, m_scale);
+    }
+    InitGrids();
+    grdMechSuchen->setRows(HeadingRows + 1);
+}
+
+uctlPropertySearch::~uctlPropertySearch()
+{
+    for (const auto &c : m_listConnections)
+        disconnect(c);
+    for (const auto &c : m_languageConnections)
+        disconnect(c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared objects
+
+void uctlPropertySearch::setCombinationResultBuilder(CombinationResultBuilderRef builder)
+{
+    m_combinationResultBuilder = std::move(builder);
+}
+
+void uctlPropertySearch::setStatusBarText(const QString &text)
+{
+    m_statusBarText = text;
+}
+
+void uctlPropertySearch::setApplication(ApplicationRef application)
+{
+    m_application = std::move(application);
+}
+
+void uctlPropertySearch::setList(ListRef list)
+{
+    for (const auto &c : m_listConnections)
+        disconnect(c);
+    m_listConnections.clear();
+    m_objList = std::move(list);
+    if (m_objList)
+        m_listConnections << connect(m_objList.get(), &List::PropertyCountriesAvailable, this,
+                                     [this](std::shared_ptr<Dictionary> d) { m_objList_PropertyCountriesAvailable(d); });
+}
+
+void uctlPropertySearch::setDialogLanguage(DialogLanguageRef language)
+{
+    for (const auto &c : m_languageConnections)
+        disconnect(c);
+    m_languageConnections.clear();
+    m_objDialogLanguage = std::move(language);
+    grdResultDetails->setDialogLanguage(m_objDialogLanguage);
+    if (!m_objDialogLanguage)
+        return;
+    m_languageConnections << connect(m_objDialogLanguage.get(), &DialogLanguage::BeforeLanguageChange, this,
+                                     [this] { m_objDialogLanguage_BeforeLanguageChange(); });
+    m_languageConnections << connect(m_objDialogLanguage.get(), &DialogLanguage::AfterLanguageChange, this,
+                                     [this] { m_objDialogLanguage_AfterLanguageChange(); });
+}
+
+void uctlPropertySearch::m_objList_PropertyCountriesAvailable(const std::shared_ptr<Dictionary> &dicCountries)
+{
+    Allgemein::fillCombo(cboMechLand, dicCountries ? *dicCountries : Dictionary(), Variant(text(13)), Variant(0));
+}
+
+void uctlPropertySearch::m_objDialogLanguage_BeforeLanguageChange()
+{
+    m_savedSelection = std::make_unique<Dictionary>();
+    m_savedSelection->Add(Variant(CountryKey), Variant(cboMechLand->currentIndex()));
+}
+
+void uctlPropertySearch::m_objDialogLanguage_AfterLanguageChange()
+{
+    // The country chosen before the change comes back once, right after it.
+    if (m_savedSelection) {
+        if (m_savedSelection->Exists(Variant(CountryKey))) {
+            const int index = m_savedSelection->Item(Variant(CountryKey)).toLong();
+            if (index >= 0 && index < cboMechLand->count())
+                cboMechLand->setCurrentIndex(index);
+        }
+        m_savedSelection.reset();
+    }
+    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
+        LanguageForms::TranslateForm(*m_objDialogLanguage->LanguageClass(), this);
+}
+
+bool uctlPropertySearch::loggedIn() const
+{
+    return m_application && m_application->LoggedIn();
+}
+
+std::shared_ptr<PropertyMaskInit> uctlPropertySearch::mask() const
+{
+    if (!m_application)
+        throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    return m_application->PropertyMaskInit();
+}
+
+SearchGridRules::Mask uctlPropertySearch::maskFields() const
+{
+    Mask fields;
+    const auto m = mask();
+    if (const PropertySearchFieldsPtr all = m->PropertySearchFields()) {
+        for (const auto &f : *all)
+            fields << *f;
+    }
+    return fields;
+}
+
+QString uctlPropertySearch::text(int number) const
+{
+    if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
+        return m_objDialogLanguage->LanguageClass()->Text(number);
+    return QString();
+}
+
+void uctlPropertySearch::reportError(const QString &procedure, int number, const QString &description)
+{
+    ShowError(UserControlName(), procedure, number, description);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid set-up
+
+void uctlPropertySearch::InitGrids()
+{
+    QScopedValueRollback<bool> settingUp(m_settingUp, true);
+    FlexGrid *hits = grdMechTrefferliste;
+    hits->setCols(5);
+    hits->setFixedRows(0);
+    hits->setSelectionMode(FlexGrid::flexSelectionByRow);
+    hits->setHighLight(FlexGrid::flexHighlightAlways);
+    hits->setScrollBars(FlexGrid::flexScrollBarVertical);
+    hits->setColAlignment(0, flexAlignLeftCenter);
+    hits->setColAlignment(1, flexAlignLeftCenter);
+    const int numberWidth = int(m_scale * 380) + hits->TextWidth(QStringLiteral("X.XXXXXX"));
+    hits->setColWidth(1, numberWidth);
+    hits->setColWidth(0, std::max(0, hits->ClientWidth() - numberWidth - 300));
+    for (int c = 2; c < 5; ++c)
+        hits->setColWidth(c, 0);
+    hits->setRowHeightMin(hits->TextHeight(QStringLiteral("yI")) + 20);
+
+    FlexGrid *g = grdMechSuchen;
+    g->setCols(Columns);
+    g->setFixedRows(HeadingRows);
+    g->setMergeCells(FlexGrid::flexMergeRestrictRows);
+    g->setMergeRow(0, true);
+    g->setMergeRow(1, false);
+    if (g->Rows() > 2)
+        g->setMergeRow(2, false);
+    g->setScrollBars(FlexGrid::flexScrollBarVertical);
+    QFont f = g->font();
+    f.setPointSizeF(9 * m_scale);
+    g->setFont(f);
+    for (int c = 0; c < Columns; ++c) {
+        g->setColWidth(c, 0);
+        g->setCellAlignment(0, c, flexAlignLeftCenter);
+    }
+}
+
+void uctlPropertySearch::InitSearchGrid()
+{
+    QScopedValueRollback<bool> notReady(m_ready, false);
+    FlexGrid *g = grdMechSuchen;
+    const int usable = g->ClientWidth() - int(22 * tw(1));
+    Mask fields;
+    if (loggedIn())
+        fields = maskFields();
+    const QList<int> widths = columnWidths(fields, usable, loggedIn());
+    for (int c = 0; c < Columns; ++c)
+        g->setColWidth(c, widths[c]);
+    for (const PropertySearchField &field : fields) {
+        if (field.Column < 0 || field.Column >= Columns)
+            continue;
+        for (int r = HeadingRows; r < g->Rows(); ++r)
+            g->setCellAlignment(r, field.Column, cellAlignment(field.Alignment));
+    }
+    m_ready = true;
+    notReady.commit();
+}
+
+void uctlPropertySearch::Init()
+{
+    m_scrollGuard = true;
+    m_ready = true;
+    InitSearchGrid();
+}
+
+void uctlPropertySearch::InitFields()
+{
+    try {
+        const auto m = mask();
+        connect(m.get(), &PropertyMaskInit::Error, this, [this](ErrorPtr e) {
+            if (e)
+                ShowError(*e);
+        });
+        const PropertySearchFieldsPtr fields = m->PropertySearchFields();
+        if (!fields)
+            return;
+        for (const auto &field : *fields) {
+            if (!field->Visible || !field->isCombo || field->Index < 0 || field->Index >= 8)
+                continue;
+            QComboBox *combo = cboMechSuchen[field->Index];
+            const Dictionary items = m->GetSearchItems(field->ComboContent);
+            const QSignalBlocker block(combo);
+            if (field->Fieldname.compare(QLatin1String("tabEigenschaftswerte.SId_Eigenschaft"), Qt::CaseInsensitive) == 0)
+                Allgemein::fillCombo(combo, items, Variant(text(14)), Variant(-1));
+            else
+                Allgemein::fillCombo(combo, items, Variant(QString()));
+            combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+            // The open list shows the longest entry whole, within the screen.
+            int widest = 0;
+            for (int i = 0; i < combo->count(); ++i)
+                widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            int width = widest + px(500);
+            if (const QScreen *screen = this->screen())
+                width = std::min(width, screen->availableGeometry().width() - combo->x() - fraMechSuchen->x());
+            combo->view()->setMinimumWidth(std::max(combo->width(), width));
+        }
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("InitFields"), f.Number(), f.Description());
+    }
+}
+
+void uctlPropertySearch::Clear()
+{
+    if (grdMechSuchen->Rows() > HeadingRows + 1)
+        grdMechSuchen->setRows(HeadingRows + 1);
+    HideEntryFieldsMech();
+    SetRowHeightsMech(false);
+    grdMechTrefferliste->Clear();
+    grdMechTrefferliste->setRows(0);
+    grdResultDetails->Init();
+}
+
+SearchGridRules::Rows uctlPropertySearch::gridRows() const
+{
+    Rows rows;
+    for (int r = 0; r < grdMechSuchen->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < Columns; ++c)
+            cells << grdMechSuchen->TextMatrix(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
+void uctlPropertySearch::setGridRows(const SearchGridRules::Rows &rows)
+{
+    grdMechSuchen->setRows(int(rows.size()));
+    for (int r = HeadingRows; r < rows.size(); ++r) {
+        for (int c = 0; c < Columns && c < rows[r].size(); ++c) {
+            if (grdMechSuchen->TextMatrix(r, c) != rows[r][c])
+                grdMechSuchen->setTextMatrix(r, c, rows[r][c]);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search
+
+void uctlPropertySearch::EnableControlsMech(bool enabled)
+{
+    grdMechSuchen->setEnabled(enabled);
+    cboMechLand->setEnabled(enabled);
+    cmdMechSuchen->setEnabled(enabled);
+    grdMechTrefferliste->setEnabled(enabled);
+    grdResultDetails->setEnabled(enabled);
+}
+
+void uctlPropertySearch::showStatus(const QString &text)
+{
+    m_statusBarText = text;
+    emit DisplayStatusBarText(text);
+}
+
+void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
+{
+    // A search asked for while one runs (a click let through while events were processed) does
+    // nothing.
+    if (m_searching)
+        return;
+    m_searching = true;
+    UiServices::instance().SetBusy(true);
+    emit DisplayStatusBarText(text(36));
+    m_materialItems.reset();
+    EnableControlsMech(false);
+    cmdFuzzySearch->setEnabled(false);
+
+    bool found = false;
+    try {
+        found = runSearch(searchMethod, adjustmentValue);
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("Search"), f.Number(), f.Description());
+    } catch (const std::exception &e) {
+        reportError(QStringLiteral("Search"), Failure::SqlError, QString::fromUtf8(e.what()));
+    }
+
+    EnableControlsMech(true);
+    cmdFuzzySearch->setEnabled(true);
+    grdMechSuchen->setRows(grdMechSuchen->Rows() + 1);
+    if (found) {
+        grdMechTrefferliste->SortNumericKey(3);
+        grdMechTrefferliste->setRow(0);
+        grdMechTrefferliste->setFocus();
+        grdMechTrefferliste->Select(0, 0);
+    }
+    m_searching = false;
+    if (found)
+        ShowProperties();
+    UiServices::instance().SetBusy(false);
+}
+
+// The tidy-up and the check of the rows; false when no search can run.
+bool uctlPropertySearch::tidyAndCheck()
+{
+    HideEntryFieldsMech();
+    Rows rows = gridRows();
+    removeEmptyRows(rows);
+    sortByPropertyId(rows);
+    setGridRows(rows);
+    SetRowHeightsMech(false);
+    grdMechTrefferliste->Clear();
+    grdMechTrefferliste->setRows(0);
+    grdResultDetails->Init();
+    const CheckResult check = checkData(rows, loggedIn() ? maskFields() : Mask(), [this](int n) { return text(n); });
+    setGridRows(rows);
+    if (!check.ok)
+        MsgBox(check.message, UiServices::vbExclamation);
+    return check.ok && rows.size() >= HeadingRows + 1;
+}
+
+// True when the search ran and found at least one hit. A failure fails the call, after the
+// result combination has been told that this search found nothing.
+bool uctlPropertySearch::runSearch(qint32 searchMethod, double adjustmentValue)
+{
+    if (!tidyAndCheck()) {
+        emit DisplayStatusBarText(QString());
+        return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const auto failed = [this] {
+        m_materialItems.reset();
+        if (m_combinationResultBuilder)
+            m_combinationResultBuilder->SetPropertyResult(std::make_shared<MaterialItems>(), true);
+        emit DisplayStatusBarText(QString());
+    };
+    try {
+        if (!m_application)
+            throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        m_propertySearch = m_application->PropertySearch();
+        const auto m = mask();
+        // A search id that cannot be looked up would search for nothing: it ends the search.
+        ErrorPtr lookupFailure;
+        connect(m.get(), &PropertyMaskInit::Error, this, [&lookupFailure](ErrorPtr e) {
+            if (!lookupFailure)
+                lookupFailure = e ? e : std::make_shared<::Error>();
+        });
+        for (int r = HeadingRows; r < grdMechSuchen->Rows(); ++r) {
+            PropertyFilter::Row row;
+            row.propertySearchId = m->GetSearchId(QStringLiteral("Eigenschaft"),
+                                                  wholeNumber(grdMechSuchen->TextMatrix(r, PropertyIdColumn)));
+            const QString condition = grdMechSuchen->TextMatrix(r, ConditionIdColumn);
+            if (!condition.isEmpty() && wholeNumber(condition) > 0)
+                row.conditionSearchId = m->GetSearchId(QStringLiteral("Zustand"), wholeNumber(condition));
+            if (lookupFailure)
+                throw Failure(lookupFailure->Number(), lookupFailure->Description(), lookupFailure->Modul(),
+                              lookupFailure->Procedure());
+            row.valueMin = grdMechSuchen->TextMatrix(r, 2);
+            row.valueMax = grdMechSuchen->TextMatrix(r, 3);
+            row.dimensionMin = grdMechSuchen->TextMatrix(r, 9);
+            row.dimensionMax = grdMechSuchen->TextMatrix(r, 10);
+            row.temperatureMin = grdMechSuchen->TextMatrix(r, 13);
+            row.temperatureMax = grdMechSuchen->TextMatrix(r, 14);
+            const auto sql = PropertyFilter::build(row, searchMethod, adjustmentValue, PropertyFilter::Form::Sql);
+            const auto xml = PropertyFilter::build(row, searchMethod, adjustmentValue, PropertyFilter::Form::Xml);
+            if (!sql || !xml)
+                throw Failure(Failure::TypeMismatch, QStringLiteral("Type mismatch"), UserControlName(),
+                              QStringLiteral("GetMechSearchFilter"));
+            m_propertySearch->addFilter(*sql);
+            m_propertySearch->AddXmlFilter(*xml);
+        }
+        const qint32 country = cboMechLand->currentIndex() >= 0 ? cboMechLand->currentData().toInt() : 0;
+        m_materialItems = m_propertySearch->MaterialItems(country);
+    } catch (...) {
+        failed();
+        throw;
+    }
+    if (m_combinationResultBuilder)
+        m_combinationResultBuilder->SetPropertyResult(m_materialItems, true);
+    ShowHitList();
+    return m_materialItems && m_materialItems->Count() > 0;
+}
+
+void uctlPropertySearch::ShowHitList()
+{
+    FlexGrid *hits = grdMechTrefferliste;
+    if (m_materialItems && m_materialItems->Count() > 0) {
+        hits->setRows(m_materialItems->Count());
+        int r = 0;
+        for (const MaterialItemPtr &item : *m_materialItems) {
+            hits->setTextMatrix(r, 0, item->Designation);
+            hits->setTextMatrix(r, 1, item->MaterialNo);
+            hits->setTextMatrix(r, 2, QString::number(r + 1));
+            hits->setTextMatrix(r, 3, QString::number(item->Order));
+            hits->setTextMatrix(r, 4, item->IdDesigCountry);
+            ++r;
+        }
+        showStatus(QString::number(m_materialItems->Count()) + QLatin1Char(' ') + text(77));
+    } else {
+        showStatus(text(48));
+    }
+}
+
+void uctlPropertySearch::ShowProperties()
+{
+    UiServices::instance().SetBusy(true);
+    try {
+        grdResultDetails->Init();
+        if (grdMechTrefferliste->isEnabled() && grdMechTrefferliste->Rows() > 0 && m_materialItems
+            && m_propertySearch && grdMechTrefferliste->Row() >= 0) {
+            const MaterialItemPtr item =
+                m_materialItems->Item(Variant(grdMechTrefferliste->TextMatrix(grdMechTrefferliste->Row(), 4)));
+            if (item) {
+                ErrorPtr failure;
+                const auto c = connect(m_propertySearch.get(), &PropertySearch::Error, this, [&failure](ErrorPtr e) {
+                    if (!failure)
+                        failure = e ? e : std::make_shared<::Error>();
+                });
+                const auto bags = m_propertySearch->PropertyBags(item->ID_Steel, item->idCountry);
+                disconnect(c);
+                // Details that could not all be read are not shown in part.
+                if (failure) {
+                    ShowError(*failure);
+                } else if (bags && bags->Count() >= 1) {
+                    for (int i = 1; i <= bags->Count(); ++i)
+                        grdResultDetails->ShowProperties(*bags->Item(i));
+                }
+            }
+        }
+    } catch (const Failure &f) {
+        grdResultDetails->Init();
+        reportError(QStringLiteral("ShowProperties"), f.Number(), f.Description());
+    }
+    UiServices::instance().SetBusy(false);
+}
+
+void uctlPropertySearch::ActivateHit()
+{
+    try {
+        const int row = grdMechTrefferliste->Row();
+        if (!m_materialItems || row < 0 || row >= grdMechTrefferliste->Rows())
+            return;
+        const MaterialItemPtr item = m_materialItems->Item(Variant(wholeNumber(grdMechTrefferliste->TextMatrix(row, 2))));
+        if (!item)
+            return;
+        ActivatedMaterial am;
+        am.IdSteel = item->ID_Steel;
+        am.IdDesignation = item->ID_Label;
+        am.idDesignationCountry = item->IdDesigCountry;
+        am.Designation = item->Designation;
+        am.DesignationType = item->DesignationType;
+        emit MaterialSelected(am);
+    } catch (const Failure &) {
+        // A hit that cannot be read is not offered.
+    }
+}
+
+void uctlPropertySearch::SelectDesignation(const QString &designationCountryId)
+{
+    try {
+        FlexGrid *hits = grdMechTrefferliste;
+        for (int r = 0; r < hits->Rows(); ++r) {
+            if (hits->TextMatrix(r, 4) == designationCountryId) {
+                hits->setTopRow(r);
+                hits->setRow(r);
+                return;
+            }
+        }
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("SelectDesignation"), f.Number(), f.Description());
+    }
+}
+
+void uctlPropertySearch::hitListMouseMove(double y)
+{
+    FlexGrid *hits = grdMechTrefferliste;
+    if (hits->Rows() == 0)
+        return;
+    emit DisplayStatusBarText(text(80));
+    const int row = hits->MouseRow();
+    if (row >= 0 && row == hits->Row()) {
+        const QString number = hits->TextMatrix(row, 1).isEmpty() ? QStringLiteral("-") : hits->TextMatrix(row, 1);
+        const QString tip = text(25) + QStringLiteral(": ") + number + QLatin1Char('\n') + text(24)
+                            + QStringLiteral(": ") + hits->TextMatrix(row, 0);
+        const QPoint inPage = hits->mapTo(this, QPoint(0, px(hits->RowPos(row) + 100)));
+        emit DisplayToolTip(tip, inPage.y());
+    } else {
+        emit HideToolTip();
+    }
+    Q_UNUSED(y);
+}
+
+void uctlPropertySearch::cmdFuzzySearch_Click()
+{
+    if (m_searching)
+        return;
+    DlgPropertyFuzzyPara dialog(m_objDialogLanguage ? m_objDialogLanguage->LanguageClass() : nullptr, window());
+    dialog.setToleranceText(m_toleranceText);
+    dialog.run();
+    if (!dialog.Ok())
+        return;
+    if (dialog.Tolerance() < 0) {
+        MsgBox(text(42), UiServices::vbExclamation);
+        return;
+    }
+    m_toleranceText = PropertyFilter::factorText(dialog.Tolerance());
+    Search(PropertyFilter::FuzzySearch, dialog.Tolerance());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+void uctlPropertySearch::deleteCurrentRow()
+{
+    HideEntryFieldsMech();
+    FlexGrid *g = grdMechSuchen;
+    const int row = g->Row();
+    if (row >= HeadingRows) {
+        if (g->Rows() == HeadingRows + 1)
+            g->setRows(HeadingRows);
+        else
+            g->RemoveItem(row);
+    }
+    if (g->Rows() < HeadingRows + 1)
+        g->setRows(HeadingRows + 1);
+    SetRowHeightsMech(false);
+    if (g->Row() < HeadingRows)
+        g->setRow(HeadingRows);
+    g->setFocus();
+}
+
+void uctlPropertySearch::cmdMechEintragLoeschen_Click()
+{
+    deleteCurrentRow();
+}
+
+void uctlPropertySearch::cmdMechListeLoeschen_Click()
+{
+    if (MsgBox(text(43), UiServices::vbYesNo | UiServices::vbQuestion) != UiServices::vbYes)
+        return;
+    HideEntryFieldsMech();
+    grdMechSuchen->setRows(HeadingRows);
+    grdMechSuchen->setRows(HeadingRows + 1);
+    SetRowHeightsMech(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cell editors
+
+QWidget *uctlPropertySearch::editorOf(const PropertySearchField &field) const
+{
+    if (field.isCombo)
+        return field.Index >= 0 && field.Index < 8 ? cboMechSuchen[field.Index] : nullptr;
+    return field.Index >= 0 && field.Index < 10 ? txtMechSuchen[field.Index] : nullptr;
+}
+
+void uctlPropertySearch::HideEntryFieldsMech()
+{
+    for (QComboBox *c : cboMechSuchen)
+        c->hide();
+    for (NumEntry *t : txtMechSuchen)
+        t->hide();
+    for (QLineEdit *t : txtWorkaroundMech)
+        t->hide();
+}
+
+void uctlPropertySearch::SetRowHeightsMech(bool enlargeCurrent)
+{
+    FlexGrid *g = grdMechSuchen;
+    for (int r = 1; r < g->Rows(); ++r)
+        g->setRowHeight(r, StandardRowHeight);
+    if (enlargeCurrent && g->Row() >= 1)
+        g->setRowHeight(g->Row(), int(tw(cboMechSuchen[0]->sizeHint().height())) + 40);
+}
+
+double uctlPropertySearch::CalcTopPosForMechEntryFields()
+{
+    QScopedValueRollback<bool> notReady(m_ready, false);
+    FlexGrid *g = grdMechSuchen;
+    const int row = g->Row();
+    const double gridTop = tw(g->y());
+    const double gridHeight = tw(g->height());
+    // A row cut off at the bottom scrolls the grid, as long as scrolling still moves it.
+    while (gridTop + gridHeight < gridTop + g->RowPos(row) + g->RowHeight(row)) {
+        const int before = g->TopRow();
+        {
+            QScopedValueRollback<bool> ownScroll(m_scrollGuard, false);
+            g->setTopRow(before + 1);
+        }
+        if (g->TopRow() == before)
+            break;
+    }
+    return gridTop + g->RowPos(row);
+}
+
+void uctlPropertySearch::PositionEntryFieldsMech(const SearchGridRules::Mask &fields)
+{
+    if (!loggedIn())
+        return;
+    const double top = CalcTopPosForMechEntryFields();
+    FlexGrid *g = grdMechSuchen;
+    const int row = g->Row();
+    QList<QPair<int, QWidget *>> order;
+    for (const PropertySearchField &field : fields) {
+        QWidget *editor = editorOf(field);
+        if (!editor || field.Column < 0 || field.Column >= Columns)
+            continue;
+        editor->move(g->x() + px(g->ColPos(field.Column)), px(top));
+        const QString tag = makeTag(row, field.Column);
+        if (field.isCombo)
+            editor->setProperty("tag", tag);
+        else
+            static_cast<NumEntry *>(editor)->setTag(tag);
+        editor->setVisible(field.Visible);
+        editor->raise();
+        if (field.Visible)
+            order << qMakePair(field.Column, editor);
+    }
+    std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    // Tab runs along the row from left to right, between the two focus traps.
+    QWidget *previous = txtWorkaroundMech[0];
+    for (const auto &entry : order) {
+        QWidget::setTabOrder(previous, entry.second);
+        previous = entry.second;
+    }
+    QWidget::setTabOrder(previous, txtWorkaroundMech[1]);
+    for (int n = 0; n < 2; ++n) {
+        txtWorkaroundMech[n]->setGeometry(g->x() + 1, px(top), 1, 1);
+        txtWorkaroundMech[n]->show();
+        txtWorkaroundMech[n]->lower();
+    }
+}
+
+void uctlPropertySearch::setControlWidthMech(const SearchGridRules::Mask &fields)
+{
+    if (!loggedIn())
+        return;
+    const int height = px(grdMechSuchen->RowHeight(grdMechSuchen->Row()) - 40);
+    for (const PropertySearchField &field : fields) {
+        QWidget *editor = editorOf(field);
+        if (!editor || field.Column < 0 || field.Column >= Columns)
+            continue;
+        editor->resize(px(Allgemein::WidthLessMargin(grdMechSuchen->ColWidth(field.Column))),
+                       std::max(height, editor->minimumSizeHint().height()));
+        editor->setVisible(field.Visible);
+    }
+}
+
+void uctlPropertySearch::TextIntoControlMech(const SearchGridRules::Mask &fields)
+{
+    if (!loggedIn())
+        return;
+    const int row = grdMechSuchen->Row();
+    for (const PropertySearchField &field : fields) {
+        if (!field.Visible || field.Column < 0 || field.Column >= Columns)
+            continue;
+        const QString cellText = grdMechSuchen->TextMatrix(row, field.Column);
+        if (field.isCombo) {
+            QComboBox *combo = qobject_cast<QComboBox *>(editorOf(field));
+            if (!combo)
+                continue;
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(-1);
+            if (cellText.isEmpty()) {
+                if (field.Column == 0 || (field.Column == PropertyColumn && combo->count() > 0))
+                    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+            } else {
+                combo->setCurrentIndex(combo->findText(cellText, Qt::MatchExactly));
+            }
+        } else if (NumEntry *entry = qobject_cast<NumEntry *>(editorOf(field))) {
+            const QSignalBlocker block(entry);
+            entry->setText(cellText);
+        }
+    }
+}
+
+void uctlPropertySearch::TextIntoGridMech(const QString &tag, const QString &value)
+{
+    const auto cell = parseTag(tag);
+    if (!cell || cell->first < HeadingRows || cell->first >= grdMechSuchen->Rows())
+        return;
+    const std::optional<QString> number = PropertyFilter::numberText(value);
+    grdMechSuchen->setTextMatrix(cell->first, cell->second, number ? *number : value);
+}
+
+void uctlPropertySearch::grdMechSuchen_EnterCell()
+{
+    FlexGrid *g = grdMechSuchen;
+    if (m_settingUp || !loggedIn() || !m_ready || g->Row() <= 1 || !m_scrollGuard)
+        return;
+    try {
+        if (!g->RowIsVisible(g->Row())) {
+            QScopedValueRollback<bool> ownScroll(m_scrollGuard, false);
+            if (m_lastEnteredRow < g->Row())
+                g->setTopRow(g->TopRow() + 1);
+            else
+                g->setTopRow(std::max(HeadingRows, g->TopRow() - 1));
+        }
+        m_lastEnteredRow = g->Row();
+        const Mask fields = maskFields();
+        const auto m = mask();
+        const PropertySearchFieldsPtr all = m->PropertySearchFields();
+        SetRowHeightsMech(true);
+        PositionEntryFieldsMech(fields);
+        TextIntoControlMech(fields);
+        setControlWidthMech(fields);
+        {
+            QScopedValueRollback<bool> settingUp(m_settingUp, true);
+            if (g->Col() >= PropertyIdColumn)
+                g->setCol(all->Last_Visible_Column());
+            else if (g->Col() == UnitColumn)
+                g->setCol(all->First_Visible_Column());
+        }
+        const PropertySearchFieldPtr field = all->Item(Variant(g->Col()));
+        QWidget *editor = field ? editorOf(*field) : nullptr;
+        if (editor && editor->isVisible()) {
+            editor->setFocus();
+            if (auto *entry = qobject_cast<NumEntry *>(editor))
+                entry->selectAll();
+        }
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("grdMechSuchen_EnterCell"), f.Number(), f.Description());
+    }
+}
+
+void uctlPropertySearch::PosRowMech(int keyCode, int shift, const QString &tag)
+{
+    const auto cell = parseTag(tag);
+    if (!cell)
+        return;
+    try {
+        const int row = cell->first;
+        const int col = cell->second;
+        int newRow = row;
+        int newCol = col;
+        if (keyCode == KeyEnter)
+            newRow = shift == 1 ? row - 1 : row + 1;
+        else if (keyCode == KeyTab)
+            newCol = shift == 1 ? col - 1 : col + 1;
+        else
+            return;
+        bool sameCell = false;
+        if (newRow != row || newCol != col) {
+            const auto all = mask()->PropertySearchFields();
+            const CellPos p = normalizeCellPos(newRow, newCol, grdMechSuchen->Rows(), all->First_Visible_Column(),
+                                               all->Last_Visible_Column());
+            if (p.appendRow)
+                grdMechSuchen->setRows(newRow + 1);
+            newRow = p.row;
+            newCol = p.col;
+            sameCell = newRow == row && newCol == col;
+        }
+        const bool unchanged = grdMechSuchen->Row() == newRow && grdMechSuchen->Col() == newCol;
+        grdMechSuchen->Select(newRow, newCol);
+        if (sameCell || unchanged)
+            grdMechSuchen_EnterCell();
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("PosRowMech"), f.Number(), f.Description());
+    }
+}
+
+void uctlPropertySearch::cboMechSuchen_Click(int n)
+{
+    QComboBox *combo = cboMechSuchen[n];
+    const auto cell = parseTag(combo->property("tag").toString());
+    if (!cell || cell->first < HeadingRows || cell->first >= grdMechSuchen->Rows())
+        return;
+    const int row = cell->first;
+    try {
+        qint32 id = 0;
+        if (combo->isVisible()) {
+            const int index = combo->currentIndex();
+            QString chosen;
+            if (index < 0) {
+                id = -1;
+                chosen = combo->currentText();
+            } else {
+                id = combo->itemData(index).toInt();
+                // The first entry of the property list means "no property".
+                chosen = n == 0 && index == 0 ? QString() : combo->itemText(index);
+            }
+            if (n == 0 && !isPropertyUnique(gridRows(), chosen, row)) {
+                MsgBox(text(56), UiServices::vbExclamation);
+                const QSignalBlocker block(combo);
+                combo->setCurrentIndex(0);
+                chosen.clear();
+                id = -1;
+            }
+            grdMechSuchen->setTextMatrix(row, cell->second, chosen);
+            if (n == 0 && !chosen.isEmpty() && row == grdMechSuchen->Rows() - 1)
+                grdMechSuchen->setRows(grdMechSuchen->Rows() + 1);
+        }
+        if (n == 7 && id < 1)
+            id = 1;
+        if (n == 0) {
+            QScopedValueRollback<bool> settingUp(m_settingUp, true);
+            SetUnitMech(id > 0 ? mask()->GetPropteryUnitByID(id) : QString(), row);
+        }
+        grdMechSuchen->setTextMatrix(row, PropertyIdColumn + n, QString::number(id));
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("cboMechSuchen_Click"), f.Number(), f.Description());
+    }
+}
+
+// Enter on the property combo: its first entry removes the row (true: the key is used up).
+bool uctlPropertySearch::cboMechSuchen_Validate(int n)
+{
+    if (n != 0)
+        return false;
+    if (cboMechSuchen[0]->currentIndex() == 0) {
+        deleteCurrentRow();
+        return true;
+    }
+    return false;
+}
+
+void uctlPropertySearch::SetUnitMech(const QString &unit, int row)
+{
+    grdMechSuchen->setCellPicture(row, UnitColumn, QPixmap());
+    grdMechSuchen->setTextMatrix(row, UnitColumn, unit);
+}
+
+void uctlPropertySearch::txtMechSuchen_GotFocus(int n)
+{
+    NumEntry *e = txtMechSuchen[n];
+    e->setBackColor(FocusColor);
+    try {
+        const auto cell = parseTag(e->Tag());
+        if (!cell || cell->first >= grdMechSuchen->Rows())
+            return;
+        const QString idText = grdMechSuchen->TextMatrix(cell->first, PropertyIdColumn);
+        bool ok = false;
+        const int id = idText.toInt(&ok);
+        if (!ok)
+            return;
+        int hint = 0;
+        if (n == 2 && mask()->GetTemperatureTendencyByID(id) > 0)
+            hint = 52;
+        else if (n == 3 && mask()->GetTemperatureTendencyByID(id) < 0)
+            hint = 53;
+        else if (n == 6 && mask()->GetDRMTendencyByID(id) > 0)
+            hint = 54;
+        else if (n == 7 && mask()->GetDRMTendencyByID(id) < 0)
+            hint = 55;
+        if (hint)
+            emit DisplayStatusBarText(text(hint));
+    } catch (const Failure &) {
+        // A hint that cannot be looked up is left out.
+    }
+}
+
+void uctlPropertySearch::txtMechSuchen_LostFocus(int n)
+{
+    txtMechSuchen[n]->setBackColor(NormalColor);
+    emit DisplayStatusBarText(QString());
+}
+
+void uctlPropertySearch::txtWorkaroundMech_GotFocus(int n, bool backwards)
+{
+    if (!txtWorkaroundMech[n]->isVisible())
+        return;
+    try {
+        const auto all = mask()->PropertySearchFields();
+        const int column = n == 0 ? all->First_Visible_Column() : all->Last_Visible_Column();
+        const PropertySearchFieldPtr field = all->Item(Variant(column));
+        QWidget *editor = field ? editorOf(*field) : nullptr;
+        if (!editor)
+            return;
+        const QString tag = field->isCombo ? editor->property("tag").toString() : static_cast<NumEntry *>(editor)->Tag();
+        PosRowMech(KeyTab, backwards ? 1 : 0, tag);
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("txtWorkaroundMech_GotFocus"), f.Number(), f.Description());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events and layout
+
+bool uctlPropertySearch::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        for (int n = 0; n < 8; ++n) {
+            if (watched != cboMechSuchen[n])
+                continue;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (cboMechSuchen[n]->view()->isVisible())
+                    return false;
+                if (cboMechSuchen_Validate(n))
+                    return true;
+                PosRowMech(KeyEnter, key->modifiers() & Qt::ShiftModifier ? 1 : 0,
+                           cboMechSuchen[n]->property("tag").toString());
+                return true;
+            }
+        }
+        break;
+    }
+    case QEvent::FocusIn: {
+        auto *focus = static_cast<QFocusEvent *>(event);
+        for (int n = 0; n < 2; ++n) {
+            if (watched == txtWorkaroundMech[n]) {
+                txtWorkaroundMech_GotFocus(n, focus->reason() == Qt::BacktabFocusReason);
+                return false;
+            }
+        }
+        for (QComboBox *c : cboMechSuchen) {
+            if (watched == c)
+                setEditorColor(c, FocusColor);
+        }
+        if (watched == grdMechSuchen && focus->reason() != Qt::OtherFocusReason)
+            grdMechSuchen_EnterCell();
+        break;
+    }
+    case QEvent::FocusOut:
+        for (QComboBox *c : cboMechSuchen) {
+            if (watched == c)
+                setEditorColor(c, NormalColor);
+        }
+        break;
+    case QEvent::MouseMove:
+        if (watched == grdResultDetails) {
+            emit HideToolTip();
+            emit DisplayStatusBarText(m_statusBarText);
+        } else if (watched == fraMechSuchen || watched == fraMechErgebnis) {
+            emit DisplayStatusBarText(m_statusBarText);
+        }
+        break;
+    default:
+        break;
+    }
+    return IPagePropertySearch::eventFilter(watched, event);
+}
+
+void uctlPropertySearch::mouseMoveEvent(QMouseEvent *event)
+{
+    emit DisplayStatusBarText(m_statusBarText);
+    IPagePropertySearch::mouseMoveEvent(event);
+}
+
+void uctlPropertySearch::resizeEvent(QResizeEvent *event)
+{
+    IPagePropertySearch::resizeEvent(event);
+    ManualResize();
+}
+
+void uctlPropertySearch::ManualResize()
+{
+    try {
+        layoutPage();
+        InitGrids();
+        InitSearchGrid();
+        // Editors in use follow the new column widths.
+        if (txtWorkaroundMech[0]->isVisible())
+            grdMechSuchen_EnterCell();
+    } catch (const Failure &) {
+        // A layout that does not fit leaves the controls where they were.
+    }
+}
+
+void uctlPropertySearch::layoutPage()
+{
+    const double f = m_scale;
+    const double W = tw(width());
+    const double H = tw(height());
+    auto place = [](QWidget *w, double left, double top, double width, double height) {
+        if (width < 0 || height < 0)
+            return;
+        w->setGeometry(px(left), px(top), px(width), px(height));
+    };
+    const double buttonHeight = 375 * f;
+    const double comboHeight = std::max<double>(tw(cboMechLand->sizeHint().height()), 315 * f);
+
+    const double frameTop = 10 * f;
+    const double frameWidth = W - 120 * f;
+    const double frameHeight = H / 2 - frameTop - 40 * f;
+    place(fraMechSuchen, 60 * f, frameTop, frameWidth, frameHeight);
+
+    const double gridLeft = 120 * f;
+    const double gridTop = 300 * f;
+    const double gridWidth = frameWidth - 240 * f;
+    const double rowTop = frameHeight - 120 * f - std::max(comboHeight, buttonHeight);
+    place(grdMechSuchen, gridLeft, gridTop, gridWidth, rowTop - 120 * f - gridTop);
+
+    double right = gridLeft + gridWidth;
+    const double gaps[] = {100 * f, 300 * f, 100 * f};
+    QPushButton *const buttons[] = {cmdMechSuchen, cmdFuzzySearch, cmdMechEintragLoeschen, cmdMechListeLoeschen};
+    for (int i = 0; i < 4; ++i) {
+        const double w = std::max<double>(tw(buttons[i]->sizeHint().width()) + 120 * f, 1500 * f);
+        place(buttons[i], right - w, rowTop, w, buttonHeight);
+        right -= w + (i < 3 ? gaps[i] : 0);
+    }
+
+    // The country combo takes what the buttons leave, up to its own width.
+    const double labelWidth = std::max<double>(tw(lblMechLand->sizeHint().width()), 600 * f);
+    place(lblMechLand, gridLeft, rowTop + 45 * f, labelWidth, comboHeight);
+    const double comboLeft = gridLeft + labelWidth + 120 * f;
+    const double comboWidth = std::max(std::min(2600 * f, right - 200 * f - comboLeft), 900 * f);
+    place(cboMechLand, comboLeft, rowTop, comboWidth, comboHeight);
+
+    const double resultTop = frameTop + frameHeight + 60 * f;
+    const double resultHeight = H - resultTop - 60 * f;
+    place(fraMechErgebnis, 60 * f, resultTop, frameWidth, resultHeight);
+    const double hitWidth = std::floor(frameWidth * 0.35);
+    const double innerHeight = resultHeight - 240 * f - 120 * f;
+    place(grdMechTrefferliste, 120 * f, 240 * f, hitWidth, innerHeight);
+    place(grdResultDetails, 120 * f + hitWidth + 60 * f, 240 * f, frameWidth - 330 * f - hitWidth, innerHeight);
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "app/property/SearchGridRules.h"
+#include "app/shell/IPagePropertySearch.h"
+#include "objects/search/MaterialItems.h"
+#include "platform/core/Dictionary.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class FlexGrid;
+class NumEntry;
+class PropertyMaskInit;
+class PropertySearch;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class uctlPropertyViewGrid;
+
+// The page on which the user searches steels by property values. Each row of the search grid
+// names a property with its value range and further conditions; the rows are filled through
+// editors laid over the current row. A search turns every row into an SQL and an XML filter,
+// shows the hits (ascending catalogue order) and the property values of the current hit that
+// match any row, and hands the hits to the result combination.
+class uctlPropertySearch : public IPagePropertySearch
+{
+    Q_OBJECT
+public:
+    explicit uctlPropertySearch(QWidget *parent = nullptr);
+    ~uctlPropertySearch() override;
+
+    void setCombinationResultBuilder(CombinationResultBuilderRef builder) override;
+    QString UserControlName() const { return objectName(); }
+    void setStatusBarText(const QString &text) override;
+    void setApplication(ApplicationRef application) override;
+    void setList(ListRef list) override;
+    void setDialogLanguage(DialogLanguageRef language) override;
+    void setShift(qint16 shift) override { m_shift = shift; }
+    void SelectDesignation(const QString &designationCountryId) override;
+    void ManualResize() override;
+    void Init() override;
+    void Search(qint32 searchMethod, double adjustmentValue) override;
+    // The top of the editors of the current row, in twips within the search frame.
+    double CalcTopPosForMechEntryFields();
+    void InitGrids() override;
+    void InitSearchGrid();
+    void Clear() override;
+    void InitFields() override;
+
+    // The fuzzy search button: asks for the tolerance and searches with it.
+    void cmdFuzzySearch_Click();
+    void cmdMechEintragLoeschen_Click();
+    void cmdMechListeLoeschen_Click();
+
+    // Handlers of the catalogue list's and the language holder's events.
+    void m_objList_PropertyCountriesAvailable(const std::shared_ptr<Dictionary> &dicCountries);
+    void m_objDialogLanguage_BeforeLanguageChange();
+    void m_objDialogLanguage_AfterLanguageChange();
+
+    FlexGrid *searchGrid() const { return grdMechSuchen; }
+    FlexGrid *hitList() const { return grdMechTrefferliste; }
+    uctlPropertyViewGrid *details() const { return grdResultDetails; }
+    QComboBox *countryCombo() const { return cboMechLand; }
+    QComboBox *comboEditor(int n) const { return cboMechSuchen[n]; }
+    NumEntry *numberEditor(int n) const { return txtMechSuchen[n]; }
+    // The result of the last search (null after a failed one or before any).
+    MaterialItemsPtr materialItems() const { return m_materialItems; }
+    QString toleranceText() const { return m_toleranceText; }
+    QString statusText() const { return m_statusBarText; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::shared_ptr<PropertyMaskInit> mask() const;
+    SearchGridRules::Mask maskFields() const;
+    bool loggedIn() const;
+    QString text(int number) const;
+    void reportError(const QString &procedure, int number, const QString &description);
+
+    // Search
+    bool runSearch(qint32 searchMethod, double adjustmentValue);
+    bool tidyAndCheck();
+    void ShowHitList();
+    void ShowProperties();
+    void ActivateHit();
+    void EnableControlsMech(bool enabled);
+    void showStatus(const QString &text);
+    void hitListMouseMove(double y);
+
+    // Grid rows as texts and back
+    SearchGridRules::Rows gridRows() const;
+    void setGridRows(const SearchGridRules::Rows &rows);
+    void deleteCurrentRow();
+
+    // Cell editors
+    void HideEntryFieldsMech();
+    void SetRowHeightsMech(bool enlargeCurrent);
+    void PositionEntryFieldsMech(const SearchGridRules::Mask &fields);
+    void setControlWidthMech(const SearchGridRules::Mask &fields);
+    void TextIntoControlMech(const SearchGridRules::Mask &fields);
+    void TextIntoGridMech(const QString &tag, const QString &value);
+    void grdMechSuchen_EnterCell();
+    void PosRowMech(int keyCode, int shift, const QString &tag);
+    void cboMechSuchen_Click(int n);
+    bool cboMechSuchen_Validate(int n);
+    void SetUnitMech(const QString &unit, int row);
+    void txtMechSuchen_GotFocus(int n);
+    void txtMechSuchen_LostFocus(int n);
+    void txtWorkaroundMech_GotFocus(int n, bool backwards);
+    QWidget *editorOf(const PropertySearchField &field) const;
+
+    void layoutPage();
+
+    QGroupBox *fraMechSuchen;
+    FlexGrid *grdMechSuchen;
+    QLabel *lblMechLand;
+    QComboBox *cboMechLand;
+    QPushButton *cmdMechSuchen;
+    QPushButton *cmdFuzzySearch;
+    QPushButton *cmdMechEintragLoeschen;
+    QPushButton *cmdMechListeLoeschen;
+    QComboBox *cboMechSuchen[8];
+    NumEntry *txtMechSuchen[10];
+    QLineEdit *txtWorkaroundMech[2];
+    QGroupBox *fraMechErgebnis;
+    FlexGrid *grdMechTrefferliste;
+    uctlPropertyViewGrid *grdResultDetails;
+
+    CombinationResultBuilderRef m_combinationResultBuilder;
+    ApplicationRef m_application;
+    ListRef m_objList;
+    DialogLanguageRef m_objDialogLanguage;
+    QList<QMetaObject::Connection> m_listConnections;
+    QList<QMetaObject::Connection> m_languageConnections;
+
+    QString m_statusBarText;
+    QString m_toleranceText = QStringLiteral("20");
+    std::shared_ptr<PropertySearch> m_propertySearch;
+    MaterialItemsPtr m_materialItems;
+    std::unique_ptr<Dictionary> m_savedSelection;
+    double m_scale = 1.0;
+    qint16 m_shift = 0;
+    int m_lastEnteredRow = 0;
+    bool m_settingUp = false;
+    bool m_ready = false;
+    bool m_scrollGuard = false;
+    bool m_searching = false;
+};

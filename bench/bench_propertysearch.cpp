@@ -1,0 +1,206 @@
+// bench_propertysearch [data-folder]: times the property search page over the large generated
+// catalogue (made once into <build>/bench_data/large when no folder is given): a two-row search
+// from the button to the hit list drawn, and one hit's details shown, each beside the library's
+// own time for the same work and SQLite doing it in plain SQL.
+#include "BenchCommon.h"
+
+#include "app/browse/uctlPropertyViewGrid.h"
+#include "app/property/PropertyFilter.h"
+#include "app/property/uctlPropertySearch.h"
+#include "app/shell/DialogLanguage.h"
+#include "objects/connection/Application.h"
+#include "objects/connection/Connection.h"
+#include "objects/connection/List.h"
+#include "objects/material/Properties.h"
+#include "objects/search/PropertySearch.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Workspace.h"
+#include "platform/widgets/FlexGrid.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+namespace {
+
+QTextStream &out = BenchCommon::out();
+
+double timeMedian(int runs, const std::function<void()> &f)
+{
+    return BenchCommon::median(BenchCommon::timeRuns(runs, f));
+}
+
+// Rows of a query run by SQLite alone.
+qint64 sqliteRows(sqlite3 *db, const QString &sql)
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        out << "SQL error: " << sqlite3_errmsg(db) << Qt::endl;
+        return -1;
+    }
+    qint64 n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        ++n;
+    sqlite3_finalize(st);
+    return n;
+}
+
+void line(const QString &what, double ms, qint64 rows, double libraryMs, double floorMs, double aim)
+{
+    out << what.leftJustified(40) << QString::asprintf("%8.1f ms  rows %6lld  library %8.1f ms  SQL floor %8.1f ms",
+                                                       ms, rows, libraryMs, floorMs)
+        << QString::asprintf("  aim %4.0f ms", aim) << (ms <= aim ? "" : "  MISSED") << Qt::endl;
+}
+
+// One search row as the page holds it: property, its id, a minimum.
+struct Criterion
+{
+    int propertyId;
+    QString name;
+    QString minimum;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    const QString folder = BenchCommon::largeCatalogue(app.arguments().value(1));
+    if (folder.isEmpty())
+        return 1;
+    LocalSettings::setDataFolder(folder);
+    Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
+
+    auto application = std::make_shared<Application>();
+    application->OpenConnection();
+    if (!application->LoggedIn()) {
+        out << "not logged in" << Qt::endl;
+        return 1;
+    }
+    auto language = std::make_shared<DialogLanguage>();
+    language->setLanguageClass(application->LanguageObject());
+    const ListPtr list = application->List();
+
+    uctlPropertySearch page;
+    page.setApplication(application);
+    page.setDialogLanguage(language);
+    page.setList(list);
+    page.resize(1200, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    page.InitGrids();
+    page.Init();
+    list->PropertyCountries();
+    page.InitFields();
+
+    // Tensile strength at least 700 MPa, elongation at least 45 %.
+    const Criterion rows[] = {{1, QStringLiteral("Rm"), QStringLiteral("700")},
+                              {5, QStringLiteral("A"), QStringLiteral("45")}};
+    FlexGrid *grid = page.searchGrid();
+    auto fill = [&] {
+        grid->setRows(2 + 2);
+        for (int i = 0; i < 2; ++i) {
+            grid->setTextMatrix(2 + i, 1, rows[i].name);
+            grid->setTextMatrix(2 + i, 2, rows[i].minimum);
+            grid->setTextMatrix(2 + i, 19, QString::number(rows[i].propertyId));
+        }
+    };
+    FlexGrid *hits = page.hitList();
+    const int runs = 7;
+
+    QPushButton *searchButton = page.findChild<QPushButton *>(QStringLiteral("cmdMechSuchen"));
+    qint64 shown = 0;
+    const double pageMs = timeMedian(runs, [&] {
+        fill();
+        searchButton->click();
+        hits->repaint();
+        page.details()->repaint();
+        shown = hits->Rows();
+    });
+
+    // The library alone: the same filters, built by the page's filter builder.
+    QStringList sqlFilters;
+    QStringList xmlFilters;
+    for (const Criterion &c : rows) {
+        PropertyFilter::Row r;
+        r.propertySearchId = c.propertyId;
+        r.valueMin = c.minimum;
+        sqlFilters << *PropertyFilter::build(r, 2, 0, PropertyFilter::Form::Sql);
+        xmlFilters << *PropertyFilter::build(r, 2, 0, PropertyFilter::Form::Xml);
+    }
+    qint64 libraryHits = 0;
+    const double libraryMs = timeMedian(runs, [&] {
+        const auto search = application->PropertySearch();
+        for (const QString &f : sqlFilters)
+            search->addFilter(f);
+        libraryHits = search->MaterialItems(0)->Count();
+    });
+
+    const QString mainPath = folder + QStringLiteral("Quarvik.MDB");
+    sqlite3 *raw = nullptr;
+    sqlite3_open_v2(mainPath.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    auto filterSql = [](const QString &f) {
+        QString q = PropertySearch::filterQuery(f, 0);
+        q.chop(1);
+        return q;
+    };
+    const QString floorSql =
+        QStringLiteral("WITH f1 AS (%1), f2 AS (%2) SELECT DISTINCT z.Id_StahlbezVorkommen, z.Id_Stahl, "
+                       "z.Id_Land, z.Bezeichnung, z.Werkstoffnummer, b.Id_Stahlbez, v.IndexSort, b.Kennung "
+                       "FROM f1 JOIN zuoStahl_Eigenschaftsmatrix z ON z.Id_Eigenschaftswertmatrix = f1.Id "
+                       "AND z.Id_Stahl = f1.Id_Stahl JOIN tabStahlbezVorkommen v "
+                       "ON v.Id_StahlbezVorkommen = z.Id_StahlbezVorkommen JOIN tabStahlbez b "
+                       "ON b.Id_Stahlbez = v.Id_Stahlbez WHERE f1.Id_Stahl IN (SELECT Id_Stahl FROM f2) "
+                       "ORDER BY v.IndexSort")
+            .arg(filterSql(sqlFilters[0]), filterSql(sqlFilters[1]));
+    qint64 floorRows = 0;
+    const double floorMs = timeMedian(runs, [&] { floorRows = sqliteRows(raw, floorSql); });
+    out << "property search page on " << folder << "; median of " << runs << " runs" << Qt::endl;
+    line(QStringLiteral("search, 2 rows: button to hit list drawn"), pageMs, shown, libraryMs, floorMs, 500);
+    if (shown != libraryHits || shown != floorRows)
+        out << "  (library found " << libraryHits << ", plain SQL " << floorRows << " rows)" << Qt::endl;
+
+    // One hit's details: the hit list's current row moves, its property values are shown.
+    if (hits->Rows() < 2) {
+        out << "too few hits for the details" << Qt::endl;
+        return 1;
+    }
+    const MaterialItemPtr item = page.materialItems()->Item(Variant(hits->TextMatrix(1, 4)));
+    int row = 0;
+    const double detailsMs = timeMedian(runs, [&] {
+        row = row == 1 ? 0 : 1;
+        hits->setRow(row);
+        page.details()->repaint();
+    });
+    hits->setRow(1);
+    qint64 values = 0;
+    const double bagsMs = timeMedian(runs, [&] {
+        const auto search = application->PropertySearch();
+        for (const QString &f : xmlFilters)
+            search->AddXmlFilter(f);
+        const auto bags = search->PropertyBags(item->ID_Steel, item->idCountry);
+        values = 0;
+        for (int i = 1; i <= bags->Count(); ++i)
+            values += bags->Item(i)->Properties->Count();
+    });
+    QString where = sqlFilters.join(QStringLiteral(") OR ("));
+    where.remove(QLatin1Char('@'));
+    const QString detailsFloor =
+        QStringLiteral("SELECT DISTINCT w.ID_Eigenschaftswert FROM tabEigenschaftswerte w JOIN zuoStahl_Eigenschaftsmatrix z "
+                       "ON z.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix WHERE z.Id_Stahl = %1 "
+                       "AND z.Id_Land = %2 AND ((%3))")
+            .arg(item->ID_Steel)
+            .arg(item->idCountry)
+            .arg(where);
+    qint64 floorValues = 0;
+    const double detailsFloorMs = timeMedian(runs, [&] { floorValues = sqliteRows(raw, detailsFloor); });
+    line(QStringLiteral("details of one hit shown"), detailsMs, values, bagsMs, detailsFloorMs, 50);
+    if (values != floorValues)
+        out << "  (plain SQL found " << floorValues << " values)" << Qt::endl;
+    sqlite3_close(raw);
+    return 0;
+}
