@@ -90,4 +90,14 @@ inline qint64 sqliteRows(sqlite3 *db, const QString &sql)
     return n;
 }
 
+// A figure beside its floor: the floor's rows checked against the program's, and the ratio.
+inline QString versusFloor(double ms, qint64 rows, double floorMs, qint64 floorRows)
+{
+    return QStringLiteral("floor %1 ms (%2 rows, %3)  ratio %4")
+        .arg(floorMs, 0, 'f', 2)
+        .arg(floorRows)
+        .arg(floorRows == rows ? QStringLiteral("same count") : QStringLiteral("NOT THE SAME COUNT"))
+        .arg(floorMs > 0 ? ms / floorMs : 0.0, 0, 'f', 1);
+}
+
 } // namespace BenchCommon

@@ -9,12 +9,16 @@
 #include "objects/connection/Application.h"
 #include "objects/connection/List.h"
 #include "platform/common/LocalSettings.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Workspace.h"
+#include "platform/service/WildcardPattern.h"
 #include "platform/widgets/FlexGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
@@ -117,6 +121,32 @@ int main(int argc, char *argv[])
                pressEnter(box, QStringLiteral("x5crni18-10"));
                drawn();
            }));
+
+    // Positioning on a typed text (every key release), beside SQLite seeking the search index.
+    pressEnter(box, QString());
+    for (const QString &typed : {QStringLiteral("x5crni18"), QStringLiteral("x5cr"), QStringLiteral("1.4301"), QStringLiteral("c45")}) {
+        qint32 found = -1;
+        const auto findMs = timeRuns(21, [&] {
+            found = materials->Search(typed) && materials->Items() ? materials->Items()->AbsolutePosition() : -1;
+        });
+        const WildcardPattern wp(typed);
+        qint64 floorRow = -1;
+        sqlite3 *raw = application->Connection()->FilterDatabase()->handle();
+        const auto floorMs = timeRuns(21, [&] {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(raw, "SELECT Sortierung - 1, substr(SuchBezeichnung, 1, length(?1)) = ?1 FROM tabSuchliste "
+                                    "WHERE SuchBezeichnung >= ?1 "
+                                    "ORDER BY SuchBezeichnung, IndexSort, Sortierung LIMIT 1", -1, &st, nullptr);
+            const QByteArray prefix = wp.literalPrefix().toUtf8();
+            sqlite3_bind_text(st, 1, prefix.constData(), int(prefix.size()), SQLITE_TRANSIENT);
+            floorRow = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 1) ? sqlite3_column_int64(st, 0) : -1;
+            sqlite3_finalize(st);
+        });
+        report(QStringLiteral("position on %1 (key release)").arg(typed), findMs, 2);
+        out() << "    found row " << found << "; index seek " << median(floorMs) << " ms finds row " << floorRow
+              << (floorRow == found ? " (same row)" : " (NOT THE SAME ROW)")
+              << QStringLiteral("  ratio %1").arg(median(findMs) / median(floorMs), 0, 'f', 1) << Qt::endl;
+    }
 
     // Scrolling to the end page by page: one page read per step.
     pressEnter(box, QString());

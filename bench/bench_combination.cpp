@@ -14,6 +14,8 @@
 #include <QPushButton>
 
 #include <functional>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -57,7 +59,7 @@ int main(int argc, char *argv[])
         window.choice(1)->setChecked(true);
         window.combineButton()->click();
         window.grid()->repaint();
-        shown = window.grid()->Rows();
+        shown = window.grid()->Rows() - window.grid()->FixedRows();
     });
     qint64 built = 0;
     const double buildMs = timeMedian(runs, [&] {
@@ -68,13 +70,38 @@ int main(int argc, char *argv[])
         b.setIncludeComposition(true);
         built = b.Build()->Count();
     });
+    // The floor: an in-memory hash join of the two results on the occurrence, keeping the columns
+    // the list shows.
+    struct Row
+    {
+        qint64 steel, designation, occurrence;
+        QString text;
+        qint64 order, country;
+    };
     qint64 floorRows = 0;
-    const QString floorSql =
-        QStringLiteral("SELECT * FROM (%1) INTERSECT SELECT * FROM (%2)").arg(part.arg(0), part.arg(50000));
-    const double floorMs = timeMedian(runs, [&] { floorRows = sqliteRows(db->handle(), floorSql); });
+    const double floorMs = timeMedian(runs, [&] {
+        const int k2 = second->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
+        std::unordered_set<qint64> keys;
+        keys.reserve(size_t(second->RecordCount()));
+        for (qint32 r = 0; r < second->RecordCount(); ++r)
+            keys.insert(second->value(r, k2).toLongLong());
+        const int k1 = first->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
+        std::vector<Row> rows;
+        for (qint32 r = 0; r < first->RecordCount(); ++r) {
+            const qint64 key = first->value(r, k1).toLongLong();
+            if (!keys.erase(key))   // each occurrence once
+                continue;
+            rows.push_back({first->value(r, 0).toLongLong(), first->value(r, 1).toLongLong(), key,
+                            first->value(r, 3).toString(), first->value(r, 4).toLongLong(),
+                            first->value(r, 5).toLongLong()});
+        }
+        floorRows = qint64(rows.size());
+    });
     out() << QStringLiteral("combine button to first page drawn").leftJustified(38)
-        << QString::asprintf("%8.1f ms  rows %6lld  Build alone %7.1f ms (%lld)  SQL floor %7.1f ms (%lld rows)  aim 250 ms%s",
-                             windowMs, shown, buildMs, built, floorMs, floorRows, windowMs <= 250 ? "" : "  MISSED")
-        << Qt::endl;
+        << QString::asprintf("%8.1f ms  rows %6lld  ", windowMs, shown)
+        << BenchCommon::versusFloor(windowMs, shown, floorMs, floorRows) << Qt::endl;
+    out() << QStringLiteral("library Build alone").leftJustified(38)
+        << QString::asprintf("%8.1f ms  rows %6lld  ", buildMs, built)
+        << BenchCommon::versusFloor(buildMs, built, floorMs, floorRows) << Qt::endl;
     return 0;
 }

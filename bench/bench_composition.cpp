@@ -52,7 +52,7 @@ void line(const QString &what, double ms, qint64 rows, double libraryMs, double 
 {
     out() << what.leftJustified(40) << QString::asprintf("%8.1f ms  hits %6lld", ms, rows)
         << QString::asprintf("  library %7.1f ms", libraryMs)
-        << QString::asprintf("  SQL floor %7.1f ms (%lld rows)", floorMs, floorRows)
+        << QStringLiteral("  ") << versusFloor(ms, rows, floorMs, floorRows)
         << QString::asprintf("  aim %4.0f ms", aim) << (ms <= aim ? "" : "  MISSED") << Qt::endl;
 }
 

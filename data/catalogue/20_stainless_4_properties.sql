@@ -21,13 +21,13 @@ INSERT INTO tabAbkuehlung (ID_Abkuehlung, SID_Abkuehlung, Abkuehlung_D, Abkuehlu
 
 INSERT INTO tabBemerkung (ID_Bemerkung, Bemerkung_D, Bemerkung_F, Bemerkung_E) VALUES
  (24000, 'Bruchdehnung: A80 für Dicken < 3 mm, A für Dicken ≥ 3 mm.', 'Allongement : A80 pour les épaisseurs < 3 mm, A pour les épaisseurs ≥ 3 mm.', 'Elongation: A80 for thicknesses < 3 mm, A for thicknesses ≥ 3 mm.'),
- (24001, 'Abkühlung in Wasser oder an Luft, ausreichend schnell.', 'Refroidissement à leau ou à lair, suffisamment rapide.', 'Cooling in water or air, sufficiently rapid.'),
+ (24001, 'Abkühlung in Wasser oder an Luft, ausreichend schnell.', 'Refroidissement à l''eau ou à l''air, suffisamment rapide.', 'Cooling in water or air, sufficiently rapid.'),
  (24002, 'Anhaltswerte der Wärmebehandlung.', 'Valeurs indicatives du traitement thermique.', 'Guide values of the heat treatment.'),
  (24003, 'Bruchdehnung bezogen auf 50 mm Messlänge.', 'Allongement mesuré sur une longueur entre repères de 50 mm.', 'Elongation in 50 mm gauge length.'),
  (24004, 'Bruchdehnung bezogen auf die Messlänge 4D.', 'Allongement mesuré sur une longueur entre repères de 4D.', 'Elongation in gauge length 4D.'),
  (24005, 'Kerbschlagarbeit an Längsproben bei Raumtemperatur.', 'Énergie de rupture sur éprouvettes longitudinales à température ambiante.', 'Impact energy on longitudinal test pieces at room temperature.'),
  (24006, 'Temperatur in °F festgelegt, hier in °C umgerechnet.', 'Température spécifiée en °F, convertie ici en °C.', 'Temperature specified in °F, converted here to °C.'),
- (24007, 'Mindestwerte der 0,2-%-Dehngrenze bei erhöhten Temperaturen.', 'Valeurs minimales de la limite conventionnelle délasticité à 0,2 % à température élevée.', 'Minimum values of the 0.2 % proof strength at elevated temperatures.');
+ (24007, 'Mindestwerte der 0,2-%-Dehngrenze bei erhöhten Temperaturen.', 'Valeurs minimales de la limite conventionnelle d''élasticité à 0,2 % à température élevée.', 'Minimum values of the 0.2 % proof strength at elevated temperatures.');
 
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (24000, 3, 0, 0, 1),  -- 1.4306, EN 10088-2
