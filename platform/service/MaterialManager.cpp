@@ -38,6 +38,21 @@ void matchFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     sqlite3_result_int(ctx, compiled->matchesUtf8(t, tn) ? 1 : 0);
 }
 
+// The smallest text above every text that begins with the prefix; empty when there is none.
+QString prefixUpperBound(const QString &prefix)
+{
+    QList<char32_t> points;
+    for (const char32_t c : prefix.toUcs4())
+        points.append(c);
+    while (!points.isEmpty() && points.last() == 0x10FFFF)
+        points.removeLast();
+    if (points.isEmpty())
+        return {};
+    char32_t &last = points.last();
+    last = last == 0xD7FF ? 0xE000 : last + 1;
+    return QString::fromUcs4(points.constData(), points.size());
+}
+
 } // namespace
 
 void MaterialManager::registerMatchFunction(sqlite3 *db)
@@ -98,10 +113,11 @@ MaterialManager::Query MaterialManager::buildQuery(qint32 idSteelgroup, qint32 i
         } else if (!wp.matchesAll()) {
             const QString prefix = wp.literalPrefix();
             if (!prefix.isEmpty()) {
-                // Every text that begins with the prefix lies in [prefix, prefix + U+10FFFF).
-                const QString upper = prefix + QString::fromUcs4(U"\U0010FFFF", 1);
-                where << QStringLiteral("SuchBezeichnung >= %1").arg(param(prefix))
-                      << QStringLiteral("SuchBezeichnung < %1").arg(param(upper));
+                // Every text that begins with the prefix lies in [prefix, upper), upper being the
+                // prefix with its last character one higher (texts compare by code point).
+                where << QStringLiteral("SuchBezeichnung >= %1").arg(param(prefix));
+                if (const QString upper = prefixUpperBound(prefix); !upper.isEmpty())
+                    where << QStringLiteral("SuchBezeichnung < %1").arg(param(upper));
                 order = QStringLiteral("SuchBezeichnung, IndexSort, Sortierung");
             }
             where << QStringLiteral("quarvik_match(SuchBezeichnung, %1)").arg(param(pattern));

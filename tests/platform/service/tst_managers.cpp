@@ -9,11 +9,14 @@
 #include "platform/service/SupplierManager.h"
 #include "tests/platform/service/FixtureFolder.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+
+#include <sqlite3.h>
 
 using Ids = QList<qint64>;
 
@@ -395,6 +398,49 @@ private slots:
         QCOMPARE(ids(rs, QStringLiteral("Id_StahlbezVorkommen")), expected);
         // The table is still there after every pattern.
         QCOMPARE(materials(-1, -1, -1, -1, -1, true, true, true, QString())->RecordCount(), 10);
+    }
+
+    // The literal prefix narrows the rows by a range of the search form before the matcher runs:
+    // the range must hold every text that begins with the prefix, whatever character follows.
+    void prefixRangeHoldsEveryFollowingCharacter_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("highest code point after the prefix") << "1..?" << QString::fromUcs4(U"1..\U0010FFFF", 4);
+        QTest::newRow("prefix ending in the highest code point") << QString::fromUcs4(U"A\U0010FFFF*", 3)
+                                                                 << QString::fromUcs4(U"A\U0010FFFFB", 3);
+        QTest::newRow("plain") << "1.43*" << "1.4301";
+    }
+    void prefixRangeHoldsEveryFollowingCharacter()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, form);
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+        const auto close = qScopeGuard([db] { sqlite3_close(db); });
+        QCOMPARE(sqlite3_exec(db,
+                              "CREATE TABLE tabSuchliste (Sortierung INTEGER PRIMARY KEY, Id_Stahl, Id_Stahlbez, "
+                              "Id_StahlbezVorkommen, Kennung, Bezeichnung, SuchBezeichnung, ID_Land, IndexSort, "
+                              "ID_Stahlgruppe)",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO tabSuchliste VALUES (1, 1, 1, 1, 'K', ?1, ?1, 1, 1, 1)", -1, &stmt, nullptr);
+        const QByteArray text = form.toUtf8();
+        sqlite3_bind_text(stmt, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        QCOMPARE(sqlite3_step(stmt), SQLITE_DONE);
+        sqlite3_finalize(stmt);
+        MaterialManager::registerMatchFunction(db);
+
+        const MaterialManager::Query q = MaterialManager::buildQuery(-1, -1, -1, -1, -1, true, true, true, pattern);
+        QCOMPARE(sqlite3_prepare_v2(db, q.sql.toUtf8().constData(), -1, &stmt, nullptr), SQLITE_OK);
+        QList<QByteArray> params;
+        for (int i = 0; i < q.params.size(); ++i) {
+            params << q.params.at(i).toInvariantString().toUtf8();
+            sqlite3_bind_text(stmt, i + 1, params.last().constData(), int(params.last().size()), SQLITE_STATIC);
+        }
+        QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
+        sqlite3_finalize(stmt);
     }
 };
 
