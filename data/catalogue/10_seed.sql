@@ -303,7 +303,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (10, 'C', NULL, 0.17, NULL, 0, 0, 0), (10, 'Mn', NULL, 1.40, NULL, 0, 0, 0), (10, 'P', NULL, 0.035, NULL, 0, 0, 0),
  (10, 'S', NULL, 0.035, NULL, 0, 0, 0), (10, 'N', NULL, 0.012, NULL, 0, 0, 0), (10, 'Cu', NULL, 0.55, NULL, 0, 0, 0),
  (11, 'C', NULL, 0.25, NULL, 0, 0, 0), (11, 'Si', NULL, 0.40, NULL, 0, 0, 0), (11, 'P', NULL, 0.04, NULL, 0, 0, 0),
- (11, 'S', NULL, 0.05, NULL, 0, 0, 0), (11, 'Cu', 0.20, NULL, 'bei Kupferstahl / if copper steel is specified', 0, 1, 0),
+ (11, 'S', NULL, 0.05, NULL, 0, 0, 0), (11, 'Cu', 0.20, NULL, NULL, 0, 1, 0),
  (12, 'P', NULL, 0.050, NULL, 0, 0, 0), (12, 'S', NULL, 0.050, NULL, 0, 0, 0),
  (13, 'C', NULL, 0.20, NULL, 0, 0, 0), (13, 'Si', NULL, 0.35, NULL, 0, 0, 0), (13, 'Mn', NULL, 1.40, NULL, 0, 0, 0),
  (13, 'P', NULL, 0.045, NULL, 0, 0, 0), (13, 'S', NULL, 0.045, NULL, 0, 0, 0),
@@ -357,4 +357,6 @@ INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeic
   'A copper content above 0.40 % may cause hot shortness during hot forming.', 3),
  (5, 40, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
  (6, 40, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (7, 40, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (7, 40, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3),
+ (8, 11, 'Cu', 'a', 'Wenn Kupferstahl vorgeschrieben ist.', 'Lorsque l''acier au cuivre est prescrit.',
+  'When copper steel is specified.', 1);

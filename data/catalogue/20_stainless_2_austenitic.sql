@@ -1440,3 +1440,19 @@ INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeic
  (22004, 22016, 'S', 'a', 'Für Langerzeugnisse nach EN 10088-3 gilt S ≤ 0,030 %; für gute Zerspanbarkeit wird ein geregelter Schwefelgehalt von 0,015 % bis 0,030 % empfohlen.', 'Pour les produits longs selon EN 10088-3 : S ≤ 0,030 % ; pour une bonne usinabilité, une teneur en soufre contrôlée de 0,015 % à 0,030 % est recommandée.', 'For long products to EN 10088-3: S ≤ 0.030 %; for good machinability a controlled sulphur content of 0.015 % to 0.030 % is recommended.', 1),
  (22005, 22027, 'S', 'a', 'Für Langerzeugnisse nach EN 10088-3 gilt S ≤ 0,030 %; für gute Zerspanbarkeit wird ein geregelter Schwefelgehalt von 0,015 % bis 0,030 % empfohlen.', 'Pour les produits longs selon EN 10088-3 : S ≤ 0,030 % ; pour une bonne usinabilité, une teneur en soufre contrôlée de 0,015 % à 0,030 % est recommandée.', 'For long products to EN 10088-3: S ≤ 0.030 %; for good machinability a controlled sulphur content of 0.015 % to 0.030 % is recommended.', 1),
  (22006, 22033, 'S', 'a', 'Für Langerzeugnisse nach EN 10088-3 gilt S ≤ 0,030 %; für gute Zerspanbarkeit wird ein geregelter Schwefelgehalt von 0,015 % bis 0,030 % empfohlen.', 'Pour les produits longs selon EN 10088-3 : S ≤ 0,030 % ; pour une bonne usinabilité, une teneur en soufre contrôlée de 0,015 % à 0,030 % est recommandée.', 'For long products to EN 10088-3: S ≤ 0.030 %; for good machinability a controlled sulphur content of 0.015 % to 0.030 % is recommended.', 1);
+
+-- 1.4406 X2CrNiMoN17-11-2, EN 10088-2 (flat products).
+INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
+ (22900, 22037, 16, 22085, 3, 'X2CrNiMoN17-11-2 (EN 10088-2)', 1);
+INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, Rest) VALUES
+ (22900, 'C', NULL, 0.03, NULL, 0),
+ (22900, 'Si', NULL, 1.0, NULL, 0),
+ (22900, 'Mn', NULL, 2.0, NULL, 0),
+ (22900, 'P', NULL, 0.045, NULL, 0),
+ (22900, 'S', NULL, 0.015, NULL, 0),
+ (22900, 'N', 0.12, 0.22, NULL, 0),
+ (22900, 'Cr', 16.5, 18.5, NULL, 0),
+ (22900, 'Mo', 2.0, 2.5, NULL, 0),
+ (22900, 'Ni', 10.0, 12.5, NULL, 0);
+INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
+ (22900, 22900, 'S', 'a', 'Für Langerzeugnisse nach EN 10088-3 gilt S ≤ 0,030 %; für gute Zerspanbarkeit wird ein geregelter Schwefelgehalt von 0,015 % bis 0,030 % empfohlen.', 'Pour les produits longs selon EN 10088-3 : S ≤ 0,030 % ; pour une bonne usinabilité, une teneur en soufre contrôlée de 0,015 % à 0,030 % est recommandée.', 'For long products to EN 10088-3: S ≤ 0.030 %; for good machinability a controlled sulphur content of 0.015 % to 0.030 % is recommended.', 1);
