@@ -72,3 +72,12 @@ for lang in 0:german 2:english; do
   rm -rf "$data"
   echo "docs/propertysearch-$name.png"
 done
+# The print settings of 1.4301 and the preview of its data sheet, in English:
+# docs/print-settings.png, docs/print-preview.png.
+data="$(mktemp -d)"
+"$build/tools/quarvik_build_data" "$root/data" "$data" >/dev/null
+sed -i -e "s/^Language=.*/Language=2/" -e "s/^StartCounter=.*/StartCounter=1/" "$data/Quarv2010.ini"
+QUARVIK_DATA_FOLDER="$data/" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  "$build/app/quarvik_screenshot" --print "$root/docs/print-settings.png" "$root/docs/print-preview.png"
+rm -rf "$data"
+echo "docs/print-settings.png docs/print-preview.png"

@@ -6,12 +6,14 @@
 // combination the result-combination window with the composition and designation results;
 // dialog-options, dialog-about, dialog-users or dialog-export shows that dialog over the window;
 // propertysearch the property search with Rm at least 1000 MPa searched and 42CrMo4 chosen.
+// With --print <settings png> <preview png> it pictures the print settings and preview of 1.4301.
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/combination/CombinationScreenshot.h"
 #include "app/composition/CompositionScreenshot.h"
 #include "app/property/uctlPropertySearch.h"
 #include "app/shell/Deklarationen.h"
+#include "app/shell/PrintScreenshot.h"
 #include "app/shell/ExportFolder.h"
 #include "app/shell/dlgBenutzer.h"
 #include "app/shell/dlgInfo.h"
@@ -63,6 +65,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: quarvik_screenshot <png file>\n");
         return 2;
     }
+    if (QString::fromLocal8Bit(argv[1]) == QLatin1String("--print"))
+        return argc < 4 ? 2 : picturePrinting(app, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     const QString file = QString::fromLocal8Bit(argv[1]);
     if (!Quarvis::Main())
         return 1;

@@ -1,0 +1,311 @@
+// Printing from the program on the sample data folder: 1.4301 chosen in the selection page, its
+// data sheet narrowed in the print settings, previewed, and printed where no printer can be used.
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlSelection.h"
+#include "app/shell/PrintCommands.h"
+#include "app/shell/PrintOutput.h"
+#include "app/shell/frmPrintPreview.h"
+#include "app/shell/frmPrintSettings.h"
+#include "app/shell/frmPropertyPrintRange.h"
+#include "objects/material/Material.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/dao/Database.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/widgets/FlexGrid.h"
+#include "tests/app/browse/SampleWindowTest.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+// The section switches of the sheet, in the order of the print settings' boxes.
+const char *const sectionSwitches[] = {
+    "Normen", "Stahlgruppe", "Verwendungszweck", "ANALYSE", "Eigenschaften", "Waermebehandlung",
+    "PhysikalischeEigenschaften", "MechanischeEigenschaften", "Normenvergleich", "Lieferfirmen", "Anschrift",
+    "Lieferform", "Firmenbezeichnung", "Info"};
+
+QListWidgetItem *rowOf(QListWidget *list, const QString &id)
+{
+    for (int r = 0; r < list->count(); ++r) {
+        if (list->item(r)->data(Qt::UserRole).toString() == id)
+            return list->item(r);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestPrinting : public SampleWindowTest
+{
+    Q_OBJECT
+private:
+    QString m_folder;
+
+    QString printDatabase() const { return m_folder + QStringLiteral("Daten/print.mdb"); }
+
+    QStringList column(const QString &sql) const
+    {
+        QStringList out;
+        DatabasePtr db = Database::open(printDatabase(), false, true);
+        RecordsetPtr rs = db->OpenRecordset(sql);
+        for (int r = 0; r < rs->RecordCount(); ++r)
+            out << rs->value(r, 0).toString();
+        db->Close();
+        return out;
+    }
+
+    // The section switches the sheet was written with that are on.
+    QStringList switchesOn() const
+    {
+        QStringList on;
+        DatabasePtr db = Database::open(printDatabase(), false, true);
+        RecordsetPtr rs = db->OpenRecordset(QStringLiteral("SELECT * FROM tabAuswahl"));
+        for (const char *name : sectionSwitches) {
+            if (rs->Field(QString::fromLatin1(name)).toBool())
+                on << QString::fromLatin1(name);
+        }
+        db->Close();
+        return on;
+    }
+
+    // The print settings as the menu opens them, driven by `drive` while they are shown.
+    void print(const std::function<void(frmPrintSettings &)> &drive)
+    {
+        frmPrintSettings::setPresenter(drive);
+        PrintCurrentMaterial(*m_frm);
+        frmPrintSettings::setPresenter(nullptr);
+    }
+
+    // Clears "all data" and ticks exactly these boxes, as the user clicks them.
+    static void tickOnly(frmPrintSettings &settings, const QList<int> &boxes)
+    {
+        settings.chkPrintoptions(0)->click();
+        for (int box : boxes)
+            settings.chkPrintoptions(box)->click();
+    }
+
+    // Chooses the tensile strength alone in the mechanical range dialog.
+    static void tensileStrengthOnly(frmPropertyPrintRange &range)
+    {
+        range.optRange(1)->click();
+        QListWidgetItem *row = rowOf(range.grdItems(0), QStringLiteral("1"));
+        QVERIFY(row);
+        row->setSelected(true);
+        QVERIFY(range.cmdMove(0)->isEnabled());
+        range.cmdMove(0)->click();
+        QCOMPARE(range.grdItems(1)->count(), 1);
+        range.cmdOk()->click();
+        QVERIFY(!range.Cancel());
+    }
+
+    QString mechanicalName(const QString &id) const
+    {
+        const ListItemPtr item = m_frm->material()->GetPropertyList(1)->item(id);
+        return item ? item->Designation() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        startWindow();
+        m_folder = m_dir.path() + QLatin1Char('/');
+        choose(QStringLiteral("1.4301"));
+        QCOMPARE(m_frm->material()->MaterialNo(), QStringLiteral("1.4301"));
+    }
+    void cleanupTestCase() { stopWindow(); }
+    void init()
+    {
+        m_errors.clear();
+        m_ui.messages.clear();
+        m_ui.fileCalls.clear();
+    }
+
+    // Everything cleared but the chemical analysis, then the preview.
+    void previewOfTheAnalysisOnly()
+    {
+        int pages = 0;
+        QString title;
+        bool previewShown = false;
+        frmPrintPreview::setPresenter([&](frmPrintPreview &preview) {
+            previewShown = true;
+            title = preview.windowTitle();
+            pages = preview.crViewer()->pageCount();
+        });
+        bool stayedOpen = false;
+        print([&](frmPrintSettings &settings) {
+            QVERIFY(settings.chkPrintoptions(0)->isChecked());
+            QVERIFY(!settings.chkPrintoptions(4)->isEnabled());
+            tickOnly(settings, {4});
+            for (int box = 1; box < 15; ++box)
+                QCOMPARE(settings.chkPrintoptions(box)->isChecked(), box == 4);
+            settings.cmdPrint(0)->click();
+            stayedOpen = settings.result() != QDialog::Accepted;
+        });
+        frmPrintPreview::setPresenter(nullptr);
+
+        QVERIFY(previewShown);
+        QVERIFY(stayedOpen);
+        QVERIFY2(pages >= 1, qPrintable(QString::number(pages)));
+        QCOMPARE(title, UiServices::applicationTitle());
+        QCOMPARE(switchesOn(), QStringList{QStringLiteral("ANALYSE")});
+        QVERIFY(!column(QStringLiteral("SELECT * FROM tabAnalyse")).isEmpty());
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // A mechanical range of the tensile strength alone, printed where printing cannot go to paper:
+    // the user is offered a PDF file.
+    void printWithoutPrinterOffersPdf_data()
+    {
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("no printer installed") << QStringList() << true;
+        QTest::newRow("a printer that cannot be used") << QStringList{QStringLiteral("Gone")} << true;
+        QTest::newRow("the offer declined") << QStringList() << false;
+    }
+    void printWithoutPrinterOffersPdf()
+    {
+        QFETCH(QStringList, printers);
+        QFETCH(bool, accept);
+        m_ui.printerNames = printers;
+        m_ui.defaultPrinter = printers.value(0);
+        const QString pdf = m_dir.filePath(QStringLiteral("sheet-%1.pdf").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        m_ui.msgBoxAnswers.clear();
+        m_ui.fileAnswers.clear();
+        m_ui.msgBoxAnswers << (accept ? UiServices::vbYes : UiServices::vbNo);
+        m_ui.fileAnswers << pdf;
+
+        frmPropertyPrintRange::setPresenter([](frmPropertyPrintRange &range) {
+            QCOMPARE(range.DialogType(), 2);
+            tensileStrengthOnly(range);
+        });
+        bool closed = false;
+        print([&](frmPrintSettings &settings) {
+            tickOnly(settings, {14, 6, 7});
+            QVERIFY(settings.chkPrintoptions(5)->isChecked());
+            QVERIFY(!settings.chkPrintoptions(6)->isChecked());
+            settings.cmdPropertyPrintRange(2)->click();
+            QVERIFY(!settings.range(2).printAll);
+            settings.cmdPrint(1)->click();
+            closed = settings.result() == QDialog::Accepted;
+        });
+        frmPropertyPrintRange::setPresenter(nullptr);
+
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
+        QCOMPARE(m_ui.messages.size(), 1);
+        QCOMPARE(m_ui.messages.at(0).prompt, PrintOutput::text(PrintOutput::NoPrinterOfferPdf));
+        QVERIFY(!m_ui.messages.at(0).prompt.isEmpty());
+        QCOMPARE(closed, accept);
+        QCOMPARE(QFile::exists(pdf), accept);
+        QCOMPARE(column(QStringLiteral("SELECT DISTINCT Eigenschaft FROM tabEigenschaft")),
+                 QStringList{mechanicalName(QStringLiteral("1"))});
+        if (!accept)
+            return;
+        QCOMPARE(m_ui.fileCalls.size(), 1);
+        QVERIFY(m_ui.fileCalls.at(0).save);
+        QCOMPARE(m_ui.fileCalls.at(0).request.fileName, QStringLiteral("1.4301.pdf"));
+
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed (scripts/install-deps.sh)");
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(tool.waitForFinished(30000));
+        const QString text = QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains(mechanicalName(QStringLiteral("1"))), qPrintable(text));
+        const auto mechanical = m_frm->material()->GetPropertyList(1);
+        for (const ListItemPtr &item : *mechanical) {
+            if (item->Id().toString() != QLatin1String("1"))
+                QVERIFY2(!text.contains(item->Designation()), qPrintable(item->Designation()));
+        }
+    }
+
+    // A confirmation refused for an empty choice, then the window closed: the choice made before
+    // stays.
+    void refusedChoiceKeepsTheChoiceBefore()
+    {
+        int opened = 0;
+        QStringList shownInRange;
+        frmPropertyPrintRange::setPresenter([&](frmPropertyPrintRange &range) {
+            if (++opened == 1) {
+                tensileStrengthOnly(range);
+                return;
+            }
+            QVERIFY(range.optRange(1)->isChecked());
+            shownInRange = QStringList{range.grdItems(1)->item(0)->text()};
+            range.grdItems(1)->item(0)->setSelected(true);
+            range.cmdMove(1)->click();
+            QCOMPARE(range.grdItems(1)->count(), 0);
+            range.cmdOk()->click();
+            QVERIFY(range.Cancel());
+            range.reject();
+        });
+        print([&](frmPrintSettings &settings) {
+            tickOnly(settings, {14});
+            settings.cmdPropertyPrintRange(2)->click();
+            settings.cmdPropertyPrintRange(2)->click();
+            QVERIFY(!settings.range(2).printAll);
+            QCOMPARE(settings.range(2).printItems->Count(), 1);
+            QVERIFY(settings.range(2).printItems->containsKey(QStringLiteral("1")));
+        });
+        frmPropertyPrintRange::setPresenter(nullptr);
+        QCOMPARE(opened, 2);
+        QCOMPARE(shownInRange, QStringList{mechanicalName(QStringLiteral("1"))});
+        QCOMPARE(m_ui.messages.size(), 1);
+        QCOMPARE(m_ui.messages.at(0).prompt, gLanguage->Text(93));
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // A print run that cannot start (no template of the print database, no report design) is
+    // reported under the dialog's name; the dialog stays open for another try.
+    void failedRunIsReportedAndTheDialogStays_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("print database template") << m_folder + QStringLiteral("Daten/print_org.mdb");
+        QTest::newRow("report design") << QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/Report.rpt");
+    }
+    void failedRunIsReportedAndTheDialogStays()
+    {
+        QFETCH(QString, missing);
+        const QString aside = missing + QStringLiteral(".aside");
+        QVERIFY(QFile::rename(missing, aside));
+        bool previewShown = false;
+        frmPrintPreview::setPresenter([&](frmPrintPreview &) { previewShown = true; });
+        bool stayedOpen = false;
+        print([&](frmPrintSettings &settings) {
+            settings.cmdPrint(0)->click();
+            stayedOpen = settings.result() != QDialog::Accepted;
+        });
+        frmPrintPreview::setPresenter(nullptr);
+        QVERIFY(QFile::rename(aside, missing));
+        QVERIFY(!previewShown);
+        QVERIFY(stayedOpen);
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.at(0).startsWith(QStringLiteral("frmPrintSettings.cmdPrint_Click ")), qPrintable(m_errors.at(0)));
+        QVERIFY(!UiServices::instance().IsBusy());
+    }
+
+    // The printer set-up without any printer says so instead of showing an empty choice.
+    void printerSetUpWithoutPrinter()
+    {
+        m_ui.printerNames.clear();
+        m_ui.choosePrinterCalls = 0;
+        SetUpPrinter(*m_frm);
+        QCOMPARE(m_ui.choosePrinterCalls, 0);
+        QCOMPARE(m_ui.messages.size(), 1);
+        QCOMPARE(m_ui.messages.at(0).prompt, PrintOutput::text(PrintOutput::NoPrinterInstalled));
+        QVERIFY(!m_ui.messages.at(0).prompt.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
