@@ -1008,3 +1008,9 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (35043, 5, 'Strangpress- und Fließpresswerkzeuge, Dorne, Schmiedegesenke, Druckgießformen für Schwermetalle.', 'Outils de filage et d''extrusion, mandrins, matrices de forge, moules de fonderie sous pression pour métaux lourds.', 'Extrusion tooling, mandrels, forging dies, die casting dies for heavy metals.'),
  (35043, 6, 'Warmarbeitsstahl für Werkzeuge, deren Oberflächentemperatur im Einsatz dauernd über 200 °C liegt; hohe Warmfestigkeit, Anlassbeständigkeit und Warmverschleißfestigkeit.', 'Acier à outils pour travail à chaud, pour outils dont la température de surface en service dépasse durablement 200 °C ; résistance à chaud, résistance au revenu et à l''usure à chaud élevées.', 'Hot work tool steel for tools whose surface temperature in service stays above 200 °C; high hot strength, temper resistance and hot wear resistance.');
+
+-- ASTM A681, H13: silicon, phosphorus and sulphur.
+INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
+ (35026, 'Si', 0.8, 1.25, NULL, 0, 0, 0),
+ (35026, 'P', NULL, 0.03, NULL, 0, 0, 0),
+ (35026, 'S', NULL, 0.03, NULL, 0, 0, 0);
