@@ -1160,3 +1160,8 @@ INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeic
 
 -- C <= 0.025 % of 1.4521 and type 444 needs three decimals (carbon is otherwise shown with two).
 UPDATE tabAnalyseElement SET Anzahl_NK = 3 WHERE ID_Element = 'C' AND ID_Analyse IN (21012, 21013);
+
+-- EN 10088-3: the sulphur footnote of 1.4057 and 1.4112.
+INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
+ (21900, 21029, 'S', 'a', 'Für Erzeugnisse, die spanend bearbeitet werden sollen, wird ein geregelter Schwefelgehalt von 0,015 % bis 0,030 % empfohlen und ist zulässig.', 'Pour les produits destinés à l''usinage, une teneur contrôlée en soufre de 0,015 % à 0,030 % est recommandée et admise.', 'For products to be machined, a controlled sulphur content of 0.015 % to 0.030 % is recommended and permitted.', 1),
+ (21901, 21032, 'S', 'a', 'Für Erzeugnisse, die spanend bearbeitet werden sollen, wird ein geregelter Schwefelgehalt von 0,015 % bis 0,030 % empfohlen und ist zulässig.', 'Pour les produits destinés à l''usinage, une teneur contrôlée en soufre de 0,015 % à 0,030 % est recommandée et admise.', 'For products to be machined, a controlled sulphur content of 0.015 % to 0.030 % is recommended and permitted.', 1);

@@ -71,7 +71,8 @@ QList<LanguageEntry> LanguageFile::parse(const QByteArray &content)
         if (tab < 0)
             continue;
         QString key = QString::fromUtf8(line.first(tab)).trimmed();
-        // A key that would read as a comment, or begins with a backslash, is written behind one.
+        // A key that would read as a comment or a byte-order mark, or begins with a backslash, is
+        // written behind one.
         if (key.startsWith(QLatin1Char('\\')))
             key.remove(0, 1);
         if (key.isEmpty())
@@ -92,7 +93,8 @@ QByteArray LanguageFile::format(const QList<LanguageEntry> &entries)
 {
     QByteArray out;
     for (const LanguageEntry &e : entries) {
-        if (e.key.startsWith(QLatin1Char('#')) || e.key.startsWith(QLatin1Char('\\')))
+        if (e.key.startsWith(QLatin1Char('#')) || e.key.startsWith(QLatin1Char('\\'))
+            || e.key.startsWith(QChar(0xFEFF)))
             out += '\\';
         out += e.key.toUtf8();
         out += '\t';

@@ -15,7 +15,7 @@ struct LanguageEntry
 // The text format of the language tables: UTF-8, one entry per line, key TAB text; blank lines
 // and lines starting with "#" are skipped, and so is a line without a TAB. In the text "\n" is a
 // line break, "\t" a tab and "\\" a backslash. A key given twice keeps its last text. Keys are
-// trimmed; one that begins with "#" or a backslash is written behind a backslash, so that it reads
+// trimmed; one that begins with "#", a byte-order mark or a backslash is written behind a backslash, so that it reads
 // back as it was.
 namespace LanguageFile {
 constexpr qint64 MaximumSize = qint64(10) << 20;

@@ -129,6 +129,9 @@ private slots:
                                            {QStringLiteral("frmX.lbl"), QStringLiteral("Ä ö ß é")},
                                            {QStringLiteral("#8"), QStringLiteral("not a comment")},
                                            {QStringLiteral("\\#9"), QStringLiteral("backslash first")}};
+        // A first key that begins with a byte-order mark is not taken for the file's own.
+        const QList<LanguageEntry> mark{{QString(QChar(0xFEFF)) + QStringLiteral("t#"), QStringLiteral("x")}};
+        QCOMPARE(LanguageFile::parse(LanguageFile::format(mark)), mark);
         QCOMPARE(LanguageFile::parse(LanguageFile::format(entries)), entries);
         QCOMPARE(LanguageFile::parse("5\tone\n5\ttwo\n"), (QList<LanguageEntry>{{QStringLiteral("5"), QStringLiteral("two")}}));
     }
