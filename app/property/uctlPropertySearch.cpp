@@ -394,7 +394,7 @@ void uctlPropertySearch::InitFields()
 {
     try {
         const auto m = mask();
-        connect(m.get(), &PropertyMaskInit::Error, this, [this](ErrorPtr e) {
+        connect(m.get(), &PropertyMaskInit::Error, this, [](ErrorPtr e) {
             if (e)
                 ShowError(*e);
         });
