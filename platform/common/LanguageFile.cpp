@@ -74,7 +74,7 @@ QList<LanguageEntry> LanguageFile::parse(const QByteArray &content)
         // A key that would read as a comment or a byte-order mark, or begins with a backslash, is
         // written behind one.
         if (key.startsWith(QLatin1Char('\\')))
-            key.remove(0, 1);
+            key = key.sliced(1).trimmed();
         if (key.isEmpty())
             continue;
         const QString text = unescape(QString::fromUtf8(line.sliced(tab + 1)));

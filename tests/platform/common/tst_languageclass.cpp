@@ -132,6 +132,10 @@ private slots:
         // A first key that begins with a byte-order mark is not taken for the file's own.
         const QList<LanguageEntry> mark{{QString(QChar(0xFEFF)) + QStringLiteral("t#"), QStringLiteral("x")}};
         QCOMPARE(LanguageFile::parse(LanguageFile::format(mark)), mark);
+        // Keys are trimmed also behind the backslash, so that they are written as they were read.
+        const QList<LanguageEntry> blank = LanguageFile::parse("\\ key\tx\n");
+        QCOMPARE(blank, (QList<LanguageEntry>{{QStringLiteral("key"), QStringLiteral("x")}}));
+        QCOMPARE(LanguageFile::parse(LanguageFile::format(blank)), blank);
         QCOMPARE(LanguageFile::parse(LanguageFile::format(entries)), entries);
         QCOMPARE(LanguageFile::parse("5\tone\n5\ttwo\n"), (QList<LanguageEntry>{{QStringLiteral("5"), QStringLiteral("two")}}));
     }
