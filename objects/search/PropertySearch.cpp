@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -112,7 +113,9 @@ QString PropertySearch::steelQuery(qint32 lCountryID, bool listed)
         where << QStringLiteral("Id_Eigenschaftswertmatrix IN (SELECT value FROM json_each(?1))");
     if (lCountryID != 0)
         where << QStringLiteral("Id_Land = ?%1").arg(listed ? 2 : 1);
-    QString sql = QStringLiteral("SELECT DISTINCT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix");
+    // Not DISTINCT: the repeats of a matrix and steel (one per designation) come one after the
+    // other and are skipped as they are read, which costs less than SQLite's check of every row.
+    QString sql = QStringLiteral("SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix");
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     return sql + QStringLiteral(" ORDER BY Id_Eigenschaftswertmatrix, Id_Stahl;");
@@ -156,30 +159,36 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
         }
         emit Error(err);
     });
+    auto failed = [&managerFailure] {
+        return Failure(Failure::ObjectNotSet,
+                       managerFailure.isEmpty() ? QStringLiteral("Object variable or With block variable not set")
+                                                : managerFailure,
+                       QStringLiteral("PropertySearch"), QStringLiteral("MaterialItems"));
+    };
     auto open = [&](const QString &sql, const QList<Variant> &params = {}) {
         const RecordsetPtr rs = manager.OpenRecordset(db, sql, Snapshot, params);
         if (!rs)
-            throw Failure(Failure::ObjectNotSet,
-                          managerFailure.isEmpty() ? QStringLiteral("Object variable or With block variable not set")
-                                                   : managerFailure,
-                          QStringLiteral("PropertySearch"), QStringLiteral("MaterialItems"));
+            throw failed();
         return rs;
+    };
+    auto integers = [&](const QString &sql, const QList<Variant> &params = {}) {
+        std::optional<std::vector<qint64>> values = manager.OpenIntegers(db, sql, params);
+        if (!values)
+            throw failed();
+        return std::move(*values);
     };
     QList<Variant> countryParam;
     if (lCountryID != 0)
         countryParam << Variant(lCountryID);
 
     // The matrices holding a value that satisfies each filter (an index range per filter), sorted.
+    // The large in-between results are read as plain numbers, never as recordsets.
     const size_t filters = size_t(m_sqlFilters.size());
     std::vector<std::vector<qint64>> matrices(filters);
     std::vector<qint64> allMatrices;
     for (size_t i = 0; i < filters; ++i) {
-        const RecordsetPtr rs = open(matrixQuery(m_sqlFilters[qsizetype(i)]));
-        const qint32 rows = rs->RecordCount();
         std::vector<qint64> &m = matrices[i];
-        m.reserve(size_t(rows));
-        for (qint32 r = 0; r < rows; ++r)
-            m.push_back(rs->value(r, 0).toLongLong());
+        m = integers(matrixQuery(m_sqlFilters[qsizetype(i)]));
         std::sort(m.begin(), m.end());
         m.erase(std::unique(m.begin(), m.end()), m.end());
         allMatrices.insert(allMatrices.end(), m.begin(), m.end());
@@ -193,22 +202,22 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
 
     // Their steels in the country. Few matrices are looked up; many are met in one pass over
     // the assignments, which costs less than as many lookups.
-    const RecordsetPtr last = open(QStringLiteral("SELECT max(rowid) FROM zuoStahl_Eigenschaftsmatrix;"));
-    const qint64 assignments = last->RecordCount() > 0 ? last->value(0, 0).toLongLong() : 0;
-    RecordsetPtr steels;
-    if (qint64(allMatrices.size()) * 4 < assignments) {
-        QList<Variant> params{Variant(idArray(allMatrices.begin(), allMatrices.end()))};
-        steels = open(steelQuery(lCountryID, true), params + countryParam);
-    } else {
-        steels = open(steelQuery(lCountryID, false), countryParam);
-    }
-    // Each row is a distinct matrix and steel, in the order of the matrices, so a hit of every
+    const std::vector<qint64> last = integers(QStringLiteral("SELECT max(rowid) FROM zuoStahl_Eigenschaftsmatrix;"));
+    const qint64 assignments = last.empty() ? 0 : last.front();
+    // Matrix and steel, by turns.
+    const std::vector<qint64> steels =
+        qint64(allMatrices.size()) * 4 < assignments
+            ? integers(steelQuery(lCountryID, true),
+                       QList<Variant>{Variant(idArray(allMatrices.begin(), allMatrices.end()))} + countryParam)
+            : integers(steelQuery(lCountryID, false), countryParam);
+    // Each distinct row is a matrix and steel, in the order of the matrices, so a hit of every
     // filter that found the matrix; each filter's matrices are walked alongside.
     std::vector<std::vector<Hit>> hits(filters);
     std::vector<size_t> next(filters, 0);
-    const qint32 steelRows = steels->RecordCount();
-    for (qint32 r = 0; r < steelRows; ++r) {
-        const Hit hit{steels->value(r, 0).toLongLong(), steels->value(r, 1).toLongLong()};
+    for (size_t r = 0; r + 1 < steels.size(); r += 2) {
+        const Hit hit{steels[r], steels[r + 1]};
+        if (r > 0 && hit == Hit{steels[r - 2], steels[r - 1]})
+            continue;
         for (size_t i = 0; i < filters; ++i) {
             const std::vector<qint64> &m = matrices[i];
             while (next[i] < m.size() && m[next[i]] < hit.matrix)

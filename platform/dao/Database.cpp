@@ -440,6 +440,11 @@ RecordsetPtr Database::OpenRecordsetAhead(const QString &sql, const QString &cou
     return std::make_shared<Recordset>(std::move(ahead));
 }
 
+std::vector<qint64> Database::ReadIntegers(const QString &sql, const QList<Variant> &params)
+{
+    return withReopen([&] { return integers(sql, params); });
+}
+
 qint64 Database::Execute(const QString &sql, const QList<Variant> &params)
 {
     return withReopen([&] { return execute(sql, params); });
@@ -483,6 +488,25 @@ RecordsetPtr Database::query(const QString &sql, const QList<Variant> &params)
         builder.endRow();
     }
     return std::make_shared<Recordset>(builder.finish());
+}
+
+std::vector<qint64> Database::integers(const QString &sql, const QList<Variant> &params)
+{
+    sqlite3 *db = handle();
+    const QString procedure = QStringLiteral("ReadIntegers");
+    sqlite3_stmt *stmt = cachedStatement(sql, procedure);
+    ResetOnExit reset{stmt};
+    bind(db, stmt, params, procedure);
+    std::vector<qint64> values;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const int columns = sqlite3_data_count(stmt);
+        for (int c = 0; c < columns; ++c)
+            values.push_back(sqlite3_column_int64(stmt, c));
+    }
+    if (rc != SQLITE_DONE)
+        failSql(db, rc, procedure);
+    return values;
 }
 
 qint64 Database::execute(const QString &sql, const QList<Variant> &params)

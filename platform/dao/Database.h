@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,6 +49,10 @@ public:
     // functions the query uses). Fails as OpenRecordset does.
     RecordsetPtr OpenRecordsetAhead(const QString &sql, const QString &countSql, const QList<Variant> &params,
                                     qint32 headRows, const std::function<void(sqlite3 *)> &setUp = {});
+    // The rows of a query whose columns are all integers, read one after the other into one
+    // vector (row by row, a NULL as 0): a large result read without a recordset's cost. Fails as
+    // OpenRecordset does.
+    std::vector<qint64> ReadIntegers(const QString &sql, const QList<Variant> &params = {});
     // Runs a statement; returns the number of rows changed.
     qint64 Execute(const QString &sql, const QList<Variant> &params = {});
     // Runs several statements without parameters (scripts of our own).
@@ -71,6 +76,7 @@ private:
     void connectFile();
     void reopen();
     RecordsetPtr query(const QString &sql, const QList<Variant> &params);
+    std::vector<qint64> integers(const QString &sql, const QList<Variant> &params);
     qint64 execute(const QString &sql, const QList<Variant> &params);
     // Opens the file again when it was replaced since it was opened.
     void followReplacement();

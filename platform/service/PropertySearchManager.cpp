@@ -138,3 +138,10 @@ RecordsetPtr PropertySearchManager::OpenRecordset(const DatabasePtr &db, const Q
     Q_UNUSED(type);
     return guarded("OpenRecordset", RecordsetPtr(), [&] { return usable(db).OpenRecordset(sql, params); });
 }
+
+std::optional<std::vector<qint64>> PropertySearchManager::OpenIntegers(const DatabasePtr &db, const QString &sql,
+                                                                       const QList<Variant> &params)
+{
+    return guarded("OpenRecordset", std::optional<std::vector<qint64>>(),
+                   [&] { return std::optional<std::vector<qint64>>(usable(db).ReadIntegers(sql, params)); });
+}

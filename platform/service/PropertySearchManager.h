@@ -4,6 +4,9 @@
 #include "platform/dao/Recordset.h"
 #include "platform/service/ManagerBase.h"
 
+#include <optional>
+#include <vector>
+
 // The property search mask (columns, pick lists, search ids, units, tendencies) and the
 // queries of the property search.
 class PropertySearchManager : public ManagerBase
@@ -46,6 +49,11 @@ public:
     // Runs a query of the property search as given. Every recordset is a snapshot, so the type
     // (4 snapshot, 8 forward-only) changes nothing.
     RecordsetPtr OpenRecordset(const DatabasePtr &db, const QString &sql, int type, const QList<Variant> &params = {});
+    // The same for a query whose columns are all integers, row after row in one vector (see
+    // Database::ReadIntegers): the search's large in-between results. Nothing after a failure,
+    // which is reported as OpenRecordset's are.
+    std::optional<std::vector<qint64>> OpenIntegers(const DatabasePtr &db, const QString &sql,
+                                                    const QList<Variant> &params = {});
 
 private:
     RecordsetPtr pickList(const char *procedure, const DatabasePtr &db, const QString &table, int language,

@@ -189,6 +189,43 @@ private slots:
         QCOMPARE(db->OpenRecordset(all)->FieldCount(), 2);
     }
 
+    // Integers read row after row give what the recordset of the same query holds, a NULL as 0;
+    // they fail as the recordset does.
+    void integersAsTheRecordsetHasThem_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QList<Variant>>("params");
+        QTest::newRow("two columns, ordered") << QStringLiteral("SELECT k, k * 10 FROM n ORDER BY k DESC") << QList<Variant>{};
+        QTest::newRow("bound parameter") << QStringLiteral("SELECT k FROM n WHERE k > ?1") << QList<Variant>{Variant(3)};
+        QTest::newRow("json array bound")
+            << QStringLiteral("SELECT k FROM n WHERE k IN (SELECT value FROM json_each(?1))") << QList<Variant>{Variant("[2,5,9]")};
+        QTest::newRow("null and large") << QStringLiteral("SELECT NULL, 9007199254740993") << QList<Variant>{};
+        QTest::newRow("no rows") << QStringLiteral("SELECT k FROM n WHERE k < 0") << QList<Variant>{};
+    }
+    void integersAsTheRecordsetHasThem()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QList<Variant>, params);
+        const QString path = m_dir.filePath(QStringLiteral("numbers.mdb"));
+        if (!QFile::exists(path))
+            Database::create(path)->ExecuteScript(QStringLiteral(
+                "CREATE TABLE n(k INTEGER); INSERT INTO n VALUES (1), (2), (3), (4), (5), (6), (7);"));
+        DatabasePtr db = Database::open(path, false, true);
+        const RecordsetPtr rs = db->OpenRecordset(sql, params);
+        std::vector<qint64> expected;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            for (int c = 0; c < rs->FieldCount(); ++c)
+                expected.push_back(rs->Field(c).isMissing() ? 0 : rs->Field(c).toLongLong());
+        }
+        QCOMPARE(db->ReadIntegers(sql, params), expected);
+        // Read again, the kept query takes the parameters anew.
+        QCOMPARE(db->ReadIntegers(sql, params), expected);
+        QCOMPARE(failureOf([&] { db->ReadIntegers(QStringLiteral("SELECT nonsense FROM n")); }), 3000);
+        QCOMPARE(failureOf([&] { db->ReadIntegers(QStringLiteral("SELECT 1; DELETE FROM n")); }), 3000);
+        db->Close();
+        QCOMPARE(failureOf([&] { db->ReadIntegers(QStringLiteral("SELECT 1")); }), 3420);
+    }
+
     // A long list is shown from its first rows while the rest is read: whatever part of it is
     // read first, it holds the rows, count, positions and find results of the list read whole.
     void readAheadEqualsWholeRead_data()
