@@ -252,14 +252,9 @@ void CombinationResultBuilder::buildFromPropertyItems(const std::vector<Recordse
             break;
         if (!existsInAll(Variant(item->IdDesigCountry), probes, s, true))
             continue;
-        auto out = std::make_shared<CombinationResultItem>();
-        out->idSteel = item->ID_Steel;
-        out->IdDesignation = item->ID_Label;
-        out->IdDesigCountry = item->IdDesigCountry;
-        out->Designation = item->Designation;
-        out->idCountry = item->idCountry;
-        out->Order = item->Order;
-        m_list->add(out);
+        using Id = CombinationResultList::Id;
+        m_list->append({Id(item->ID_Steel), Id(item->ID_Label), Id(item->IdDesigCountry), item->Designation,
+                        item->idCountry, item->Order});
     }
 }
 
@@ -284,6 +279,7 @@ void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPt
     QSet<QString> listed;
     QSet<qint64> listedNumbers;
     const qint32 rows = walked.RecordCount();
+    listedNumbers.reserve(rows);
     std::vector<KeyProbe> probes = keyProbes(arr);
     for (qint32 r = 0; r < rows; ++r) {
         const Variant keyValue = walked.value(r, cKey);
@@ -295,20 +291,19 @@ void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPt
             continue;
         if (!existsInAll(keyValue, probes, s, false))
             continue;
-        const QString key = text(keyValue);
-        const Variant designation = walked.value(r, cText);
-        auto out = std::make_shared<CombinationResultItem>();
-        out->idSteel = text(walked.value(r, cSteel));
-        out->IdDesignation = text(walked.value(r, cDesignation));
-        out->IdDesigCountry = key;
-        out->Designation = designation.toStringChecked();
-        out->Order = walked.value(r, cOrder).toLongChecked();
-        out->idCountry = walked.value(r, cCountry).toLongChecked();
-        m_list->add(out);
+        using Id = CombinationResultList::Id;
+        CombinationResultList::Entry out;
+        out.idSteel = Id::of(walked.value(r, cSteel));
+        out.IdDesignation = Id::of(walked.value(r, cDesignation));
+        out.IdDesigCountry = Id::of(keyValue);
+        out.Designation = walked.value(r, cText).toStringChecked();
+        out.Order = walked.value(r, cOrder).toLongChecked();
+        out.idCountry = walked.value(r, cCountry).toLongChecked();
+        m_list->append(std::move(out));
         if (numeric)
             listedNumbers.insert(number);
         else
-            listed.insert(key);
+            listed.insert(text(keyValue));
     }
     walked.MoveFirst();
 }

@@ -4,17 +4,50 @@
 
 #include <vector>
 
+class Variant;
+
 // The combined result with a 1-based cursor; -1 after Clear.
+//
+// A combination can hold tens of thousands of items while only a page of them is shown, so the
+// list keeps them compactly (ids that are numbers stay numbers) and Current() makes the item.
 class CombinationResultList
 {
 public:
+    // An id as the result gave it: a number, or else its text.
+    class Id
+    {
+    public:
+        Id() = default;
+        explicit Id(const QString &text) : m_text(text) {}
+        // The text a missing value gives is empty.
+        static Id of(const Variant &value);
+        QString toString() const { return m_isNumber ? QString::number(m_number) : m_text; }
+
+    private:
+        QString m_text;
+        qint64 m_number = 0;
+        bool m_isNumber = false;
+    };
+
+    struct Entry
+    {
+        Id idSteel;
+        Id IdDesignation;
+        Id IdDesigCountry;
+        QString Designation;
+        qint32 idCountry = 0;
+        qint32 Order = 0;
+    };
+
     CombinationResultList() { Clear(); }
 
     void Clear();
-    int Count() const { return int(m_items.size()); }
-    // A null item is ignored.
+    int Count() const { return int(m_entries.size()); }
+    // A null item is ignored. The list keeps a copy.
     void add(const CombinationResultItemPtr &item);
-    // The item at the cursor, null while the cursor is below 1; a cursor past the end fails (9).
+    void append(Entry &&entry) { m_entries.push_back(std::move(entry)); }
+    // A new item for the entry at the cursor, null while the cursor is below 1; a cursor past the
+    // end fails (9).
     CombinationResultItemPtr Current() const;
     void MoveFirst();
     void MoveLast();
@@ -26,7 +59,7 @@ public:
     int CursorPosition() const { return m_cursor; }
 
 private:
-    std::vector<CombinationResultItemPtr> m_items;
+    std::vector<Entry> m_entries;
     int m_cursor = -1;
 };
 
