@@ -1,6 +1,7 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "tests/platform/core/FailureOf.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,16 +19,6 @@ RecordsetPtr fixture()
 {
     return Recordset::fromRows({QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("Country")},
                                {{1, Variant::null(), "D"}, {2, "", "F"}, {3, "X5CrNi18-10", "D"}});
-}
-
-int failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 qint64 residentBytes()
