@@ -252,9 +252,9 @@ void CombinationResultBuilder::buildFromPropertyItems(const std::vector<Recordse
             break;
         if (!existsInAll(Variant(item->IdDesigCountry), probes, s, true))
             continue;
-        using Id = CombinationResultList::Id;
-        m_list->append({Id(item->ID_Steel), Id(item->ID_Label), Id(item->IdDesigCountry), item->Designation,
-                        item->idCountry, item->Order});
+        CombinationResultList &list = *m_list;
+        list.append({list.keep(item->ID_Steel), list.keep(item->ID_Label), list.keep(item->IdDesigCountry),
+                     list.keep(item->Designation), item->idCountry, item->Order});
     }
 }
 
@@ -286,20 +286,21 @@ void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPt
         if (keyValue.isMissing())
             continue;
         const qint64 number = keyValue.isNumeric() ? keyValue.toLongLong() : 0;
-        const bool numeric = keyValue.isNumeric() && keyValue.toDouble() == double(number);
+        const bool numeric = keyValue.type() == Variant::Type::Integer
+                             || (keyValue.isNumeric() && keyValue.toDouble() == double(number));
         if (numeric ? listedNumbers.contains(number) : listed.contains(text(keyValue)))
             continue;
         if (!existsInAll(keyValue, probes, s, false))
             continue;
-        using Id = CombinationResultList::Id;
+        CombinationResultList &list = *m_list;
         CombinationResultList::Entry out;
-        out.idSteel = Id::of(walked.value(r, cSteel));
-        out.IdDesignation = Id::of(walked.value(r, cDesignation));
-        out.IdDesigCountry = Id::of(keyValue);
-        out.Designation = walked.value(r, cText).toStringChecked();
+        out.idSteel = list.keep(walked.value(r, cSteel));
+        out.IdDesignation = list.keep(walked.value(r, cDesignation));
+        out.IdDesigCountry = list.keep(keyValue);
+        out.Designation = list.keepTextCell(walked, r, cText);
         out.Order = walked.value(r, cOrder).toLongChecked();
         out.idCountry = walked.value(r, cCountry).toLongChecked();
-        m_list->append(std::move(out));
+        list.append(out);
         if (numeric)
             listedNumbers.insert(number);
         else

@@ -2,22 +2,53 @@
 
 #include "platform/core/Failure.h"
 #include "platform/core/Variant.h"
+#include "platform/dao/Recordset.h"
 
-CombinationResultList::Id CombinationResultList::Id::of(const Variant &value)
+CombinationResultList::Value CombinationResultList::keepUtf8(std::string_view utf8)
 {
-    Id id;
+    Value v;
+    v.m_number = qint64(m_texts.size());
+    v.m_length = quint32(utf8.size());
+    m_texts.append(utf8);
+    return v;
+}
+
+CombinationResultList::Value CombinationResultList::keep(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return keepUtf8(std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+CombinationResultList::Value CombinationResultList::keep(const Variant &value)
+{
     if (value.type() == Variant::Type::Integer) {
-        id.m_number = value.toLongLong();
-        id.m_isNumber = true;
-    } else if (!value.isMissing()) {
-        id.m_text = value.toString();
+        Value v;
+        v.m_number = value.toLongLong();
+        v.m_isNumber = true;
+        return v;
     }
-    return id;
+    return value.isMissing() ? Value() : keep(value.toString());
+}
+
+CombinationResultList::Value CombinationResultList::keepTextCell(const Recordset &rs, qint32 row, int column)
+{
+    std::string_view utf8;
+    if (rs.textUtf8(row, column, utf8))
+        return keepUtf8(utf8);
+    return keep(rs.value(row, column).toStringChecked());
+}
+
+QString CombinationResultList::text(const Value &value) const
+{
+    if (value.m_isNumber)
+        return QString::number(value.m_number);
+    return QString::fromUtf8(m_texts.data() + value.m_number, qsizetype(value.m_length));
 }
 
 void CombinationResultList::Clear()
 {
-    m_entries.clear();
+    m_entries = {};
+    m_texts = {};
     m_cursor = -1;
 }
 
@@ -25,7 +56,7 @@ void CombinationResultList::add(const CombinationResultItemPtr &item)
 {
     if (!item)
         return;
-    append({Id(item->idSteel), Id(item->IdDesignation), Id(item->IdDesigCountry), item->Designation,
+    append({keep(item->idSteel), keep(item->IdDesignation), keep(item->IdDesigCountry), keep(item->Designation),
             item->idCountry, item->Order});
 }
 
@@ -38,10 +69,10 @@ CombinationResultItemPtr CombinationResultList::Current() const
                       QStringLiteral("CombinationResultList"), QStringLiteral("Current"));
     const Entry &e = m_entries[size_t(m_cursor - 1)];
     auto item = std::make_shared<CombinationResultItem>();
-    item->idSteel = e.idSteel.toString();
-    item->IdDesignation = e.IdDesignation.toString();
-    item->IdDesigCountry = e.IdDesigCountry.toString();
-    item->Designation = e.Designation;
+    item->idSteel = text(e.idSteel);
+    item->IdDesignation = text(e.IdDesignation);
+    item->IdDesigCountry = text(e.IdDesigCountry);
+    item->Designation = text(e.Designation);
     item->idCountry = e.idCountry;
     item->Order = e.Order;
     return item;
