@@ -1,16 +1,11 @@
 // bench_browse [data-folder]: times the selection page over the large generated catalogue (made
 // once into <build>/bench_data/large when no folder is given): from Enter to the first page of
 // the designation list drawn, the query included, and the cost of scrolling to the end.
-#include "BenchCommon.h"
+#include "BenchPage.h"
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/shell/Deklarationen.h"
-#include "app/shell/DialogLanguage.h"
-#include "objects/connection/Application.h"
-#include "objects/connection/List.h"
-#include "platform/common/LocalSettings.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Workspace.h"
 #include "platform/service/WildcardPattern.h"
 #include "platform/widgets/FlexGrid.h"
 
@@ -66,29 +61,15 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    const QString folder = largeCatalogue(app.arguments().value(1));
-    if (folder.isEmpty())
+    const auto session = BenchPage::logIn(app.arguments().value(1));
+    if (!session)
         return 1;
-    LocalSettings::setDataFolder(folder);
-    Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
-
-    auto application = std::make_shared<Application>();
-    application->OpenConnection();
-    if (!application->LoggedIn()) {
-        out() << "not logged in: " << application->comError()->Description() << Qt::endl;
-        return 1;
-    }
-    auto language = std::make_shared<DialogLanguage>();
-    language->setLanguageClass(application->LanguageObject());
-    const ListPtr list = application->List();
+    const QString &folder = session->folder;
+    const auto &application = session->application;
+    const ListPtr &list = session->list;
 
     uctlSelection page;
-    page.setApplication(application);
-    page.setDialogLanguage(language);
-    page.setList(list);
-    page.resize(1200, 800);
-    page.show();
-    QCoreApplication::processEvents();
+    BenchPage::show(page, *session);
     page.Init();
     list->Steelgroups();
     list->Countries();

@@ -3,19 +3,14 @@
 // button to the first page of hits and the first hit's analysis drawn, exact and fuzzy, beside the
 // library's own search and a floor selecting the same rows (plain SQL for the exact search, plain
 // C++ over the covering element index for the fuzzy one), with the ratio.
-#include "BenchCommon.h"
+#include "BenchPage.h"
 #include "app/browse/uctlMaterialList.h"
 #include "app/composition/DlgFuzzyPara.h"
 #include "app/composition/uctlCompositionGrid.h"
 #include "app/composition/uctlCompositionSearch.h"
 #include "app/shell/Deklarationen.h"
-#include "app/shell/DialogLanguage.h"
-#include "objects/connection/Application.h"
-#include "objects/connection/List.h"
 #include "platform/common/CompositionSearchItems.h"
-#include "platform/common/LocalSettings.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Workspace.h"
 #include "platform/service/CompositionManager.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/NumEntry.h"
@@ -24,15 +19,12 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
 using namespace BenchCommon;
-
-double timeMedian(int runs, const std::function<void()> &f) { return median(timeRuns(runs, f)); }
 
 struct Bound
 {
@@ -149,30 +141,15 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    const QString folder = largeCatalogue(app.arguments().value(1));
-    if (folder.isEmpty())
+    const auto session = BenchPage::logIn(app.arguments().value(1));
+    if (!session)
         return 1;
-    LocalSettings::setDataFolder(folder);
-    Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
-
-    auto application = std::make_shared<Application>();
-    application->OpenConnection();
-    if (!application->LoggedIn()) {
-        out() << "not logged in: " << application->comError()->Description() << Qt::endl;
-        return 1;
-    }
-    auto language = std::make_shared<DialogLanguage>();
-    language->setLanguageClass(application->LanguageObject());
+    const auto &application = session->application;
+    const ListPtr &list = session->list;
     gLanguage = application->LanguageObject();
-    const ListPtr list = application->List();
 
     uctlCompositionSearch page;
-    page.setApplication(application);
-    page.setDialogLanguage(language);
-    page.setList(list);
-    page.resize(1200, 800);
-    page.show();
-    QCoreApplication::processEvents();
+    BenchPage::show(page, *session);
     list->Countries();
     list->Elements();
 
@@ -190,7 +167,7 @@ int main(int argc, char *argv[])
     auto db = application->Connection()->Database();
 
     qint64 hits = 0;
-    const double exactMs = timeMedian(runs, [&] {
+    const double exactMs = medianMs(runs, [&] {
         page.compositionGrid()->ReadFile(query);
         search->click();
         drawn();
@@ -199,9 +176,9 @@ int main(int argc, char *argv[])
     page.compositionGrid()->ReadFile(query);
     page.compositionGrid()->isValid();
     const auto queryItems = page.compositionGrid()->GetCompositionSearchItems();
-    const double libraryExactMs = timeMedian(runs, [&] { CompositionManager().CompositionSearch(db, 0, queryItems); });
+    const double libraryExactMs = medianMs(runs, [&] { CompositionManager().CompositionSearch(db, 0, queryItems); });
     qint64 floorRows = 0;
-    const double floorMs = timeMedian(runs, [&] { floorRows = sqliteRows(raw, exactFloorSql()); });
+    const double floorMs = medianMs(runs, [&] { floorRows = sqliteRows(raw, exactFloorSql()); });
     line(QStringLiteral("exact search, 3 rows: button to drawn"), exactMs, hits, libraryExactMs, floorMs, floorRows,
          100);
 
@@ -210,15 +187,15 @@ int main(int argc, char *argv[])
         d.txtMaxTol->setText(QStringLiteral("20"));
         d.Ok = true;
     });
-    const double fuzzyMs = timeMedian(runs, [&] {
+    const double fuzzyMs = medianMs(runs, [&] {
         page.compositionGrid()->ReadFile(query);
         fuzzy->click();
         drawn();
         hits = page.hits() ? page.hits()->RecordCount() : 0;
     });
     const double libraryFuzzyMs =
-        timeMedian(runs, [&] { CompositionManager().CompositionFuzzySearch(db, 0, queryItems, 200, 20); });
-    const double fuzzyFloorMs = timeMedian(runs, [&] { floorRows = fuzzyFloorRows(raw, 20, 200); });
+        medianMs(runs, [&] { CompositionManager().CompositionFuzzySearch(db, 0, queryItems, 200, 20); });
+    const double fuzzyFloorMs = medianMs(runs, [&] { floorRows = fuzzyFloorRows(raw, 20, 200); });
     line(QStringLiteral("fuzzy search, 200 wanted, 20 %"), fuzzyMs, hits, libraryFuzzyMs, fuzzyFloorMs, floorRows, 150);
 
     uctlCompositionSearch::setFuzzyDialogPresenter({});

@@ -1,12 +1,12 @@
 // bench_connection [data-folder [case]]: times the connection and the designation search over the large
 // generated catalogue (made once into <build>/bench_data/large when no folder is given) and
 // prints medians beside the time SQLite alone needs to read the same rows.
+#include "BenchCommon.h"
 #include "objects/connection/Application.h"
 #include "objects/connection/Connection.h"
 #include "objects/connection/List.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/service/MaterialManager.h"
-#include "tools/CatalogueGenerator.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,27 +22,9 @@
 
 namespace {
 
-QTextStream out(stdout);
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// Milliseconds of each run of f.
-std::vector<double> timeRuns(int runs, const std::function<void()> &f)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return ms;
-}
+QTextStream &out = BenchCommon::out();
+using BenchCommon::median;
+using BenchCommon::timeRuns;
 
 // VmRSS (now) or VmHWM (peak since the last resetPeak) in kB.
 qint64 statusKb(const char *key)
@@ -121,22 +103,9 @@ QString plan(const QString &filterPath, const MaterialManager::Query &q)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QString folder = app.arguments().value(1);
-    if (folder.isEmpty()) {
-        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
-        if (!QFile::exists(folder + QStringLiteral("Filter.mdb"))) {
-            out << "generating the large catalogue into " << folder << " ..." << Qt::endl;
-            CatalogueGenerator::Sizes sizes;
-            QString error;
-            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
-                                              &error)) {
-                out << "generation failed: " << error << Qt::endl;
-                return 1;
-            }
-        }
-    }
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString folder = BenchCommon::largeCatalogue(app.arguments().value(1));
+    if (folder.isEmpty())
+        return 1;
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
     const QString filterPath = LocalSettings::instance().SecondFolder() + QStringLiteral("Filter.mdb");

@@ -2,11 +2,11 @@
 // catalogue (made once into <build>/bench_data/large when no folder is given): creating a Material
 // and reading every collection and text the detail pages show. Prints the median and the spread over
 // a fixed sample of designations whose steels have property data.
+#include "BenchCommon.h"
 #include "objects/connection/Application.h"
 #include "objects/material/Material.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/dao/Workspace.h"
-#include "tools/CatalogueGenerator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +18,7 @@
 
 namespace {
 
-QTextStream out(stdout);
+QTextStream &out = BenchCommon::out();
 
 double percentile(std::vector<double> v, double p)
 {
@@ -68,23 +68,10 @@ qint64 readDetailPages(const MaterialPtr &m)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QString folder = app.arguments().value(1);
     const int wanted = std::max(1, app.arguments().value(2, QStringLiteral("201")).toInt());
-    if (folder.isEmpty()) {
-        folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
-        if (!QFile::exists(folder + QStringLiteral("Filter.mdb"))) {
-            out << "generating the large catalogue into " << folder << " ..." << Qt::endl;
-            CatalogueGenerator::Sizes sizes;
-            QString error;
-            if (!CatalogueGenerator::generate(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, 1.0, &sizes,
-                                              &error)) {
-                out << "generation failed: " << error << Qt::endl;
-                return 1;
-            }
-        }
-    }
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString folder = BenchCommon::largeCatalogue(app.arguments().value(1));
+    if (folder.isEmpty())
+        return 1;
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
 

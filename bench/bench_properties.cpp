@@ -3,19 +3,15 @@
 // the most property values: from activation (the new Material) to the painted grid,
 // beside the library's time for the bags alone and two floors doing the same work: the rows built
 // from the bags in plain C++, and the values read by one SQLite query (counts checked).
-#include "BenchCommon.h"
+#include "BenchPage.h"
 #include "app/browse/PropertyViewRows.h"
 #include "app/browse/uctlPropertiesView.h"
 #include "app/browse/uctlPropertyViewGrid.h"
 #include "app/shell/Deklarationen.h"
-#include "app/shell/DialogLanguage.h"
-#include "objects/connection/Application.h"
 #include "objects/connection/Connection.h"
 #include "objects/material/Material.h"
 #include "platform/common/LanguageClass.h"
-#include "platform/common/LocalSettings.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
 
 #include <QApplication>
@@ -38,20 +34,11 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    const QString folder = largeCatalogue(app.arguments().value(1));
-    if (folder.isEmpty())
+    const auto session = BenchPage::logIn(app.arguments().value(1));
+    if (!session)
         return 1;
-    LocalSettings::setDataFolder(folder);
-    Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
-
-    auto application = std::make_shared<Application>();
-    application->OpenConnection();
-    if (!application->LoggedIn()) {
-        out() << "not logged in: " << application->comError()->Description() << Qt::endl;
-        return 1;
-    }
-    auto language = std::make_shared<DialogLanguage>();
-    language->setLanguageClass(application->LanguageObject());
+    const QString &folder = session->folder;
+    const auto &application = session->application;
 
     // The steel (in the country of one of its designations) with the most property values.
     const QString valuesOfSteel = QStringLiteral(
@@ -92,7 +79,7 @@ int main(int argc, char *argv[])
 
     // The page: activation to the painted grid, as the main window does it.
     uctlPropertiesView page;
-    page.setDialogLanguage(language);
+    page.setDialogLanguage(session->language);
     page.SetHelpContextId(20);
     page.setTitle(0);
     page.setFirstPropertyType(1);

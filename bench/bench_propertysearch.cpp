@@ -2,20 +2,15 @@
 // catalogue (made once into <build>/bench_data/large when no folder is given): a two-row search
 // from the button to the hit list drawn, and one hit's details shown, each beside the library's
 // own time for the same work and SQLite doing it in plain SQL (the floor, same rows checked by count).
-#include "BenchCommon.h"
+#include "BenchPage.h"
 
 #include "app/browse/uctlPropertyViewGrid.h"
 #include "app/property/PropertyFilter.h"
 #include "app/property/uctlPropertySearch.h"
-#include "app/shell/DialogLanguage.h"
-#include "objects/connection/Application.h"
 #include "objects/connection/Connection.h"
-#include "objects/connection/List.h"
 #include "objects/material/Properties.h"
 #include "objects/search/PropertySearch.h"
-#include "platform/common/LocalSettings.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
 
 #include <QApplication>
@@ -51,29 +46,15 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    const QString folder = BenchCommon::largeCatalogue(app.arguments().value(1));
-    if (folder.isEmpty())
+    const auto session = BenchPage::logIn(app.arguments().value(1));
+    if (!session)
         return 1;
-    LocalSettings::setDataFolder(folder);
-    Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
-
-    auto application = std::make_shared<Application>();
-    application->OpenConnection();
-    if (!application->LoggedIn()) {
-        out << "not logged in" << Qt::endl;
-        return 1;
-    }
-    auto language = std::make_shared<DialogLanguage>();
-    language->setLanguageClass(application->LanguageObject());
-    const ListPtr list = application->List();
+    const QString &folder = session->folder;
+    const auto &application = session->application;
+    const ListPtr &list = session->list;
 
     uctlPropertySearch page;
-    page.setApplication(application);
-    page.setDialogLanguage(language);
-    page.setList(list);
-    page.resize(1200, 800);
-    page.show();
-    QCoreApplication::processEvents();
+    BenchPage::show(page, *session);
     page.InitGrids();
     page.Init();
     list->PropertyCountries();

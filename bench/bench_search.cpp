@@ -60,6 +60,33 @@ qint64 sqliteRows(sqlite3 *db, const QString &sql)
     return n;
 }
 
+// Rows of a query run by SQLite alone, every cell of each read out as the library reads it (the
+// values are not kept).
+qint64 sqliteRowsRead(sqlite3 *db, const QString &sql)
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        out << "SQL error: " << sqlite3_errmsg(db) << "\n";
+        return -1;
+    }
+    const int columns = sqlite3_column_count(st);
+    qint64 n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++n;
+        for (int c = 0; c < columns; ++c) {
+            sqlite3_value *v = sqlite3_column_value(st, c);
+            if (sqlite3_value_type(v) == SQLITE_TEXT) {
+                sqlite3_value_text(v);
+                sqlite3_value_bytes(v);
+            } else {
+                sqlite3_value_int64(v);
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    return n;
+}
+
 void line(const QString &what, double ms, qint64 rows, double floorMs, double aim)
 {
     out << qSetFieldWidth(44) << Qt::left << what << qSetFieldWidth(0) << QString::asprintf("%8.1f ms", ms)
@@ -150,6 +177,9 @@ void infixPatterns(const QString &folder, int runs)
             const double indexMs = timeMedian(runs, [&] { indexRows = sqliteRows(filter->handle(), indexed); });
             out << "  index floor (trigram MATCH + GLOB): " << BenchCommon::versusFloor(ms, rows, indexMs, indexRows)
                 << "\n";
+            // The same, reading the eight values of every row out of SQLite as the result must.
+            const double readMs = timeMedian(runs, [&] { indexRows = sqliteRowsRead(filter->handle(), indexed); });
+            out << "  index floor, values read: " << BenchCommon::versusFloor(ms, rows, readMs, indexRows) << "\n";
         }
         out.flush();
     }

@@ -22,15 +22,6 @@
 
 namespace {
 
-// Ends a busy pointer on every way out.
-struct BusyPointer
-{
-    BusyPointer() { UiServices::instance().SetBusy(true); }
-    ~BusyPointer() { UiServices::instance().SetBusy(false); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
-
 // Key codes of Page Up, Page Down, End, Home, Left, Up, Right and Down, in this order.
 constexpr int FirstMoveKey = 33;
 constexpr int LastMoveKey = 40;

@@ -35,15 +35,6 @@ QString pdfFileName(const QString &designation)
 
 namespace {
 
-// The busy pointer for a scope, taken back on every way out.
-struct BusyPointer
-{
-    BusyPointer() { UiServices::instance().SetBusy(true); }
-    ~BusyPointer() { UiServices::instance().SetBusy(false); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
-
 Outcome savePdf(Report &report, const QString &designation)
 {
     UiServices &ui = UiServices::instance();

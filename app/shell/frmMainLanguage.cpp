@@ -20,16 +20,6 @@
 
 namespace {
 
-// The busy pointer for the length of a handler, taken back on every way out.
-class BusyPointer
-{
-public:
-    BusyPointer() { UiServices::instance().SetBusy(true); }
-    ~BusyPointer() { UiServices::instance().SetBusy(false); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
-
 // Runs the steps of a handler; the first failing one ends it and is shown once.
 template <typename F>
 void reported(const char *procedure, F &&steps)

@@ -252,14 +252,9 @@ void CombinationResultBuilder::buildFromPropertyItems(const std::vector<Recordse
             break;
         if (!existsInAll(Variant(item->IdDesigCountry), probes, s, true))
             continue;
-        auto out = std::make_shared<CombinationResultItem>();
-        out->idSteel = item->ID_Steel;
-        out->IdDesignation = item->ID_Label;
-        out->IdDesigCountry = item->IdDesigCountry;
-        out->Designation = item->Designation;
-        out->idCountry = item->idCountry;
-        out->Order = item->Order;
-        m_list->add(out);
+        CombinationResultList &list = *m_list;
+        list.append({list.keep(item->ID_Steel), list.keep(item->ID_Label), list.keep(item->IdDesigCountry),
+                     list.keep(item->Designation), item->idCountry, item->Order});
     }
 }
 
@@ -284,31 +279,32 @@ void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPt
     QSet<QString> listed;
     QSet<qint64> listedNumbers;
     const qint32 rows = walked.RecordCount();
+    listedNumbers.reserve(rows);
     std::vector<KeyProbe> probes = keyProbes(arr);
     for (qint32 r = 0; r < rows; ++r) {
         const Variant keyValue = walked.value(r, cKey);
         if (keyValue.isMissing())
             continue;
         const qint64 number = keyValue.isNumeric() ? keyValue.toLongLong() : 0;
-        const bool numeric = keyValue.isNumeric() && keyValue.toDouble() == double(number);
+        const bool numeric = keyValue.type() == Variant::Type::Integer
+                             || (keyValue.isNumeric() && keyValue.toDouble() == double(number));
         if (numeric ? listedNumbers.contains(number) : listed.contains(text(keyValue)))
             continue;
         if (!existsInAll(keyValue, probes, s, false))
             continue;
-        const QString key = text(keyValue);
-        const Variant designation = walked.value(r, cText);
-        auto out = std::make_shared<CombinationResultItem>();
-        out->idSteel = text(walked.value(r, cSteel));
-        out->IdDesignation = text(walked.value(r, cDesignation));
-        out->IdDesigCountry = key;
-        out->Designation = designation.toStringChecked();
-        out->Order = walked.value(r, cOrder).toLongChecked();
-        out->idCountry = walked.value(r, cCountry).toLongChecked();
-        m_list->add(out);
+        CombinationResultList &list = *m_list;
+        CombinationResultList::Entry out;
+        out.idSteel = list.keep(walked.value(r, cSteel));
+        out.IdDesignation = list.keep(walked.value(r, cDesignation));
+        out.IdDesigCountry = list.keep(keyValue);
+        out.Designation = list.keepTextCell(walked, r, cText);
+        out.Order = walked.value(r, cOrder).toLongChecked();
+        out.idCountry = walked.value(r, cCountry).toLongChecked();
+        list.append(out);
         if (numeric)
             listedNumbers.insert(number);
         else
-            listed.insert(key);
+            listed.insert(text(keyValue));
     }
     walked.MoveFirst();
 }

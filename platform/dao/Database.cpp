@@ -141,20 +141,24 @@ QStringList columnNames(sqlite3_stmt *stmt)
 
 void addCell(RecordsetData::Builder &builder, sqlite3_stmt *stmt, int c)
 {
-    switch (sqlite3_column_type(stmt, c)) {
+    // One column call per cell, the rest on the value: each column call costs as much as reading
+    // a small cell. The value is unprotected, which is safe here: a connection is opened without
+    // its mutex and used by one thread at a time.
+    sqlite3_value *value = sqlite3_column_value(stmt, c);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         builder.addNull(c);
         break;
     case SQLITE_INTEGER:
-        builder.addInteger(c, sqlite3_column_int64(stmt, c));
+        builder.addInteger(c, sqlite3_value_int64(value));
         break;
     case SQLITE_FLOAT:
-        builder.addDouble(c, sqlite3_column_double(stmt, c));
+        builder.addDouble(c, sqlite3_value_double(value));
         break;
     default: {
         // Text, and blobs read as text: the schema keeps no binary columns.
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-        builder.addText(c, text ? text : "", sqlite3_column_bytes(stmt, c));
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        builder.addText(c, text ? text : "", sqlite3_value_bytes(value));
         break;
     }
     }

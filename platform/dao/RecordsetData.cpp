@@ -108,6 +108,9 @@ void freeColumn(void *block, std::size_t bytes) noexcept
 std::uint32_t RecordsetData::TextPool::intern(const char *data, qsizetype size)
 {
     const std::string_view text(data, size_t(size));
+    // Results mostly come in the order of a text column, so a text often repeats the one before.
+    if (m_last < m_offsets.size() - 1 && at(m_last) == text)
+        return m_last;
     const std::size_t count = m_offsets.size() - 1;
     if (m_slots.empty() || (count + 1) * 2 > m_slots.size())
         grow();
@@ -116,14 +119,14 @@ std::uint32_t RecordsetData::TextPool::intern(const char *data, qsizetype size)
     while (m_slots[i] != 0) {
         const std::uint32_t id = m_slots[i] - 1;
         if (at(id) == text)
-            return id;
+            return m_last = id;
         i = (i + 1) & mask;
     }
     const auto id = std::uint32_t(count);
     m_arena.append(text);
     m_offsets.push_back(std::uint32_t(m_arena.size()));
     m_slots[i] = id + 1;
-    return id;
+    return m_last = id;
 }
 
 void RecordsetData::TextPool::grow()

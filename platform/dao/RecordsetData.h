@@ -84,6 +84,7 @@ private:
         std::string m_arena;
         ColumnVector<std::uint32_t> m_offsets{0};
         ColumnVector<std::uint32_t> m_slots;   // build-time intern table: id + 1, 0 = free
+        std::uint32_t m_last = 0;              // the id interned last (none while the pool is empty)
     };
 
     struct Column

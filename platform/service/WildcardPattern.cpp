@@ -3,22 +3,25 @@
 #include <QChar>
 #include <QList>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// Decodes UTF-8 into upper-case code points; malformed bytes stand for themselves, so that a
-// damaged value can still be compared instead of failing the search.
-template <typename Out>
-void decodeFolded(const unsigned char *s, qsizetype n, Out &out)
+// Decodes UTF-8 into upper-case code points at `out`, which has room for `n` of them (a text
+// never has more code points than bytes); gives their number. Malformed bytes stand for
+// themselves, so that a damaged value can still be compared instead of failing the search.
+std::size_t decodeFolded(const unsigned char *s, qsizetype n, char32_t *out)
 {
+    char32_t *const begin = out;
     qsizetype i = 0;
     while (i < n) {
         const unsigned char b = s[i];
         char32_t c;
         int len;
         if (b < 0x80) {
-            out.push_back(b >= 'a' && b <= 'z' ? char32_t(b - 32) : char32_t(b));
+            *out++ = b >= 'a' && b <= 'z' ? char32_t(b - 32) : char32_t(b);
             ++i;
             continue;
         } else if ((b & 0xE0) == 0xC0) {
@@ -31,12 +34,12 @@ void decodeFolded(const unsigned char *s, qsizetype n, Out &out)
             c = b & 0x07;
             len = 4;
         } else {
-            out.push_back(b);
+            *out++ = b;
             ++i;
             continue;
         }
         if (i + len > n) {
-            out.push_back(b);
+            *out++ = b;
             ++i;
             continue;
         }
@@ -50,38 +53,41 @@ void decodeFolded(const unsigned char *s, qsizetype n, Out &out)
             c = (c << 6) | (cb & 0x3F);
         }
         if (!ok) {
-            out.push_back(b);
+            *out++ = b;
             ++i;
             continue;
         }
-        out.push_back(WildcardPattern::fold(c));
+        *out++ = WildcardPattern::fold(c);
         i += len;
     }
+    return std::size_t(out - begin);
 }
 
-// A small buffer on the stack for the usual short designations, growing on the heap beyond.
+// The folded code points of a text: on the stack for the usual short designations, on the heap
+// beyond.
 class CodePoints
 {
 public:
-    void push_back(char32_t c)
+    CodePoints(const char *text, qsizetype size)
     {
-        if (m_size < Inline) {
-            m_inline[m_size++] = c;
-            return;
+        size = std::max<qsizetype>(size, 0);
+        char32_t *out = m_inline;
+        if (std::size_t(size) > Inline) {
+            m_heap.resize(std::size_t(size));
+            out = m_heap.data();
         }
-        if (m_heap.empty())
-            m_heap.assign(m_inline, m_inline + Inline);
-        m_heap.push_back(c);
-        ++m_size;
+        m_data = out;
+        m_size = decodeFolded(reinterpret_cast<const unsigned char *>(text), size, out);
     }
-    const char32_t *data() const { return m_size <= Inline ? m_inline : m_heap.data(); }
+    const char32_t *data() const { return m_data; }
     std::size_t size() const { return m_size; }
 
 private:
     static constexpr std::size_t Inline = 128;
     char32_t m_inline[Inline];
     std::vector<char32_t> m_heap;
-    std::size_t m_size = 0;
+    const char32_t *m_data;
+    std::size_t m_size;
 };
 
 } // namespace
@@ -146,6 +152,10 @@ WildcardPattern::WildcardPattern(QStringView pattern)
         }
         m_tokens.push_back({Kind::Literal, fold(c)});
     }
+    const auto isStar = [](const Token &t) { return t.kind == Kind::Star; };
+    m_head = std::size_t(std::find_if(m_tokens.begin(), m_tokens.end(), isStar) - m_tokens.begin());
+    if (m_head < m_tokens.size())
+        m_tail = std::size_t(std::find_if(m_tokens.rbegin(), m_tokens.rend(), isStar) - m_tokens.rbegin());
 }
 
 bool WildcardPattern::matchesAll() const
@@ -221,18 +231,43 @@ bool WildcardPattern::tokenMatches(const Token &t, char32_t c) const
 
 bool WildcardPattern::matchFolded(const char32_t *text, std::size_t size) const
 {
+    // Every token other than a star takes exactly one character, so the tokens before the first
+    // star take the first characters of the text and those after the last star its last ones:
+    // those are compared in place, and only the part between the stars is searched for.
+    const std::size_t np = m_tokens.size();
+    const bool starless = m_head == np;
+    if (starless ? size != np : size < m_head + m_tail)
+        return false;
+    for (std::size_t i = 0; i < m_head; ++i) {
+        if (!tokenMatches(m_tokens[i], text[i]))
+            return false;
+    }
+    for (std::size_t i = 0; i < m_tail; ++i) {
+        if (!tokenMatches(m_tokens[np - m_tail + i], text[size - m_tail + i]))
+            return false;
+    }
+    if (starless)
+        return true;
+    return matchBetweenStars(m_tokens.data() + m_head, np - m_head - m_tail, text + m_head,
+                             size - m_head - m_tail);
+}
+
+bool WildcardPattern::matchBetweenStars(const Token *tokens, std::size_t np, const char32_t *text,
+                                        std::size_t size) const
+{
+    if (np == 1)
+        return true;   // a star alone
     // Greedy walk that, on a mismatch, lets the last star swallow one more character: every
     // token other than a star takes exactly one character, so this finds a match when one exists.
-    const std::size_t np = m_tokens.size();
     std::size_t ti = 0, pi = 0;
     std::size_t starP = np, starT = 0;
     while (ti < size) {
-        if (pi < np && m_tokens[pi].kind == Kind::Star) {
+        if (pi < np && tokens[pi].kind == Kind::Star) {
             starP = pi++;
             starT = ti;
             continue;
         }
-        if (pi < np && tokenMatches(m_tokens[pi], text[ti])) {
+        if (pi < np && tokenMatches(tokens[pi], text[ti])) {
             ++pi;
             ++ti;
             continue;
@@ -244,7 +279,7 @@ bool WildcardPattern::matchFolded(const char32_t *text, std::size_t size) const
         }
         return false;
     }
-    while (pi < np && m_tokens[pi].kind == Kind::Star)
+    while (pi < np && tokens[pi].kind == Kind::Star)
         ++pi;
     return pi == np;
 }
@@ -257,14 +292,12 @@ bool WildcardPattern::matches(QStringView text) const
 
 QByteArray WildcardPattern::foldUtf8(const char *text, qsizetype size)
 {
-    CodePoints cps;
-    decodeFolded(reinterpret_cast<const unsigned char *>(text), size, cps);
+    const CodePoints cps(text, size);
     return QString::fromUcs4(cps.data(), qsizetype(cps.size())).toUtf8();
 }
 
 bool WildcardPattern::matchesUtf8(const char *text, qsizetype size) const
 {
-    CodePoints cps;
-    decodeFolded(reinterpret_cast<const unsigned char *>(text), size, cps);
+    const CodePoints cps(text, size);
     return matchFolded(cps.data(), cps.size());
 }

@@ -55,7 +55,11 @@ private:
 
     bool tokenMatches(const Token &t, char32_t c) const;
     bool matchFolded(const char32_t *text, std::size_t size) const;
+    // `tokens` begin and end with a star.
+    bool matchBetweenStars(const Token *tokens, std::size_t np, const char32_t *text, std::size_t size) const;
 
     std::vector<Token> m_tokens;
     std::vector<std::vector<Range>> m_sets;
+    std::size_t m_head = 0;   // tokens before the first star (all of them when there is none)
+    std::size_t m_tail = 0;   // tokens after the last star (none when there is no star)
 };

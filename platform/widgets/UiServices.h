@@ -57,5 +57,15 @@ public:
     static QString filterFromPipes(const QString &pipes);
 };
 
+// The busy pointer for a scope, taken back on every way out.
+class BusyPointer
+{
+public:
+    BusyPointer() { UiServices::instance().SetBusy(true); }
+    ~BusyPointer() { UiServices::instance().SetBusy(false); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
 // Shorthand for UiServices::instance().MsgBox.
 int MsgBox(const QString &prompt, int style = UiServices::vbOKOnly, const QString &title = QString());

@@ -4,7 +4,9 @@
 #include "platform/common/LanguageClass.h"
 #include "platform/dao/Recordset.h"
 
+#include <QListWidget>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // Shared pieces of the browsing page tests.
@@ -38,6 +40,15 @@ inline RecordsetPtr designations(int n)
                                 QStringLiteral("Id_StahlbezVorkommen"), QStringLiteral("Kennung"),
                                 QStringLiteral("ID_Land"), QStringLiteral("IndexSort")},
                                rows);
+}
+
+// The texts of a list's items, top to bottom.
+inline QStringList listTexts(const QListWidget *list)
+{
+    QStringList l;
+    for (int i = 0; i < list->count(); ++i)
+        l << list->item(i)->text();
+    return l;
 }
 
 } // namespace BrowseFixtures

@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<frmMain> m_frm;
 
     // language: the interface language kept in the settings before the window loads; -1 leaves it.
-    void startWindow(qint32 language = -1)
+    void startWindow(qint32 language = -1, QSize size = QSize(1100, 750))
     {
         const QString folder = m_dir.path() + QLatin1Char('/');
         QString error;
@@ -55,7 +55,7 @@ protected:
         gStartingUp = true;
         m_frm->Load();
         gStartingUp = false;
-        m_frm->resize(1100, 750);
+        m_frm->resize(size);
         m_frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
         QVERIFY(m_frm->application()->LoggedIn());

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using BrowseFixtures::listTexts;
+
 class TestMaterialPages : public QObject
 {
     Q_OBJECT
@@ -44,14 +46,6 @@ private:
 
     // 1.4301 as its European material number.
     MaterialRef steel1_4301() const { return m_app->Material(QStringLiteral("1"), QStringLiteral("10"), Variant(1)); }
-
-    static QStringList listTexts(const QListWidget *list)
-    {
-        QStringList l;
-        for (int i = 0; i < list->count(); ++i)
-            l << list->item(i)->text();
-        return l;
-    }
 
 private slots:
     void initTestCase()

@@ -1,5 +1,6 @@
 // The program on the sample data folder: 1.4301 chosen, its chemical composition, its suppliers by
 // product shape, and its standard comparison, from which the American grade is opened.
+#include "BrowseFixtures.h"
 #include "SampleWindowTest.h"
 #include "app/browse/ComparisonRows.h"
 #include "app/browse/CompositionRows.h"
@@ -15,6 +16,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+
+using BrowseFixtures::listTexts;
 
 class TestMaterialPagesEndToEnd : public SampleWindowTest
 {
@@ -44,13 +47,6 @@ private:
                 return r;
         }
         return -1;
-    }
-    static QStringList listTexts(const QListWidget *list)
-    {
-        QStringList l;
-        for (int i = 0; i < list->count(); ++i)
-            l << list->item(i)->text();
-        return l;
     }
 
 private slots:

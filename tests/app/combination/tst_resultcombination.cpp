@@ -1,47 +1,32 @@
 // The result-combination window: on the sample data folder a designation search and a composition
 // search of 1.4301 combined, and the chosen row selected on both pages; on a generated catalogue a
 // long combination scrolled to its end, every item shown once.
+#include "tests/app/browse/SampleWindowTest.h"
+
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/combination/frmErgebniskombination.h"
 #include "app/composition/uctlCompositionSearch.h"
-#include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/IPageSelection.h"
-#include "app/shell/ShowError.h"
-#include "app/shell/frmError.h"
-#include "app/shell/frmMain.h"
-#include "objects/connection/Application.h"
 #include "objects/search/CombinationResultBuilder.h"
 #include "platform/common/LanguageClass.h"
-#include "platform/common/LocalSettings.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
-#include "platform/widgets/ScriptedUiServices.h"
 #include "tools/CatalogueGenerator.h"
-#include "tools/DataFolderBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
-class TestResultCombination : public QObject
+class TestResultCombination : public SampleWindowTest
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    ScriptedUiServices m_ui;
-    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
-    QStringList m_errors;
-    std::unique_ptr<frmMain> m_frm;
-
     static QWidget *findWindow()
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -60,49 +45,18 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        const QString folder = m_dir.filePath(QStringLiteral("sample/"));
-        QString error;
-        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder,
-                                          DataFolderBuilder::Options(), &error),
-                 qPrintable(error));
-        LocalSettings::setDataFolder(folder);
-        LocalSettings::instance().setStartCounter(1);
-        LocalSettings::instance().setActivateLastSteel(0);
-        Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
-        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
-        setErrorWindowPresenter([this](frmError &w) { m_errors << w.txtError(3)->text(); });
-        m_frm = std::make_unique<frmMain>();
-        gStartingUp = true;
-        m_frm->Load();
-        gStartingUp = false;
-        m_frm->resize(1200, 860);
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
-        QVERIFY(m_frm->application()->LoggedIn());
+        startWindow(-1, QSize(1200, 860));
     }
-    void cleanupTestCase()
-    {
-        m_frm.reset();
-        setErrorWindowPresenter({});
-        m_scope.reset();
-        LocalSettings::setDataFolder(QString());
-        gLanguage.reset();
-        gMaterialList.reset();
-    }
+    void cleanupTestCase() { stopWindow(); }
 
     // A designation search and a composition search of 1.4301, combined: 1.4301 is in the grid,
     // and choosing its row selects it on both pages.
     void designationAndComposition()
     {
+        choose(QStringLiteral("1.4301"));
+        if (QTest::currentTestFailed())
+            return;
         auto *selection = static_cast<::uctlSelection *>(m_frm->uctlSelection());
-        auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
-        box->setFocus();
-        QTest::keyClicks(box, QStringLiteral("1.4301"));
-        QTest::keyClick(box, Qt::Key_Return);
-        FlexGrid *list = selection->materialList()->grid();
-        list->setFocus();
-        QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
-        QVERIFY(m_frm->MaterialShown());
 
         m_frm->ShowCompositionSearchView();
         m_frm->RefreshViewState();

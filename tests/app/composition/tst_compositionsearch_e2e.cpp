@@ -1,48 +1,34 @@
 // The composition search on the sample data folder, as an engineer uses it: take over the analysis
 // of 1.4301, search exactly and fuzzily, save and load the query, and hand a file that needs the
 // advanced search to the advanced page.
+#include "tests/app/browse/SampleWindowTest.h"
+
 #include "app/composition/AnalysisFile.h"
 #include "app/browse/uctlMaterialList.h"
-#include "app/browse/uctlSelection.h"
 #include "app/composition/DlgFuzzyPara.h"
 #include "app/composition/uctlCompositionGrid.h"
 #include "app/composition/uctlCompositionSearch.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/ExportFolder.h"
-#include "app/shell/ShowError.h"
-#include "app/shell/frmError.h"
-#include "app/shell/frmMain.h"
-#include "objects/connection/Application.h"
 #include "objects/material/Material.h"
 #include "objects/search/CombinationResultBuilder.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LocalSettings.h"
-#include "platform/dao/Workspace.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/NumEntry.h"
-#include "platform/widgets/ScriptedUiServices.h"
-#include "tools/DataFolderBuilder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace CompositionRows;
 
-class TestCompositionSearchEndToEnd : public QObject
+class TestCompositionSearchEndToEnd : public SampleWindowTest
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_folder;
-    ScriptedUiServices m_ui;
-    std::unique_ptr<ScriptedUiServices::Scope> m_scope;
-    QStringList m_errors;
-    std::unique_ptr<frmMain> m_frm;
-
     uctlCompositionSearch *simple() const { return static_cast<uctlCompositionSearch *>(m_frm->uctlCompositionSearch()); }
     uctlCompositionSearch *advanced() const
     {
@@ -99,38 +85,14 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        m_folder = m_dir.path() + QLatin1Char('/');
-        QString error;
-        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder,
-                                          DataFolderBuilder::Options(), &error),
-                 qPrintable(error));
-        LocalSettings::setDataFolder(m_folder);
-        LocalSettings::instance().setStartCounter(1);
-        LocalSettings::instance().setActivateLastSteel(0);
-        Engine::setSystemDB(m_folder + QStringLiteral("QV2010.LG"));
-        m_scope = std::make_unique<ScriptedUiServices::Scope>(m_ui);
-        setErrorWindowPresenter([this](frmError &w) {
-            m_errors << w.txtError(0)->text() + QLatin1Char('.') + w.txtError(1)->text() + QLatin1Char(' ')
-                            + w.txtError(3)->text();
-        });
-        m_frm = std::make_unique<frmMain>();
-        gStartingUp = true;
-        m_frm->Load();
-        gStartingUp = false;
-        m_frm->resize(1200, 860);
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
-        QVERIFY(m_frm->application()->LoggedIn());
+        startWindow(-1, QSize(1200, 860));
+        if (QTest::currentTestFailed())
+            return;
 
         // 1.4301 becomes the current steel through the selection page.
-        auto *selection = static_cast<::uctlSelection *>(m_frm->uctlSelection());
-        auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
-        box->setFocus();
-        QTest::keyClicks(box, QStringLiteral("1.4301"));
-        QTest::keyClick(box, Qt::Key_Return);
-        FlexGrid *list = selection->materialList()->grid();
-        list->setFocus();
-        QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
+        choose(QStringLiteral("1.4301"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(m_frm->material());
         QCOMPARE(m_frm->material()->MaterialNo(), QStringLiteral("1.4301"));
         m_frm->ShowCompositionSearchView();
@@ -141,12 +103,7 @@ private slots:
     void cleanupTestCase()
     {
         uctlCompositionSearch::setFuzzyDialogPresenter({});
-        m_frm.reset();
-        setErrorWindowPresenter({});
-        m_scope.reset();
-        LocalSettings::setDataFolder(QString());
-        gLanguage.reset();
-        gMaterialList.reset();
+        stopWindow();
     }
     void init()
     {

@@ -1,11 +1,9 @@
 // The filter texts of one search row: golden strings for every kind of row in both forms, and
 // the SQL form run by SQLite against the XPath form run by pugixml over the same value rows.
 #include "app/property/PropertyFilter.h"
-#include "platform/service/PropertyXml.h"
+#include "tests/platform/service/PropertyValueRows.h"
 
 #include <QtTest>
-#include <pugixml.hpp>
-#include <sqlite3.h>
 
 #include <optional>
 
@@ -35,16 +33,8 @@ Row row(const QString &vMin, const QString &vMax, const QString &dMin = {}, cons
 const char *const NormalHeadSql = "((@Eigenschaft_min is not null or @Eigenschaft_max is not null) AND ";
 const char *const NormalHeadXml = "((@n!='' or @x!='') and ";
 
-using Opt = std::optional<double>;
-
 // Value rows with both bounds, one bound and none in every pair.
-struct ValueRow
-{
-    int id;
-    Opt sidProperty, sidCondition, valueMin, valueMax, dimMin, dimMax, tempMin, tempMax;
-};
-
-const ValueRow fixture[] = {
+const PropertyValueRows::Row fixture[] = {
     {1, 1, 3, 400, 500, 16, 40, 20, 20},
     {2, 1, 3, 450, {}, {}, 16, 20, 20},
     {3, 1, 2, {}, 600, 40, {}, -20, -20},
@@ -60,95 +50,20 @@ const ValueRow fixture[] = {
     {13, 1, 2, 540, 540, 3, 100, {}, {}},
 };
 
-Variant toVariant(const Opt &value)
-{
-    return value ? Variant(*value) : Variant::null();
-}
-
 } // namespace
 
 class TestPropertyFilter : public QObject
 {
     Q_OBJECT
 
-    sqlite3 *m_db = nullptr;
-    pugi::xml_document m_doc;
-
-    QList<int> sqlIds(const QString &filter)
-    {
-        const QByteArray sql = (QStringLiteral("SELECT Id FROM tabEigenschaftswerte WHERE ")
-                                + QString(filter).remove(QLatin1Char('@')) + QStringLiteral(" ORDER BY Id"))
-                                   .toUtf8();
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-            qWarning("%s: %s", sqlite3_errmsg(m_db), sql.constData());
-            return {-1};
-        }
-        QList<int> ids;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            ids << sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-        return ids;
-    }
-
-    QList<int> xpathIds(const QString &filter)
-    {
-        QList<int> ids;
-        try {
-            const QByteArray path = (QStringLiteral("//Eigenschaften/Wert[") + filter + QLatin1Char(']')).toUtf8();
-            for (const pugi::xpath_node &node : m_doc.select_nodes(path.constData()))
-                ids << node.node().attribute("E").as_int();
-        } catch (const pugi::xpath_exception &e) {
-            qWarning("%s: %s", e.what(), qPrintable(filter));
-            return {-1};
-        }
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
+    PropertyValueRows m_values;
 
 private slots:
     void initTestCase()
     {
-        QCOMPARE(sqlite3_open(":memory:", &m_db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(m_db,
-                              "CREATE TABLE tabEigenschaftswerte (Id INTEGER PRIMARY KEY, SID_Eigenschaft INTEGER, "
-                              "SID_Zustand INTEGER, Eigenschaft_min REAL, Eigenschaft_max REAL, Abmasse_min REAL, "
-                              "Abmasse_max REAL, Such_Temp_min REAL, Such_Temp_max REAL)",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_stmt *insert = nullptr;
-        QCOMPARE(sqlite3_prepare_v2(m_db, "INSERT INTO tabEigenschaftswerte VALUES (?,?,?,?,?,?,?,?,?)", -1, &insert,
-                                    nullptr),
-                 SQLITE_OK);
-        QList<PropertyXml::Row> rows;
-        for (const ValueRow &v : fixture) {
-            sqlite3_bind_int(insert, 1, v.id);
-            const Opt columns[] = {v.sidProperty, v.sidCondition, v.valueMin, v.valueMax,
-                                   v.dimMin,      v.dimMax,       v.tempMin,  v.tempMax};
-            for (int i = 0; i < 8; ++i) {
-                if (columns[i])
-                    sqlite3_bind_double(insert, i + 2, *columns[i]);
-                else
-                    sqlite3_bind_null(insert, i + 2);
-            }
-            QCOMPARE(sqlite3_step(insert), SQLITE_DONE);
-            sqlite3_reset(insert);
-            rows << PropertyXml::Row{{QStringLiteral("Id_Eigenschaft"), Variant(v.id)},
-                                     {QStringLiteral("SID_Eigenschaft"), toVariant(v.sidProperty)},
-                                     {QStringLiteral("SID_Zustand"), toVariant(v.sidCondition)},
-                                     {QStringLiteral("Eigenschaft_min"), toVariant(v.valueMin)},
-                                     {QStringLiteral("Eigenschaft_max"), toVariant(v.valueMax)},
-                                     {QStringLiteral("Abmasse_min"), toVariant(v.dimMin)},
-                                     {QStringLiteral("Abmasse_max"), toVariant(v.dimMax)},
-                                     {QStringLiteral("Such_Temp_min"), toVariant(v.tempMin)},
-                                     {QStringLiteral("Such_Temp_max"), toVariant(v.tempMax)}};
-        }
-        sqlite3_finalize(insert);
-        const QByteArray xml = PropertyXml::write(rows, {}).toUtf8();
-        QVERIFY(m_doc.load_buffer(xml.constData(), size_t(xml.size())));
+        const QString error = m_values.load(fixture);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
-
-    void cleanupTestCase() { sqlite3_close(m_db); }
 
     void buildsTheFilterOfOneRow_data()
     {
@@ -354,8 +269,8 @@ private slots:
         const std::optional<QString> sql = PropertyFilter::build(row, method, tolerance, Form::Sql);
         const std::optional<QString> xml = PropertyFilter::build(row, method, tolerance, Form::Xml);
         QVERIFY(sql && xml);
-        const QList<int> bySql = sqlIds(*sql);
-        QCOMPARE(xpathIds(*xml), bySql);
+        const QList<int> bySql = m_values.sqlIds(*sql);
+        QCOMPARE(m_values.xpathIds(*xml), bySql);
         QVERIFY2(!bySql.contains(-1), qPrintable(*sql));
     }
 
@@ -364,9 +279,9 @@ private slots:
     {
         const auto sql = PropertyFilter::build(row("1000", {}), PropertyFilter::FuzzySearch, 20, Form::Sql);
         QVERIFY(sql);
-        QCOMPARE(sqlIds(*sql), (QList<int>{7, 8, 9, 11}));
+        QCOMPARE(m_values.sqlIds(*sql), (QList<int>{7, 8, 9, 11}));
         const auto normal = PropertyFilter::build(row("1000", {}), PropertyFilter::NormalSearch, 0, Form::Sql);
-        QCOMPARE(sqlIds(*normal), (QList<int>{7, 8, 9, 10}));
+        QCOMPARE(m_values.sqlIds(*normal), (QList<int>{7, 8, 9, 10}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "objects/material/Footnotes.h"
 #include "objects/material/References.h"
 #include "platform/core/Failure.h"
+#include "tests/platform/core/FailureOf.h"
 
 #include <QTest>
 #include <functional>
@@ -21,16 +22,6 @@ const QStringList kRemarkColumns{QStringLiteral("ID_Bemerkung"), QStringLiteral(
 QList<Variant> elementRow(const Variant &id)
 {
     return {id, 0.1, 0.5, Variant::null(), 3, 10, false, false, false};
-}
-
-int failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 QString symbolsOf(const Footnotes &notes)

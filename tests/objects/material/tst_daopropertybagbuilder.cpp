@@ -1,5 +1,6 @@
 #include "objects/material/DaoPropertyBagBuilder.h"
 #include "platform/core/Failure.h"
+#include "tests/platform/core/FailureOf.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,16 +42,6 @@ RecordsetPtr body(const Variant &hidden = false, const Variant &standardType = "
 RecordsetPtr type(int id)
 {
     return Recordset::fromRows({QStringLiteral("Id"), QStringLiteral("Kennung")}, {{id, " Physical "}});
-}
-
-int failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 QString referencesOf(const Property &p)

@@ -3,6 +3,7 @@
 #include "objects/material/Standards.h"
 #include "objects/material/Suppliers.h"
 #include "platform/core/Failure.h"
+#include "tests/platform/core/FailureOf.h"
 
 #include <QTest>
 #include <functional>
@@ -21,16 +22,6 @@ RecordsetPtr designations(int count)
     for (int i = 1; i <= count; ++i)
         rows.append({i, QStringLiteral("D%1").arg(i)});
     return Recordset::fromRows(kDesignationColumns, rows);
-}
-
-int failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 QString idsOf(const Designations &c)

@@ -1,5 +1,6 @@
 #include "objects/material/XmlPropertyBagBuilder.h"
 #include "platform/core/Failure.h"
+#include "tests/platform/core/FailureOf.h"
 
 #include <QLocale>
 #include <QTest>
@@ -75,16 +76,6 @@ Variant fieldOf(const Property &p, const QString &field)
         {QStringLiteral("Formula_Sign"), [](const Property &q) { return q.Formula_Sign; }},
     };
     return fields.value(field)(p);
-}
-
-int failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 } // namespace

@@ -305,6 +305,23 @@ private slots:
         list.Clear();
         QCOMPARE(list.CursorPosition(), -1);
         QVERIFY(list.Current() == nullptr);
+
+        // Ids come back as they were given, whether they read as numbers or not.
+        auto item = std::make_shared<CombinationResultItem>();
+        item->idSteel = QStringLiteral("0042");
+        item->IdDesignation = QStringLiteral("A-7");
+        item->Designation = QStringLiteral("X5CrNi18-10");
+        item->idCountry = 4;
+        item->Order = 2;
+        list.add(item);
+        list.MoveFirst();
+        const CombinationResultItemPtr back = list.Current();
+        QCOMPARE(back->idSteel, item->idSteel);
+        QCOMPARE(back->IdDesignation, item->IdDesignation);
+        QVERIFY(back->IdDesigCountry.isEmpty());
+        QCOMPARE(back->Designation, item->Designation);
+        QCOMPARE(back->idCountry, 4);
+        QCOMPARE(back->Order, 2);
     }
 };
 

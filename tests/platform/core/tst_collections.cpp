@@ -1,5 +1,6 @@
 #include "platform/core/Dictionary.h"
 #include "platform/core/KeyedCollection.h"
+#include "tests/platform/core/FailureOf.h"
 
 #include <QTest>
 #include <functional>
@@ -12,16 +13,6 @@ struct Item
 {
     QString name;
 };
-
-int failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 // "a", "b" added in turn, then "c" added first: order c a b, keys 3 1 2.
 KeyedCollection<Item> fixture()

@@ -140,11 +140,15 @@ private slots:
     void strictLongOverflows()
     {
         QCOMPARE(Variant(2147483647.0).toLongChecked(), 2147483647);
-        try {
-            Variant(2147483648.0).toLongChecked();
-            QFAIL("no overflow");
-        } catch (const Failure &e) {
-            QCOMPARE(e.Number(), 6);
+        QCOMPARE(Variant(qint64(2147483647)).toLongChecked(), 2147483647);
+        QCOMPARE(Variant(qint64(-2147483648LL)).toLongChecked(), -2147483647 - 1);
+        for (const Variant &v : {Variant(2147483648.0), Variant(qint64(2147483648LL)), Variant(qint64(-2147483649LL))}) {
+            try {
+                v.toLongChecked();
+                QFAIL("no overflow");
+            } catch (const Failure &e) {
+                QCOMPARE(e.Number(), 6);
+            }
         }
     }
     void equality_data()

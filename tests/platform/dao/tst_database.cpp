@@ -2,6 +2,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Workspace.h"
 #include "tests/platform/core/OtherProgram.h"
+#include "tests/platform/core/FailureOf.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,18 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-int failureOf(const std::function<void()> &f, QString *message = nullptr)
-{
-    try {
-        f();
-    } catch (const Failure &e) {
-        if (message)
-            *message = e.Description();
-        return e.Number();
-    }
-    return 0;
-}
 
 // The bytes of a new database file made by `sql`.
 QByteArray databaseBytes(const QString &path, const QString &sql)

@@ -1,6 +1,7 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "tests/platform/core/FailureOf.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,16 +19,6 @@ RecordsetPtr fixture()
 {
     return Recordset::fromRows({QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("Country")},
                                {{1, Variant::null(), "D"}, {2, "", "F"}, {3, "X5CrNi18-10", "D"}});
-}
-
-int failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 qint64 residentBytes()
@@ -167,8 +158,22 @@ private slots:
     {
         QList<QList<Variant>> data;
         for (int i = 0; i < 5000; ++i)
-            data.append({i % 7 == 0 ? Variant::null() : Variant(i % 13), QStringLiteral("k%1").arg(i % 101)});
-        RecordsetPtr rs = Recordset::fromRows({QStringLiteral("a"), QStringLiteral("b")}, data);
+            data.append({i % 7 == 0 ? Variant::null() : Variant(i % 13), QStringLiteral("k%1").arg(i % 101),
+                         QStringLiteral("r%1").arg(i / 50 % 3)});
+        RecordsetPtr rs =
+            Recordset::fromRows({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("runs")}, data);
+        // Texts in runs, each run of a value coming back after others.
+        for (int v = 0; v < 3; ++v) {
+            const QString text = QStringLiteral("r%1").arg(v);
+            QList<int> byScan, byFind;
+            for (int r = 0; r < data.size(); ++r)
+                if (data[r][2] == Variant(text))
+                    byScan.append(r);
+            for (bool hit = rs->FindFirst(QStringLiteral("runs"), text); hit;
+                 hit = rs->FindNext(QStringLiteral("runs"), text))
+                byFind.append(rs->AbsolutePosition());
+            QCOMPARE(byFind, byScan);
+        }
         for (int v = 0; v < 13; ++v) {
             QList<int> byScan, byFind;
             for (int r = 0; r < data.size(); ++r)
@@ -201,6 +206,8 @@ private slots:
         QTest::newRow("wide, then boolean") << QList<Variant>{null, wide, Variant(true), Variant("")};
         QTest::newRow("doubles, then Null") << QList<Variant>{0.5, -0.0, null};
         QTest::newRow("all Null") << QList<Variant>{null, null};
+        QTest::newRow("texts repeating") << QList<Variant>{Variant("a"), Variant("a"), Variant("ab"), Variant("a"),
+                                                           Variant(""), Variant(""), Variant("ab"), null, Variant("a")};
         QList<Variant> many;
         for (int i = 0; i < 300; ++i)
             many.append(i % 70 == 0 ? null : Variant(i));

@@ -1,25 +1,16 @@
 #include "platform/service/PropertyXml.h"
+#include "tests/platform/service/PropertyValueRows.h"
 
 #include <QtTest>
 #include <pugixml.hpp>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-using Opt = std::optional<double>;
-
-// One property value with the columns the search filters test.
-struct ValueRow
-{
-    int id;
-    Opt sidProperty, sidCondition, valueMin, valueMax, dimMin, dimMax, tempMin, tempMax;
-};
-
 // Both bounds, one bound and none, in every pair; negative and fractional numbers.
-const ValueRow fixture[] = {
+const PropertyValueRows::Row fixture[] = {
     {1, 1, 3, 400, 500, 16, 40, 20, 20},
     {2, 1, 3, 450, {}, {}, 16, 20, 20},
     {3, 1, 2, {}, 600, 40, {}, -20, -20},
@@ -29,24 +20,6 @@ const ValueRow fixture[] = {
     {7, 1, 3, 1000, 1200, 100, 160, {}, 300},
     {8, 1, 3, 0.00001, 350, 250, 250, -196, -196},
 };
-
-Variant toVariant(const Opt &value)
-{
-    return value ? Variant(*value) : Variant::null();
-}
-
-PropertyXml::Row toRow(const ValueRow &v)
-{
-    return {{QStringLiteral("Id_Eigenschaft"), Variant(v.id)},
-            {QStringLiteral("SID_Eigenschaft"), toVariant(v.sidProperty)},
-            {QStringLiteral("SID_Zustand"), toVariant(v.sidCondition)},
-            {QStringLiteral("Eigenschaft_min"), toVariant(v.valueMin)},
-            {QStringLiteral("Eigenschaft_max"), toVariant(v.valueMax)},
-            {QStringLiteral("Abmasse_min"), toVariant(v.dimMin)},
-            {QStringLiteral("Abmasse_max"), toVariant(v.dimMax)},
-            {QStringLiteral("Such_Temp_min"), toVariant(v.tempMin)},
-            {QStringLiteral("Such_Temp_max"), toVariant(v.tempMax)}};
-}
 
 struct Templates
 {
@@ -121,72 +94,14 @@ class TestPropertyXml : public QObject
 {
     Q_OBJECT
 
-    sqlite3 *m_db = nullptr;
-    pugi::xml_document m_doc;
-
-    QList<int> sqlIds(const QString &filter)
-    {
-        QString where = filter;
-        where.remove(QLatin1Char('@'));
-        const QByteArray sql = (QStringLiteral("SELECT Id FROM tabEigenschaftswerte WHERE ") + where
-                                + QStringLiteral(" ORDER BY Id")).toUtf8();
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-            qWarning("%s: %s", sqlite3_errmsg(m_db), sql.constData());
-            return {-1};
-        }
-        QList<int> ids;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            ids << sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-        return ids;
-    }
-
-    QList<int> xpathIds(const QString &filter)
-    {
-        const QByteArray path = (QStringLiteral("//Eigenschaften/Wert[") + filter + QStringLiteral("]")).toUtf8();
-        QList<int> ids;
-        for (const pugi::xpath_node &node : m_doc.select_nodes(path.constData()))
-            ids << node.node().attribute("E").as_int();
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
+    PropertyValueRows m_values;
 
 private slots:
     void initTestCase()
     {
-        QCOMPARE(sqlite3_open(":memory:", &m_db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(m_db,
-                              "CREATE TABLE tabEigenschaftswerte (Id INTEGER PRIMARY KEY, SID_Eigenschaft INTEGER, "
-                              "SID_Zustand INTEGER, Eigenschaft_min REAL, Eigenschaft_max REAL, Abmasse_min REAL, "
-                              "Abmasse_max REAL, Such_Temp_min REAL, Such_Temp_max REAL)",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_stmt *insert = nullptr;
-        QCOMPARE(sqlite3_prepare_v2(m_db, "INSERT INTO tabEigenschaftswerte VALUES (?,?,?,?,?,?,?,?,?)", -1, &insert,
-                                    nullptr),
-                 SQLITE_OK);
-        QList<PropertyXml::Row> rows;
-        for (const ValueRow &v : fixture) {
-            sqlite3_bind_int(insert, 1, v.id);
-            const Opt columns[] = {v.sidProperty, v.sidCondition, v.valueMin, v.valueMax,
-                                   v.dimMin, v.dimMax, v.tempMin, v.tempMax};
-            for (int i = 0; i < 8; ++i) {
-                if (columns[i])
-                    sqlite3_bind_double(insert, i + 2, *columns[i]);
-                else
-                    sqlite3_bind_null(insert, i + 2);
-            }
-            QCOMPARE(sqlite3_step(insert), SQLITE_DONE);
-            sqlite3_reset(insert);
-            rows << toRow(v);
-        }
-        sqlite3_finalize(insert);
-        const QByteArray xml = PropertyXml::write(rows, {}).toUtf8();
-        QVERIFY(m_doc.load_buffer(xml.constData(), size_t(xml.size())));
+        const QString error = m_values.load(fixture);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
-
-    void cleanupTestCase() { sqlite3_close(m_db); }
 
     void writesEveryAttribute()
     {
@@ -293,8 +208,8 @@ private slots:
     {
         QFETCH(QString, sqlFilter);
         QFETCH(QString, xmlFilter);
-        const QList<int> bySql = sqlIds(sqlFilter);
-        const QList<int> byXpath = xpathIds(xmlFilter);
+        const QList<int> bySql = m_values.sqlIds(sqlFilter);
+        const QList<int> byXpath = m_values.xpathIds(xmlFilter);
         QCOMPARE(byXpath, bySql);
         // A case that selects nothing or everything would not tell the two forms apart.
         QVERIFY2(!bySql.isEmpty() && bySql.size() < int(std::size(fixture)), qPrintable(sqlFilter));

@@ -2,6 +2,21 @@
 
 #include <QTest>
 
+// '*' any run, '?' one character, '#' one digit, anything else itself.
+bool recursiveMatch(QStringView pattern, QStringView text)
+{
+    if (pattern.isEmpty())
+        return text.isEmpty();
+    const QChar p = pattern.front();
+    if (p == QLatin1Char('*'))
+        return recursiveMatch(pattern.sliced(1), text) || (!text.isEmpty() && recursiveMatch(pattern, text.sliced(1)));
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    const bool one = p == QLatin1Char('?') || (p == QLatin1Char('#') ? c.isDigit() : p == c);
+    return one && recursiveMatch(pattern.sliced(1), text.sliced(1));
+}
+
 class TestWildcardPattern : public QObject
 {
     Q_OBJECT
@@ -52,6 +67,17 @@ private slots:
         QTest::newRow("empty pattern, some text") << "" << "A" << false;
         QTest::newRow("star alone, empty text") << "*" << "" << true;
         QTest::newRow("long text") << "*Z" << QString(300, QLatin1Char('A')) + QLatin1Char('Z') << true;
+        QTest::newRow("head and tail overlap in the text") << "AB*BC" << "ABC" << false;
+        QTest::newRow("head and tail meet") << "AB*BC" << "ABBC" << true;
+        QTest::newRow("one character as head and tail") << "A*A" << "A" << false;
+        QTest::newRow("tail takes the last characters") << "*CRMO4" << "CRMO4CRMO4" << true;
+        QTest::newRow("tail, one character short") << "*CRMO4" << "RMO4" << false;
+        QTest::newRow("middle between head and tail") << "X*CR*13" << "X20CR13" << true;
+        QTest::newRow("middle run not before the tail") << "X*CR*13" << "X2013CR" << false;
+        QTest::newRow("middle run overlapping the tail") << "*CR*R13" << "XCR13" << false;
+        QTest::newRow("wildcards in head and tail") << "?#*[A-C]?" << "A1XXBZ" << true;
+        QTest::newRow("wildcards in the tail, too short") << "*[A-C]?" << "B" << false;
+        QTest::newRow("no star, longer text") << "A?C" << "ABCD" << false;
     }
     void matches()
     {
@@ -62,6 +88,33 @@ private slots:
         QCOMPARE(p.matches(text), expected);
         const QByteArray utf8 = text.toUtf8();
         QCOMPARE(p.matchesUtf8(utf8.constData(), utf8.size()), expected);
+    }
+
+    // Every pattern of up to five tokens over a small alphabet against every text of up to five
+    // characters, beside a plain recursive matcher.
+    void agreesWithARecursiveMatcher()
+    {
+        const QString tokens = QStringLiteral("AB1*?#");
+        const QString letters = QStringLiteral("AB1");
+        QStringList patterns{QString()}, texts{QString()};
+        for (int length = 1; length <= 5; ++length) {
+            for (qsizetype i = patterns.size() - 1; i >= 0 && patterns.at(i).size() == length - 1; --i) {
+                for (const QChar t : tokens)
+                    patterns.append(patterns.at(i) + t);
+            }
+            for (qsizetype i = texts.size() - 1; i >= 0 && texts.at(i).size() == length - 1; --i) {
+                for (const QChar c : letters)
+                    texts.append(texts.at(i) + c);
+            }
+        }
+        for (const QString &pattern : std::as_const(patterns)) {
+            const WildcardPattern p(pattern);
+            for (const QString &text : std::as_const(texts)) {
+                const QByteArray utf8 = text.toUtf8();
+                if (p.matchesUtf8(utf8.constData(), utf8.size()) != recursiveMatch(pattern, text))
+                    QFAIL(qPrintable(QStringLiteral("'%1' against '%2'").arg(pattern, text)));
+            }
+        }
     }
 
     // What the query may narrow by before the matcher runs.

@@ -1,5 +1,6 @@
 #include "platform/core/Failure.h"
 #include "platform/widgets/ListBar.h"
+#include "tests/platform/core/FailureOf.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -33,16 +34,6 @@ struct Bar
     ListBarGroup *overview;
     ListBarGroup *favourites;
 };
-
-int failureOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Failure &f) {
-        return f.Number();
-    }
-    return 0;
-}
 
 }
 

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <stdexcept>
+
 class tst_UiServices : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ private slots:
     void standardMessageBoxAnswers_data();
     void standardMessageBoxAnswers();
     void busyPointerIsASettingNotACount();
+    void busyPointerEndsOnEveryWayOut();
 };
 
 void tst_UiServices::initTestCase()
@@ -192,6 +195,23 @@ void tst_UiServices::busyPointerIsASettingNotACount()
     ui.SetBusy(false);
     QVERIFY(QGuiApplication::overrideCursor());
     QGuiApplication::restoreOverrideCursor();
+}
+
+void tst_UiServices::busyPointerEndsOnEveryWayOut()
+{
+    ScriptedUiServices fake;
+    ScriptedUiServices::Scope scope(fake);
+    {
+        const BusyPointer busy;
+        QVERIFY(fake.IsBusy());
+    }
+    QVERIFY(!fake.IsBusy());
+    try {
+        const BusyPointer busy;
+        throw std::runtime_error("failed");
+    } catch (const std::runtime_error &) {
+        QVERIFY(!fake.IsBusy());
+    }
 }
 
 QTEST_MAIN(tst_UiServices)
