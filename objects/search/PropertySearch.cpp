@@ -2,6 +2,7 @@
 
 #include "objects/connection/Connection.h"
 #include "objects/material/XmlPropertyBagBuilder.h"
+#include "objects/search/SortedIds.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
@@ -189,16 +190,13 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
     for (size_t i = 0; i < filters; ++i) {
         std::vector<qint64> &m = matrices[i];
         m = integers(matrixQuery(m_sqlFilters[qsizetype(i)]));
-        std::sort(m.begin(), m.end());
-        m.erase(std::unique(m.begin(), m.end()), m.end());
-        allMatrices.insert(allMatrices.end(), m.begin(), m.end());
+        SortedIds::sortUnique(m);
+        allMatrices = SortedIds::unite(allMatrices, m);
     }
     for (const auto &m : matrices) {
         if (m.empty())
             return result;
     }
-    std::sort(allMatrices.begin(), allMatrices.end());
-    allMatrices.erase(std::unique(allMatrices.begin(), allMatrices.end()), allMatrices.end());
 
     // Their steels in the country. Few matrices are looked up; many are met in one pass over
     // the assignments, which costs less than as many lookups.
@@ -242,7 +240,7 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
         s.reserve(hits[i].size());
         for (const Hit &h : hits[i])
             s.push_back(h.steel);
-        std::sort(s.begin(), s.end());
+        SortedIds::sortUnique(s);
         otherSteels.push_back(std::move(s));
     }
     // In the order of the steel rows, so sorted.
