@@ -1,7 +1,8 @@
 // bench_propertysearch [data-folder]: times the property search page over the large generated
 // catalogue (made once into <build>/bench_data/large when no folder is given): a two-row search
 // from the button to the hit list drawn, and one hit's details shown, each beside the library's
-// own time for the same work and SQLite doing it in plain SQL (the floor, same rows checked by count).
+// own time for the same work and the floor: the same rows (checked by count) read by SQLite alone,
+// merged in plain C++; the search also beside its one plain SQL statement.
 #include "BenchPage.h"
 
 #include "app/browse/uctlPropertyViewGrid.h"
@@ -10,6 +11,7 @@
 #include "objects/connection/Connection.h"
 #include "objects/material/Properties.h"
 #include "objects/search/PropertySearch.h"
+#include "objects/search/SortedIds.h"
 #include "platform/dao/Database.h"
 #include "platform/widgets/FlexGrid.h"
 
@@ -39,6 +41,77 @@ struct Criterion
     QString name;
     QString minimum;
 };
+
+// The integers of the first two columns of a query's rows, row after row; ?1 bound to `list`
+// when given.
+std::vector<qint64> sqliteIntegers(sqlite3 *db, const QString &sql, const QByteArray &list = QByteArray())
+{
+    std::vector<qint64> values;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        out << "SQL error: " << sqlite3_errmsg(db) << Qt::endl;
+        return values;
+    }
+    if (!list.isNull())
+        sqlite3_bind_text(st, 1, list.constData(), int(list.size()), SQLITE_STATIC);
+    const int columns = std::min(sqlite3_column_count(st), 2);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c)
+            values.push_back(sqlite3_column_int64(st, c));
+    }
+    sqlite3_finalize(st);
+    return values;
+}
+
+// The same hits in plain C++ over the least that SQLite must read for them: the matrices of each
+// row (an index range each), every matrix and steel (one pass over their index), the designations
+// of the hits (one query); the rarer second row walked, a steel kept when the first row found it.
+qint64 plainFloorRows(sqlite3 *db, const QString &firstMatrices, const QString &secondMatrices,
+                      const QString &designations)
+{
+    auto matrices = [db](const QString &sql) {
+        std::vector<qint64> m = sqliteIntegers(db, sql);
+        SortedIds::sortUnique(m);
+        return m;
+    };
+    const std::vector<qint64> first = matrices(firstMatrices);
+    const std::vector<qint64> second = matrices(secondMatrices);
+    const std::vector<qint64> pairs = sqliteIntegers(
+        db, QStringLiteral("SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix ORDER BY 1, 2"));
+    std::vector<qint64> firstSteels;
+    std::vector<std::pair<qint64, qint64>> walked;
+    size_t i = 0;
+    size_t j = 0;
+    for (size_t r = 0; r + 1 < pairs.size(); r += 2) {
+        const qint64 matrix = pairs[r];
+        while (i < first.size() && first[i] < matrix)
+            ++i;
+        while (j < second.size() && second[j] < matrix)
+            ++j;
+        if (i < first.size() && first[i] == matrix)
+            firstSteels.push_back(pairs[r + 1]);
+        if (j < second.size() && second[j] == matrix)
+            walked.emplace_back(matrix, pairs[r + 1]);
+    }
+    SortedIds::sortUnique(firstSteels);
+    std::vector<std::pair<qint64, qint64>> shown;
+    QByteArray list = "[";
+    for (const auto &hit : walked) {
+        if (!std::binary_search(firstSteels.begin(), firstSteels.end(), hit.second))
+            continue;
+        if (shown.empty() || shown.back().first != hit.first)
+            list += QByteArray::number(hit.first) + ',';
+        shown.push_back(hit);
+    }
+    if (list.endsWith(','))
+        list.chop(1);
+    list += ']';
+    const std::vector<qint64> rows = sqliteIntegers(db, designations, list);
+    qint64 n = 0;
+    for (size_t r = 0; r + 1 < rows.size(); r += 2)
+        n += std::binary_search(shown.begin(), shown.end(), std::pair(rows[r], rows[r + 1])) ? 1 : 0;
+    return n;
+}
 
 } // namespace
 
@@ -105,7 +178,8 @@ int main(int argc, char *argv[])
 
     const QString mainPath = folder + QStringLiteral("Quarvik.MDB");
     sqlite3 *raw = nullptr;
-    sqlite3_open_v2(mainPath.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    // Without the per-call mutex, as the program opens its files.
+    sqlite3_open_v2(mainPath.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     // The floor: the same hits in one plain statement, walking the rarer second row and keeping
     // the steels that the first row also finds.
     auto matrices = [](const QString &f) {
@@ -123,9 +197,23 @@ int main(int argc, char *argv[])
             .arg(matrices(sqlFilters[0]), matrices(sqlFilters[1]));
     qint64 floorRows = 0;
     const double floorMs = medianMs(runs, [&] { floorRows = sqliteRows(raw, floorSql); });
+    // One statement cannot merge sorted lists; the same reads merged in C++ is the lower floor.
+    // The designations are read with the matrix and steel in front, to keep those of the hits.
+    const QString designations =
+        QStringLiteral("SELECT z.Id_Eigenschaftswertmatrix, z.Id_Stahl, z.Id_StahlbezVorkommen, z.Id_Land, "
+                       "z.Bezeichnung, z.Werkstoffnummer, b.Id_Stahlbez, v.IndexSort, b.Kennung "
+                       "FROM zuoStahl_Eigenschaftsmatrix z "
+                       "JOIN tabStahlbezVorkommen v ON v.Id_StahlbezVorkommen = z.Id_StahlbezVorkommen "
+                       "JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
+                       "WHERE z.Id_Eigenschaftswertmatrix IN (SELECT value FROM json_each(?1))");
+    qint64 plainRows = 0;
+    const double plainMs = medianMs(runs, [&] {
+        plainRows = plainFloorRows(raw, matrices(sqlFilters[0]), matrices(sqlFilters[1]), designations);
+    });
     out << "property search page on " << folder << "; median of " << runs << " runs" << Qt::endl;
-    line(QStringLiteral("search, 2 rows: button to hit list drawn"), pageMs, shown, libraryMs, 250, floorMs,
-         floorRows);
+    line(QStringLiteral("search, 2 rows: button to hit list drawn"), pageMs, shown, libraryMs, 250, plainMs,
+         plainRows);
+    out << "  one-statement floor: " << BenchCommon::versusFloor(pageMs, shown, floorMs, floorRows) << Qt::endl;
     if (shown != libraryHits)
         out << "  (the library alone found " << libraryHits << ")" << Qt::endl;
 
