@@ -202,20 +202,22 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
     // the assignments, which costs less than as many lookups.
     const std::vector<qint64> last = integers(QStringLiteral("SELECT max(rowid) FROM zuoStahl_Eigenschaftsmatrix;"));
     const qint64 assignments = last.empty() ? 0 : last.front();
-    // Matrix and steel, by turns.
-    const std::vector<qint64> steels =
-        qint64(allMatrices.size()) * 4 < assignments
-            ? integers(steelQuery(lCountryID, true),
-                       QList<Variant>{Variant(idArray(allMatrices.begin(), allMatrices.end()))} + countryParam)
-            : integers(steelQuery(lCountryID, false), countryParam);
     // Each distinct row is a matrix and steel, in the order of the matrices, so a hit of every
-    // filter that found the matrix; each filter's matrices are walked alongside.
+    // filter that found the matrix; each filter's matrices are walked alongside as the rows come.
     std::vector<std::vector<Hit>> hits(filters);
     std::vector<size_t> next(filters, 0);
-    for (size_t r = 0; r + 1 < steels.size(); r += 2) {
-        const Hit hit{steels[r], steels[r + 1]};
-        if (r > 0 && hit == Hit{steels[r - 2], steels[r - 1]})
-            continue;
+    std::optional<Hit> previous;
+    const auto restart = [&] {
+        for (std::vector<Hit> &h : hits)
+            h.clear();
+        std::fill(next.begin(), next.end(), 0);
+        previous.reset();
+    };
+    const auto take = [&](const qint64 *row, int) {
+        const Hit hit{row[0], row[1]};
+        if (previous == hit)
+            return;
+        previous = hit;
         for (size_t i = 0; i < filters; ++i) {
             const std::vector<qint64> &m = matrices[i];
             while (next[i] < m.size() && m[next[i]] < hit.matrix)
@@ -223,7 +225,13 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
             if (next[i] < m.size() && m[next[i]] == hit.matrix)
                 hits[i].push_back(hit);
         }
-    }
+    };
+    const bool listed = qint64(allMatrices.size()) * 4 < assignments;
+    const QList<Variant> steelParams =
+        listed ? QList<Variant>{Variant(idArray(allMatrices.begin(), allMatrices.end()))} + countryParam
+               : countryParam;
+    if (!manager.OpenIntegers(db, steelQuery(lCountryID, listed), steelParams, restart, take))
+        throw failed();
 
     // The filter with the fewest hits gives the matrices whose designations are shown (the first
     // of equals); a steel counts only when every other filter found it too.

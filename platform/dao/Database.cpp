@@ -444,9 +444,25 @@ RecordsetPtr Database::OpenRecordsetAhead(const QString &sql, const QString &cou
     return std::make_shared<Recordset>(std::move(ahead));
 }
 
+void Database::ReadIntegers(const QString &sql, const QList<Variant> &params, const std::function<void()> &restart,
+                            const std::function<void(const qint64 *values, int columns)> &row)
+{
+    bool again = false;
+    withReopen([&] {
+        if (again && restart)
+            restart();
+        again = true;
+        integers(sql, params, row);
+    });
+}
+
 std::vector<qint64> Database::ReadIntegers(const QString &sql, const QList<Variant> &params)
 {
-    return withReopen([&] { return integers(sql, params); });
+    std::vector<qint64> values;
+    ReadIntegers(
+        sql, params, [&values] { values.clear(); },
+        [&values](const qint64 *row, int columns) { values.insert(values.end(), row, row + columns); });
+    return values;
 }
 
 qint64 Database::Execute(const QString &sql, const QList<Variant> &params)
@@ -494,7 +510,8 @@ RecordsetPtr Database::query(const QString &sql, const QList<Variant> &params)
     return std::make_shared<Recordset>(builder.finish());
 }
 
-std::vector<qint64> Database::integers(const QString &sql, const QList<Variant> &params)
+void Database::integers(const QString &sql, const QList<Variant> &params,
+                        const std::function<void(const qint64 *values, int columns)> &row)
 {
     sqlite3 *db = handle();
     const QString procedure = QStringLiteral("ReadIntegers");
@@ -504,13 +521,14 @@ std::vector<qint64> Database::integers(const QString &sql, const QList<Variant> 
     std::vector<qint64> values;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const int columns = sqlite3_data_count(stmt);
-        for (int c = 0; c < columns; ++c)
-            values.push_back(sqlite3_column_int64(stmt, c));
+        // Read after the first step, which may prepare a kept query again with other columns.
+        values.resize(size_t(sqlite3_data_count(stmt)));
+        for (size_t c = 0; c < values.size(); ++c)
+            values[c] = sqlite3_column_int64(stmt, int(c));
+        row(values.data(), int(values.size()));
     }
     if (rc != SQLITE_DONE)
         failSql(db, rc, procedure);
-    return values;
 }
 
 qint64 Database::execute(const QString &sql, const QList<Variant> &params)

@@ -49,9 +49,13 @@ public:
     // functions the query uses). Fails as OpenRecordset does.
     RecordsetPtr OpenRecordsetAhead(const QString &sql, const QString &countSql, const QList<Variant> &params,
                                     qint32 headRows, const std::function<void(sqlite3 *)> &setUp = {});
-    // The rows of a query whose columns are all integers, read one after the other into one
-    // vector (row by row, a NULL as 0): a large result read without a recordset's cost. Fails as
-    // OpenRecordset does.
+    // The rows of a query whose columns are all integers (a NULL reads as 0), each handed to `row`
+    // as it is read and not kept: a large result read without a recordset's cost. Fails as
+    // OpenRecordset does; when a replaced file makes the query run again, `restart` is called
+    // before the rows come again from the first.
+    void ReadIntegers(const QString &sql, const QList<Variant> &params, const std::function<void()> &restart,
+                      const std::function<void(const qint64 *values, int columns)> &row);
+    // The same rows one after the other in one vector.
     std::vector<qint64> ReadIntegers(const QString &sql, const QList<Variant> &params = {});
     // Runs a statement; returns the number of rows changed.
     qint64 Execute(const QString &sql, const QList<Variant> &params = {});
@@ -76,7 +80,8 @@ private:
     void connectFile();
     void reopen();
     RecordsetPtr query(const QString &sql, const QList<Variant> &params);
-    std::vector<qint64> integers(const QString &sql, const QList<Variant> &params);
+    void integers(const QString &sql, const QList<Variant> &params,
+                  const std::function<void(const qint64 *values, int columns)> &row);
     qint64 execute(const QString &sql, const QList<Variant> &params);
     // Opens the file again when it was replaced since it was opened.
     void followReplacement();

@@ -145,3 +145,13 @@ std::optional<std::vector<qint64>> PropertySearchManager::OpenIntegers(const Dat
     return guarded("OpenRecordset", std::optional<std::vector<qint64>>(),
                    [&] { return std::optional<std::vector<qint64>>(usable(db).ReadIntegers(sql, params)); });
 }
+
+bool PropertySearchManager::OpenIntegers(const DatabasePtr &db, const QString &sql, const QList<Variant> &params,
+                                         const std::function<void()> &restart,
+                                         const std::function<void(const qint64 *, int)> &row)
+{
+    return guarded("OpenRecordset", false, [&] {
+        usable(db).ReadIntegers(sql, params, restart, row);
+        return true;
+    });
+}

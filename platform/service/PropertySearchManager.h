@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/service/ManagerBase.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     // which is reported as OpenRecordset's are.
     std::optional<std::vector<qint64>> OpenIntegers(const DatabasePtr &db, const QString &sql,
                                                     const QList<Variant> &params = {});
+    // The same rows each handed to `row` as it is read; false after a failure.
+    bool OpenIntegers(const DatabasePtr &db, const QString &sql, const QList<Variant> &params,
+                      const std::function<void()> &restart, const std::function<void(const qint64 *, int)> &row);
 
 private:
     RecordsetPtr pickList(const char *procedure, const DatabasePtr &db, const QString &table, int language,

@@ -207,8 +207,17 @@ private slots:
                 expected.push_back(rs->Field(c).isMissing() ? 0 : rs->Field(c).toLongLong());
         }
         QCOMPARE(db->ReadIntegers(sql, params), expected);
-        // Read again, the kept query takes the parameters anew.
-        QCOMPARE(db->ReadIntegers(sql, params), expected);
+        // Read again, the kept query takes the parameters anew; row by row, the same.
+        std::vector<qint64> rowByRow;
+        int restarts = 0;
+        db->ReadIntegers(
+            sql, params, [&restarts] { ++restarts; },
+            [&rowByRow, &rs](const qint64 *values, int columns) {
+                QCOMPARE(columns, rs->FieldCount());
+                rowByRow.insert(rowByRow.end(), values, values + columns);
+            });
+        QCOMPARE(rowByRow, expected);
+        QCOMPARE(restarts, 0);
         QCOMPARE(failureOf([&] { db->ReadIntegers(QStringLiteral("SELECT nonsense FROM n")); }), 3000);
         QCOMPARE(failureOf([&] { db->ReadIntegers(QStringLiteral("SELECT 1; DELETE FROM n")); }), 3000);
         db->Close();
@@ -378,6 +387,43 @@ private slots:
         QCOMPARE(failureOf([&] { firstName(db); }), 3343);
         QVERIFY(writeInPlace(path, before));
         QCOMPARE(firstName(db), QStringLiteral("A"));
+        db->Close();
+    }
+
+    // Rows handed over one by one come again from the first, after the restart, when the file
+    // changed in place under the query and the query is run again on the file opened anew.
+    void integerRowsRestartOnReopenedFile()
+    {
+        const QByteArray before = databaseBytes(
+            m_dir.filePath(QStringLiteral("old.tmp")),
+            QStringLiteral("CREATE TABLE t(k INTEGER); CREATE TABLE w(k PRIMARY KEY) WITHOUT ROWID;"
+                           "INSERT INTO t VALUES (1), (2);"));
+        const QByteArray after = withCountersOf(
+            databaseBytes(m_dir.filePath(QStringLiteral("new.tmp")),
+                          QStringLiteral("CREATE TABLE w(k PRIMARY KEY) WITHOUT ROWID; CREATE TABLE t(k INTEGER);"
+                                         "INSERT INTO t VALUES (7), (8);")),
+            before);
+        QCOMPARE(after.size(), before.size());
+        const QString path = m_dir.filePath(QStringLiteral("patched-integers.mdb"));
+        QVERIFY(writeInPlace(path, before));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        DatabasePtr db = Database::open(path, false, true);
+        const QString sql = QStringLiteral("SELECT k FROM t ORDER BY rowid");
+        QVERIFY(writeInPlace(path, after));
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        std::vector<qint64> rows;
+        int restarts = 0;
+        db->ReadIntegers(
+            sql, {},
+            [&] {
+                ++restarts;
+                rows.clear();
+            },
+            [&rows](const qint64 *values, int) { rows.push_back(*values); });
+        QCOMPARE(rows, (std::vector<qint64>{7, 8}));
+        QCOMPARE(restarts, 1);
         db->Close();
     }
 
