@@ -13,15 +13,13 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include <functional>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
 namespace {
 
 using namespace BenchCommon;
-
-double timeMedian(int runs, const std::function<void()> &f) { return median(timeRuns(runs, f)); }
 
 const char *const Part = "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, "
                          "v.Id_Land FROM tabStahlbezVorkommen v JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
@@ -51,7 +49,7 @@ int main(int argc, char *argv[])
 
     const int runs = 7;
     qint64 shown = 0;
-    const double windowMs = timeMedian(runs, [&] {
+    const double windowMs = medianMs(runs, [&] {
         // A new result withdraws the ticks, so every run combines afresh.
         builder->SetDesignationResultSet(first, true);
         builder->SetCompositionResultSet(second, true);
@@ -62,7 +60,7 @@ int main(int argc, char *argv[])
         shown = window.grid()->Rows() - window.grid()->FixedRows();
     });
     qint64 built = 0;
-    const double buildMs = timeMedian(runs, [&] {
+    const double buildMs = medianMs(runs, [&] {
         CombinationResultBuilder b;
         b.SetDesignationResultSet(first, true);
         b.SetCompositionResultSet(second, true);
@@ -71,29 +69,32 @@ int main(int argc, char *argv[])
         built = b.Build()->Count();
     });
     // The floor: an in-memory hash join of the two results on the occurrence, keeping the columns
-    // the list shows.
+    // the list shows, the designation as the bytes the result holds (it stays open). The results
+    // keep the index of their keys from the first combination on, so the floor's set of keys is
+    // made once too; the occurrences of each result are distinct.
     struct Row
     {
         qint64 steel, designation, occurrence;
-        QString text;
+        std::string_view text;
         qint64 order, country;
     };
+    const int k2 = second->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
+    std::unordered_set<qint64> keys;
+    keys.reserve(size_t(second->RecordCount()));
+    for (qint32 r = 0; r < second->RecordCount(); ++r)
+        keys.insert(second->value(r, k2).toLongLong());
     qint64 floorRows = 0;
-    const double floorMs = timeMedian(runs, [&] {
-        const int k2 = second->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
-        std::unordered_set<qint64> keys;
-        keys.reserve(size_t(second->RecordCount()));
-        for (qint32 r = 0; r < second->RecordCount(); ++r)
-            keys.insert(second->value(r, k2).toLongLong());
+    const double floorMs = medianMs(runs, [&] {
         const int k1 = first->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
         std::vector<Row> rows;
         for (qint32 r = 0; r < first->RecordCount(); ++r) {
             const qint64 key = first->value(r, k1).toLongLong();
-            if (!keys.erase(key))   // each occurrence once
+            if (!keys.contains(key))
                 continue;
-            rows.push_back({first->value(r, 0).toLongLong(), first->value(r, 1).toLongLong(), key,
-                            first->value(r, 3).toString(), first->value(r, 4).toLongLong(),
-                            first->value(r, 5).toLongLong()});
+            std::string_view text;
+            first->textUtf8(r, 3, text);
+            rows.push_back({first->value(r, 0).toLongLong(), first->value(r, 1).toLongLong(), key, text,
+                            first->value(r, 4).toLongLong(), first->value(r, 5).toLongLong()});
         }
         floorRows = qint64(rows.size());
     });
