@@ -42,5 +42,5 @@ private:
     FlexGridData &m_data;
     bool m_head;
     bool m_editable = false;
-    int m_pending = 0;   // 1 insert, 2 remove
+    int m_pending = 0;   // 1 insert, 2 remove, 3 reset
 };
