@@ -19,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 
@@ -226,8 +225,7 @@ void frmErgebniskombination::ShowCombination()
 {
     if (!m_CombResultBuilder)
         return;
-    UiServices::instance().SetBusy(true);
-    const auto idle = qScopeGuard([] { UiServices::instance().SetBusy(false); });
+    const BusyPointer busy;
     clearGrid();
     m_list = m_CombResultBuilder->Build();
     if (!m_list || m_list->Count() <= 0)

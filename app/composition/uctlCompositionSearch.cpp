@@ -33,7 +33,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace {
@@ -387,8 +386,7 @@ void uctlCompositionSearch::Search(bool isFuzzy, qint32 reqCompositions, qint32 
     if (m_searching)
         return;
     QScopedValueRollback<bool> searching(m_searching, true);
-    UiServices::instance().SetBusy(true);
-    const auto idle = qScopeGuard([] { UiServices::instance().SetBusy(false); });
+    const BusyPointer busy;
     EnableSearchControls(false);
     clearHitGrid();
     m_materialList->ClearList();

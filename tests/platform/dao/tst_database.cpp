@@ -44,6 +44,31 @@ bool writeInPlace(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::ReadWrite) && f.resize(0) && f.write(bytes) == bytes.size();
 }
 
+// Overwrites `path` in place and gives it back its times, so that only the content tells the change.
+bool writeInPlaceKeepingTimes(const QString &path, const QByteArray &bytes)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !writeInPlace(path, bytes))
+        return false;
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Two database files of the same size and change counters holding a table `t(column)` with the
+// rows inserted by `beforeValues` and `afterValues`, and a table `w` created before `t` in the
+// second: the pages no longer fit a connection's cached schema of the first.
+std::pair<QByteArray, QByteArray> swappedSchemas(const QTemporaryDir &dir, const QString &column,
+                                                 const QString &beforeValues, const QString &afterValues)
+{
+    const QString t = QStringLiteral("CREATE TABLE t(%1);").arg(column);
+    const QString w = QStringLiteral("CREATE TABLE w(k PRIMARY KEY) WITHOUT ROWID;");
+    const QString insert = QStringLiteral("INSERT INTO t VALUES %1;");
+    const QByteArray before = databaseBytes(dir.filePath(QStringLiteral("old.tmp")), t + w + insert.arg(beforeValues));
+    const QByteArray after =
+        withCountersOf(databaseBytes(dir.filePath(QStringLiteral("new.tmp")), w + t + insert.arg(afterValues)), before);
+    return {before, after};
+}
+
 QString firstName(const DatabasePtr &db)
 {
     return db->OpenRecordset(QStringLiteral("SELECT Name FROM t ORDER BY rowid"))->Field(QStringLiteral("Name")).toString();
@@ -363,24 +388,13 @@ private slots:
     // that is not what the cached schema expects, the file is opened again and the call repeated.
     void failedCallIsRepeatedOnReopenedFile()
     {
-        const QByteArray before = databaseBytes(
-            m_dir.filePath(QStringLiteral("old.tmp")),
-            QStringLiteral("CREATE TABLE t(Name TEXT); CREATE TABLE w(k PRIMARY KEY) WITHOUT ROWID;"
-                           "INSERT INTO t VALUES ('A');"));
-        const QByteArray after = withCountersOf(
-            databaseBytes(m_dir.filePath(QStringLiteral("new.tmp")),
-                          QStringLiteral("CREATE TABLE w(k PRIMARY KEY) WITHOUT ROWID; CREATE TABLE t(Name TEXT);"
-                                         "INSERT INTO t VALUES ('B');")),
-            before);
+        const auto [before, after] =
+            swappedSchemas(m_dir, QStringLiteral("Name TEXT"), QStringLiteral("('A')"), QStringLiteral("('B')"));
         QCOMPARE(after.size(), before.size());
         const QString path = m_dir.filePath(QStringLiteral("patched.mdb"));
         QVERIFY(writeInPlace(path, before));
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         DatabasePtr db = Database::open(path, false, true);
-        QVERIFY(writeInPlace(path, after));
-        const timespec times[2] = {st.st_atim, st.st_mtim};
-        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        QVERIFY(writeInPlaceKeepingTimes(path, after));
         QCOMPARE(firstName(db), QStringLiteral("B"));
         // A file that stays damaged is reported after the one repetition.
         QVERIFY(writeInPlace(path, QByteArray(after.size(), 'x')));
@@ -394,25 +408,14 @@ private slots:
     // changed in place under the query and the query is run again on the file opened anew.
     void integerRowsRestartOnReopenedFile()
     {
-        const QByteArray before = databaseBytes(
-            m_dir.filePath(QStringLiteral("old.tmp")),
-            QStringLiteral("CREATE TABLE t(k INTEGER); CREATE TABLE w(k PRIMARY KEY) WITHOUT ROWID;"
-                           "INSERT INTO t VALUES (1), (2);"));
-        const QByteArray after = withCountersOf(
-            databaseBytes(m_dir.filePath(QStringLiteral("new.tmp")),
-                          QStringLiteral("CREATE TABLE w(k PRIMARY KEY) WITHOUT ROWID; CREATE TABLE t(k INTEGER);"
-                                         "INSERT INTO t VALUES (7), (8);")),
-            before);
+        const auto [before, after] =
+            swappedSchemas(m_dir, QStringLiteral("k INTEGER"), QStringLiteral("(1), (2)"), QStringLiteral("(7), (8)"));
         QCOMPARE(after.size(), before.size());
         const QString path = m_dir.filePath(QStringLiteral("patched-integers.mdb"));
         QVERIFY(writeInPlace(path, before));
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         DatabasePtr db = Database::open(path, false, true);
         const QString sql = QStringLiteral("SELECT k FROM t ORDER BY rowid");
-        QVERIFY(writeInPlace(path, after));
-        const timespec times[2] = {st.st_atim, st.st_mtim};
-        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        QVERIFY(writeInPlaceKeepingTimes(path, after));
         std::vector<qint64> rows;
         int restarts = 0;
         db->ReadIntegers(
