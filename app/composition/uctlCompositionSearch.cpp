@@ -229,6 +229,9 @@ void uctlCompositionSearch::setDialogLanguage(DialogLanguageRef language)
                 cboSuchenLand->setCurrentIndex(m_savedCountry);
         }
         translate();
+        // The analysis of the current hit beside the query, read again in the new language.
+        if (m_rsHits && m_rsHits->RecordCount() > 0)
+            ShowHitAnalysis();
     });
     translate();
 }

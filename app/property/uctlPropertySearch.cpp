@@ -286,6 +286,27 @@ void uctlPropertySearch::m_objDialogLanguage_AfterLanguageChange()
     }
     if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
         LanguageForms::TranslateForm(*m_objDialogLanguage->LanguageClass(), this);
+    if (!loggedIn())
+        return;
+    // The entered rows name their choices anew from the ids they keep, in the lists the new
+    // language filled; the values typed stay as they are.
+    try {
+        Rows rows = gridRows();
+        relabel(rows, maskFields(), [this](int n, int id) -> std::optional<QString> {
+            if (n < 0 || n >= 8)
+                return std::nullopt;
+            const int index = cboMechSuchen[n]->findData(id);
+            if (index < 0 || (n == 0 && index == 0))
+                return std::nullopt;
+            return cboMechSuchen[n]->itemText(index);
+        });
+        setGridRows(rows);
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("m_objDialogLanguage_AfterLanguageChange"), f.Number(), f.Description());
+    }
+    // The details of the current hit are read again in the new language.
+    if (m_materialItems && grdMechTrefferliste->Rows() > 0)
+        ShowProperties();
 }
 
 bool uctlPropertySearch::loggedIn() const

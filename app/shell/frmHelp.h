@@ -15,6 +15,9 @@ public:
 
     // Opens the page of that context, or the contents when the help has no page for it.
     static frmHelp *ShowHelp(int contextId);
+    // An open help window shows the page it shows in the help of the language now chosen
+    // (gHelpFile); without a window nothing happens.
+    static void FollowLanguage();
     // The page a context opens in a help folder; the contents page when there is none.
     static QString pagePath(const QString &helpFolder, int contextId);
 
