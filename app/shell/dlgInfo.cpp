@@ -81,7 +81,8 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     m_lblVersion = new QLabel(this);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
-    m_cmdSysinfo = dialogButton(this, "cmdSysinfo", QStringLiteral("&Systeminfo"));
+    const char *const sysinfo[3] = {"&Systeminfo", "&Infos système", "&System info"};
+    m_cmdSysinfo = dialogButton(this, "cmdSysinfo", QString::fromUtf8(sysinfo[language == 1 ? 1 : language == 0 ? 0 : 2]));
     m_cmdOk = dialogButton(this, "cmdOk", QStringLiteral("&Ok"));
     connect(m_cmdSysinfo, &QPushButton::clicked, this, &dlgInfo::cmdSysinfo_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);

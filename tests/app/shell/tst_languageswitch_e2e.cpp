@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -160,7 +161,10 @@ void textsOf(QWidget *w, QList<QPair<QString, QString>> &out)
         add(p->toPlainText());
     else if (auto *x = qobject_cast<QTextEdit *>(w))
         add(x->toPlainText());
-    else if (auto *s = qobject_cast<QStatusBar *>(w))
+    else if (auto *list = qobject_cast<QListWidget *>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            add(list->item(i)->text(), QStringLiteral("entry %1").arg(i));
+    } else if (auto *s = qobject_cast<QStatusBar *>(w))
         add(s->currentMessage());
     else if (auto *m = qobject_cast<QMenuBar *>(w)) {
         std::function<void(const QList<QAction *> &, const QString &)> walk = [&](const QList<QAction *> &actions,
