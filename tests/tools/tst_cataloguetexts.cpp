@@ -179,7 +179,8 @@ private slots:
         // The steels left out in SOURCES.md ("Mechanical properties left out").
         const QStringList leftOut{QStringLiteral("1.0726"), QStringLiteral("1.0762"), QStringLiteral("1.1121"),
                                   QStringLiteral("1.1141"), QStringLiteral("1.3536"), QStringLiteral("1.4112"),
-                                  QStringLiteral("1.4116"), QStringLiteral("1.4122"), QStringLiteral("1.5023"),
+                                  QStringLiteral("1.4116"), QStringLiteral("1.4122"), QStringLiteral("1.4501"),
+                                  QStringLiteral("1.4507"), QStringLiteral("1.5023"),
                                   QStringLiteral("1.5918"), QStringLiteral("1.7102"), QStringLiteral("1.7108")};
         QCOMPARE(withoutMechanical, leftOut);
     }
