@@ -286,9 +286,9 @@ private slots:
         const QStringList leftOut{QStringLiteral("1.4003"), QStringLiteral("1.4034"), QStringLiteral("1.4104"),
                                   QStringLiteral("1.4112"), QStringLiteral("1.4113"), QStringLiteral("1.4116"),
                                   QStringLiteral("1.4122"), QStringLiteral("1.4501"), QStringLiteral("1.4507"),
-                                  QStringLiteral("1.4509"), QStringLiteral("1.4521"), QStringLiteral("1.4542"),
-                                  QStringLiteral("1.4547"), QStringLiteral("1.4828"), QStringLiteral("1.4841"),
-                                  QStringLiteral("1.4845"), QStringLiteral("1.4878")};
+                                  QStringLiteral("1.4509"), QStringLiteral("1.4542"), QStringLiteral("1.4547"),
+                                  QStringLiteral("1.4828"), QStringLiteral("1.4841"), QStringLiteral("1.4845"),
+                                  QStringLiteral("1.4878")};
         QVERIFY2(incomplete == leftOut, qPrintable(incomplete.join(QLatin1Char(' '))));
 
         QFile sources(dataDir() + QStringLiteral("/SOURCES.md"));
