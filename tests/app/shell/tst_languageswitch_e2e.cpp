@@ -8,10 +8,12 @@
 #include "app/combination/frmErgebniskombination.h"
 #include "app/composition/uctlCompositionGrid.h"
 #include "app/composition/uctlCompositionSearch.h"
+#include "app/property/SearchGridRules.h"
 #include "app/property/uctlPropertySearch.h"
 #include "app/shell/frmHelp.h"
 #include "platform/common/LanguageFile.h"
 #include "platform/widgets/ListBarGroup.h"
+#include "platform/core/Twips.h"
 #include "platform/widgets/NumEntry.h"
 
 #include <QAbstractButton>
@@ -41,6 +43,7 @@ constexpr int German = 0;
 constexpr int French = 1;
 constexpr int English = 2;
 constexpr int TensileStrength = 1;   // Id_Eigenschaft of Rm in the sample catalogue
+using SearchGridRules::PropertyIdColumn;
 
 // Which languages a text belongs to, bit 1 << language; a text is cut into trimmed lines first.
 using Owners = QHash<QString, int>;
@@ -330,6 +333,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         ownTables(m_owners);
         ownHelp(m_owners);
+        QApplication::setKeyboardInputInterval(100);
         startWindow(German, QSize(1200, 860));
         if (QTest::currentTestFailed())
             return;
@@ -368,25 +372,21 @@ private slots:
 
         // Rm at least 500 MPa searched on the property page, the first hit's details shown.
         open(QStringLiteral("SUCHEN"), QStringLiteral("SUCHEN_MECH_EIGENSCHAFTEN"));
+        // A click on the first property cell, "Z" for the tensile strength, Tab, 500.
         FlexGrid *grid = property()->searchGrid();
-        grid->setFocus();
-        grid->Select(2, 1);
-        emit grid->Click();
-        auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
-        QVERIFY(combo);
-        int entry = -1;
-        for (int i = 0; i < combo->count(); ++i) {
-            if (combo->itemData(i).toInt() == TensileStrength)
-                entry = i;
-        }
-        QVERIFY(entry > 0);
-        combo->setCurrentIndex(entry);
-        emit combo->activated(entry);
-        grid->Select(2, 2);
-        emit grid->Click();
-        auto *number = qobject_cast<NumEntry *>(QApplication::focusWidget());
-        QVERIFY(number);
-        QTest::keyClicks(number, QStringLiteral("500"));
+        const QPoint cell(Twips::toPixels(grid->ColPos(1) + grid->ColWidth(1) / 2),
+                          Twips::toPixels(grid->RowPos(2) + grid->RowHeight(2) / 2));
+        const QPoint at = grid->mapTo(property(), cell);
+        QWidget *target = property()->childAt(at);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(property(), at));
+        QVERIFY(qobject_cast<QComboBox *>(QApplication::focusWidget()));
+        QTest::qWait(QApplication::keyboardInputInterval() + 20);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Z"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(qobject_cast<NumEntry *>(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+        QCOMPARE(grid->TextMatrix(2, PropertyIdColumn), QString::number(TensileStrength));
         click(property()->findChild<QPushButton *>(QStringLiteral("cmdMechSuchen")));
         QVERIFY(property()->hitList()->Rows() > 0);
         const QString enteredGerman = grid->TextMatrix(2, 1);
