@@ -1,6 +1,7 @@
 #include "platform/dao/Database.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Log.h"
 #include "platform/dao/FileLock.h"
 #include "platform/dao/ReadAhead.h"
 #include "platform/dao/RecordsetData.h"
@@ -439,6 +440,7 @@ RecordsetPtr Database::OpenRecordsetAhead(const QString &sql, const QString &cou
         ahead->count();
     } catch (const Failure &) {
         // Read the usual way, which reports a failure as every query does.
+        Log::ignored(lcPlatform());
         return OpenRecordset(sql, params);
     }
     return std::make_shared<Recordset>(std::move(ahead));
