@@ -55,6 +55,8 @@ public:
     bool WriteFile(const QString &file, const QString &line2, const QString &line3, const QString &line4);
     // The rows of a file that parsed whole.
     void ReadFile(const QList<AnalysisFile::Line> &lines);
+    // The catalogue's elements as the grid offers them (empty before they came).
+    const QList<CompositionRows::KnownElement> &knownElements() const { return m_known; }
     void ChangeElementEntry();
 
     const CompositionRows::Rows &rows() const { return m_rows; }
