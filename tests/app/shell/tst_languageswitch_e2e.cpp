@@ -10,6 +10,7 @@
 #include "app/composition/uctlCompositionSearch.h"
 #include "app/property/SearchGridRules.h"
 #include "app/property/uctlPropertySearch.h"
+#include "app/shell/Quarvis.h"
 #include "app/shell/frmHelp.h"
 #include "platform/common/LanguageFile.h"
 #include "platform/widgets/ListBarGroup.h"
@@ -337,6 +338,8 @@ private slots:
         startWindow(German, QSize(1200, 860));
         if (QTest::currentTestFailed())
             return;
+        // The help of the start language, as the start-up chooses it.
+        Quarvis::SetHelpFile(German);
         ownCatalogue(m_owners, m_dir.path() + QStringLiteral("/Quarvik.MDB"));
         QVERIFY(m_owners.size() > 500);
     }
