@@ -55,6 +55,8 @@ public:
     bool WriteFile(const QString &file, const QString &line2, const QString &line3, const QString &line4);
     // The rows of a file that parsed whole.
     void ReadFile(const QList<AnalysisFile::Line> &lines);
+    // The catalogue's elements as the grid offers them (empty before they came).
+    const QList<CompositionRows::KnownElement> &knownElements() const { return m_known; }
     void ChangeElementEntry();
 
     const CompositionRows::Rows &rows() const { return m_rows; }
@@ -87,8 +89,17 @@ private:
     QWidget *editorOf(int col) const;
     void writeItem(int index);
     void applyExclusion(int index);
-    bool checkElementCombo();
-    bool checkElementText();
+    // Whether the element editor shows another element than its row holds.
+    bool elementEdited() const;
+    // Checks an edited element and writes it into its row. Unless it passed, the editors stay
+    // where they are: a refused element (after a message) leaves the row as it was, the list's
+    // first entry removes the row.
+    enum class ElementCheck { Passed, Refused, RowRemoved };
+    ElementCheck commitElement();
+    ElementCheck checkElementCombo();
+    ElementCheck checkElementText();
+    void loadElementEditors();
+    int columnOf(const QObject *editor) const;
     void writeMethod();
     void PosRow(int fromCol, bool enter, bool back);
     int lastVisibleCol() const;

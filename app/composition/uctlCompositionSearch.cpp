@@ -570,7 +570,7 @@ void uctlCompositionSearch::LoadComposition(const QString &file)
         showFileFault(name, 1701, 0, QStringLiteral("%1 MB > %2 MB").arg(in.size() >> 20).arg(AnalysisFile::MaximumSize >> 20));
         return;
     }
-    const AnalysisFile::ParseResult read = AnalysisFile::parse(in.readAll());
+    const AnalysisFile::ParseResult read = AnalysisFile::parse(in.readAll(), m_grid->knownElements());
     in.close();
     if (!read.ok()) {
         showFileFault(name, read.fault, read.errorLine, read.detail);

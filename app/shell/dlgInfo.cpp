@@ -6,6 +6,7 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
+#include "platform/widgets/PlainText.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -80,6 +81,8 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     }
     QLabel *web = m_lblAnzeige[10];
     web->setText(QStringLiteral("<a href=\"https://%1\">%1</a>").arg(webAddress()));
+    web->setProperty(PlainText::RichTextProperty, true);
+    web->setTextFormat(Qt::RichText);
     web->setTextInteractionFlags(Qt::TextBrowserInteraction);
     connect(web, &QLabel::linkActivated, this, [] { SystemToolsGui::OpenDocument(QStringLiteral("https://") + webAddress()); });
     QFont title = m_lblAnzeige[0]->font();
