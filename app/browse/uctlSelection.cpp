@@ -38,6 +38,9 @@
 
 namespace {
 
+// "The catalogue was renewed; the list was read again."
+constexpr int CatalogueReplacedText = 195;
+
 const char *const SelectionKeys[] = {"cboLand", "cboStahlgruppe", "cboNormen", "cboLieferfirma",
                                      "chkKurznamen", "chkFirmenbezeichnung", "chkWerkstoffnummer"};
 
@@ -504,6 +507,14 @@ void uctlSelection::searchKeyUp(int key)
 
 void uctlSelection::materialChosen(const ActivatedMaterial &newMaterial)
 {
+    // A list read before the catalogue was replaced (as a refresh of the data folder does) holds
+    // ids of the old file: its row is never opened in the new one. The list is read anew instead.
+    if (m_application && !m_application->DesignationIsCurrent(newMaterial.IdSteel, newMaterial.IdDesignation,
+                                                              newMaterial.Designation)) {
+        ReloadMaterialList();
+        emit DisplayStatusBarText(text(CatalogueReplacedText));
+        return;
+    }
     try {
         if (m_materialDisplayInfo) {
             if (m_lSupplierListIndex < 1) {
