@@ -15,6 +15,7 @@
 #include "objects/material/Elements.h"
 #include "objects/material/Material.h"
 #include "objects/search/CombinationResultBuilder.h"
+#include "objects/search/ResultMemory.h"
 #include "platform/common/CaptionHooks.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
@@ -425,6 +426,8 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, qint32 reqCompositio
     }
     handOver();
     ShowSearchResult();
+    // What the previous hits took goes back to the system.
+    ResultMemory::handBack();
 }
 
 void uctlCompositionSearch::handOver()
