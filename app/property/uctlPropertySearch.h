@@ -40,7 +40,6 @@ public:
     void setApplication(ApplicationRef application) override;
     void setList(ListRef list) override;
     void setDialogLanguage(DialogLanguageRef language) override;
-    void setShift(qint16 shift) override { m_shift = shift; }
     void SelectDesignation(const QString &designationCountryId) override;
     void ManualResize() override;
     void Init() override;
@@ -110,7 +109,12 @@ private:
     void grdMechSuchen_EnterCell();
     void PosRowMech(int keyCode, int shift, const QString &tag);
     void cboMechSuchen_Click(int n);
-    bool cboMechSuchen_Validate(int n);
+    // The check of the property combo when the user leaves it or presses Enter in it. Unless
+    // it passed, the key is used up: a refused property (after message 56) leaves the row as it
+    // was, the list's first entry removes the row.
+    enum class PropertyCheck { Passed, Refused, RowRemoved };
+    PropertyCheck cboMechSuchen_Validate(int n, bool enter = false);
+    bool propertyEdited() const;
     void SetUnitMech(const QString &unit, int row);
     void txtMechSuchen_GotFocus(int n);
     void txtMechSuchen_LostFocus(int n);
@@ -147,7 +151,6 @@ private:
     MaterialItemsPtr m_materialItems;
     std::unique_ptr<Dictionary> m_savedSelection;
     double m_scale = 1.0;
-    qint16 m_shift = 0;
     int m_lastEnteredRow = 0;
     bool m_settingUp = false;
     bool m_ready = false;

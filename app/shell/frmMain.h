@@ -3,6 +3,7 @@
 #include "app/shell/ActivatedMaterial.h"
 #include "app/shell/IResultCombination.h"
 #include "app/shell/MainCommands.h"
+#include "app/shell/MainView.h"
 #include "app/shell/PageTypes.h"
 #include "objects/connection/Error.h"
 
@@ -115,12 +116,11 @@ public:
     void timerToolTip_Timer();
     // Key code as Qt gives it; shift 1 Shift, 2 Ctrl, 4 Alt, added.
     void Form_KeyDown(int keyCode, int shift);
-    void Form_KeyUp(int keyCode, int shift);
     void ShowHelp();
     // The options dialog changed the way elements are entered.
     void ElementInputVariantChanged();
 
-    // State read by the pages' commands and by tests
+    // State read by the pages' commands and by tests; the view is a MainView::View.
     qint32 ViewIndex() const { return m_viewIndex; }
     bool MaterialShown() const { return m_materialShown; }
     bool LayoutEnabled() const { return m_layoutEnabled; }
@@ -220,7 +220,7 @@ private:
     bool m_materialShown = false;
     bool m_closing = false;
     bool m_closed = false;
-    qint32 m_viewIndex = 1;
+    qint32 m_viewIndex = MainView::Selection;
     int m_helpContextId = 0;
     float m_minimumWidth = 0;
     float m_minimumHeight = 0;
