@@ -8,6 +8,7 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/MaterialDisplayInfo.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/SpecialCombo.h"
 #include "objects/connection/Application.h"
@@ -38,6 +39,9 @@
 #include <functional>
 
 namespace {
+
+// "The catalogue was renewed; the list was read again."
+constexpr int CatalogueReplacedText = 195;
 
 const char *const SelectionKeys[] = {"cboLand", "cboStahlgruppe", "cboNormen", "cboLieferfirma",
                                      "chkKurznamen", "chkFirmenbezeichnung", "chkWerkstoffnummer"};
@@ -446,6 +450,7 @@ void uctlSelection::searchKeyDown(int key)
     try {
         emit DisplayStatusBarText(QString());
     } catch (...) {
+        Log::ignored(lcProgram());
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         try {
@@ -481,12 +486,14 @@ void uctlSelection::searchKeyDown(int key)
                 break;
             }
         } catch (...) {
+            Log::ignored(lcProgram());
         }
     }
     try {
         if (m_materialList->Count() == 0)
             emit DisplayStatusBarText(text(48));
     } catch (...) {
+        Log::ignored(lcProgram());
     }
 }
 
@@ -498,6 +505,7 @@ void uctlSelection::searchKeyUp(int key)
         if (LocalSettings::instance().DirectSearch() == 1)
             m_materialList->Search(txtSuchen->text());
     } catch (...) {
+        Log::ignored(lcProgram());
     }
 }
 
@@ -505,6 +513,14 @@ void uctlSelection::searchKeyUp(int key)
 
 void uctlSelection::materialChosen(const ActivatedMaterial &newMaterial)
 {
+    // A list read before the catalogue was replaced (as a refresh of the data folder does) holds
+    // ids of the old file: its row is never opened in the new one. The list is read anew instead.
+    if (m_application && !m_application->DesignationIsCurrent(newMaterial.IdSteel, newMaterial.IdDesignation,
+                                                              newMaterial.Designation)) {
+        ReloadMaterialList();
+        emit DisplayStatusBarText(text(CatalogueReplacedText));
+        return;
+    }
     try {
         if (m_materialDisplayInfo) {
             if (m_lSupplierListIndex < 1) {
@@ -591,6 +607,7 @@ void uctlSelection::supplierToolTip()
             tip = loadSuppliers()->Item(index)->Address;
         emit DisplayToolTip(tip, comboTop(cboLieferfirma));
     } catch (...) {
+        Log::ignored(lcProgram());
     }
 }
 
@@ -611,6 +628,7 @@ void uctlSelection::standardToolTip(bool focused)
             emit DisplayToolTip(QString(), comboTop(cboNormen));
         }
     } catch (...) {
+        Log::ignored(lcProgram());
     }
 }
 
@@ -641,6 +659,7 @@ void uctlSelection::m_objDialogLanguage_AfterLanguageChange()
                     boxes[i - 4]->setChecked(value == 1);
                 }
             } catch (...) {
+                Log::ignored(lcProgram());
             }
         }
         // Kept for this one change only: a later after-change event (the user-defined texts)

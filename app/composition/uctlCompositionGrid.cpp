@@ -2,6 +2,7 @@
 
 #include "app/shell/Allgemein.h"
 #include "app/shell/DialogLanguage.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "objects/connection/List.h"
 #include "objects/material/ChemicalCompostion.h"
@@ -220,6 +221,7 @@ bool uctlCompositionGrid::directInput() const
     try {
         return LocalSettings::instance().ElementDirectInput() != 0;
     } catch (...) {
+        Log::ignored(lcProgram());
         return false;
     }
 }
@@ -653,12 +655,6 @@ void uctlCompositionGrid::RemoveActiveRow()
     ShowRow(true);
     if (!m_suppressChange)
         emit Change();
-}
-
-void uctlCompositionGrid::Sort()
-{
-    sortByKey(m_rows);
-    refresh();
 }
 
 bool uctlCompositionGrid::isValid()

@@ -8,6 +8,7 @@
 #include "app/shell/Allgemein.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/ExportFolder.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "objects/connection/Application.h"
 #include "objects/connection/List.h"
@@ -15,6 +16,7 @@
 #include "objects/material/Elements.h"
 #include "objects/material/Material.h"
 #include "objects/search/CombinationResultBuilder.h"
+#include "objects/search/ResultMemory.h"
 #include "platform/common/CaptionHooks.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
@@ -194,6 +196,7 @@ uctlCompositionSearch::~uctlCompositionSearch()
         try {
             m_rsHits->Close();
         } catch (...) {
+            Log::ignored(lcProgram());
         }
     }
 }
@@ -271,12 +274,6 @@ void uctlCompositionSearch::setIsAdvanced(bool advanced)
 }
 
 void uctlCompositionSearch::setMaterial(MaterialRef material) { m_Material = std::move(material); }
-
-void uctlCompositionSearch::setShift(qint16 shift)
-{
-    m_Shift = shift;
-    m_grid->setShift(shift);
-}
 
 void uctlCompositionSearch::setStatusBarText(const QString &text)
 {
@@ -430,6 +427,8 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, qint32 reqCompositio
     }
     handOver();
     ShowSearchResult();
+    // What the previous hits took goes back to the system.
+    ResultMemory::handBack();
 }
 
 void uctlCompositionSearch::handOver()
@@ -617,6 +616,7 @@ void uctlCompositionSearch::SaveComposition()
         if (m_Application && id != 0)
             country = m_Application->CountrySmbol(id);
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
         country.clear();   // the file goes without its country
     }
     m_grid->WriteFile(name, country, lblSuchenAnalyse->text(), m_Material ? m_Material->MaterialNo() : QString());

@@ -1,6 +1,7 @@
 #include "app/shell/StartupMessage.h"
 
 #include "app/shell/Deklarationen.h"
+#include "app/shell/ProgramLog.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/widgets/UiServices.h"
@@ -20,6 +21,7 @@ qint32 storedLanguage()
     try {
         return LocalSettings::instance().Language();
     } catch (...) {
+        Log::ignored(lcProgram());
         return 0;
     }
 }
@@ -36,6 +38,7 @@ QString tableText(Kind kind, qint32 language)
         table.Load();
         return table.Text(kind);
     } catch (...) {
+        Log::ignored(lcProgram());
         return QString();
     }
 }

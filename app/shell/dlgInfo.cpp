@@ -1,6 +1,7 @@
 #include "app/shell/dlgInfo.h"
 
 #include "app/shell/ModalDialog.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "objects/connection/Application.h"
 #include "platform/common/LocalSettings.h"
@@ -171,6 +172,7 @@ QList<QPair<QString, QString>> frmSystemInfo::lines(qint32 language)
         dataFolder = settings.DataFolder();
         databaseFolder = settings.DatabaseFolder();
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
     }
     const QString values[] = {
         QStringLiteral("Quarvik 2010 ") + dlgInfo::currentVersionText(),
@@ -193,6 +195,7 @@ frmSystemInfo::frmSystemInfo(QWidget *parent) : QDialog(parent)
     try {
         language = LocalSettings::instance().Language();
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
     }
     const char *const titles[3] = {"Systeminformation", "Informations système", "System information"};
     setWindowTitle(QString::fromUtf8(titles[language == 1 ? 1 : language == 0 ? 0 : 2]));

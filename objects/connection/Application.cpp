@@ -1,5 +1,6 @@
 #include "objects/connection/Application.h"
 
+#include "objects/LibraryLog.h"
 #include "objects/material/ChemicalCompostions.h"
 #include "objects/material/Material.h"
 #include "objects/search/PropertyMaskInit.h"
@@ -21,18 +22,17 @@ qint32 settingsLanguage()
     try {
         return LocalSettings::instance().Language();
     } catch (...) {
+        Log::ignored(lcLibrary());
         return 0;
     }
 }
 
 // Runs one step; a failure is passed over so the next step can run.
 template <typename F>
-void step(F &&f) noexcept
+void step(F &&f, const char *file = __builtin_FILE(), const char *function = __builtin_FUNCTION(),
+          int line = __builtin_LINE()) noexcept
 {
-    try {
-        f();
-    } catch (...) {
-    }
+    Log::attempt(lcLibrary(), std::forward<F>(f), file, function, line);
 }
 
 // The composition searches leave their failure to the page that runs them: it reports it
@@ -284,6 +284,29 @@ QString Application::StandardInformations(qint32 idStandard)
     if (text.size() >= 3 && text.endsWith(crlf))
         text.chop(2);
     return text;
+}
+
+bool Application::DesignationIsCurrent(const QString &idSteel, const QString &idDesignation, const QString &designation)
+{
+    if (!LoggedIn())
+        return true;
+    bool steelOk = false;
+    bool designationOk = false;
+    const qint64 steel = idSteel.toLongLong(&steelOk);
+    const qint64 id = idDesignation.toLongLong(&designationOk);
+    if (!steelOk || !designationOk)
+        return true;
+    try {
+        const RecordsetPtr rs =
+            database()->OpenRecordset(QStringLiteral("SELECT Bezeichnung FROM tabStahlbez WHERE Id_Stahlbez = ?1 AND Id_Stahl = ?2"),
+                                      {Variant(id), Variant(steel)});
+        const bool current = rs->RecordCount() == 1 && rs->value(0, 0).toInvariantString() == designation;
+        rs->Close();
+        return current;
+    } catch (const Failure &) {
+        // The steel's own reading reports what fails here.
+        return true;
+    }
 }
 
 qint32 Application::countryId(const Variant &sSymbol)

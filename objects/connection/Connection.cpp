@@ -1,5 +1,6 @@
 #include "objects/connection/Connection.h"
 
+#include "objects/LibraryLog.h"
 #include "objects/connection/SqlHelper.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
@@ -128,12 +129,14 @@ void Connection::release() noexcept
             if (db)
                 db->Close();
         } catch (...) {
+            Log::ignored(lcLibrary());
         }
     }
     try {
         if (m_workspace)
             m_workspace->Close();
     } catch (...) {
+        Log::ignored(lcLibrary());
     }
     m_filterDatabase.reset();
     m_markerDatabase.reset();
@@ -158,6 +161,7 @@ QStringList Connection::GetUsers()
         try {
             count = SqlHelper::getLdbUsers(folder + QString::fromLatin1(MarkerFile), names);
         } catch (...) {
+            Log::ignored(lcLibrary());
             count = 0;
         }
         if (count > 0) {
@@ -167,6 +171,7 @@ QStringList Connection::GetUsers()
             }
         }
     } catch (...) {
+        Log::ignored(lcLibrary());
     }
     return result;
 }

@@ -291,6 +291,7 @@ QString LocalSettings::folder(const char *key) const
 
 qint32 LocalSettings::InstallMode() const { return number("InstallMode", 2); }
 QString LocalSettings::DatabaseFolder() const { return folder("DatabaseFolder"); }
+QString LocalSettings::StoredDatabaseFolder() const { return text("DatabaseFolder").trimmed(); }
 void LocalSettings::setDatabaseFolder(const QString &f) { setText("DatabaseFolder", f); }
 QString LocalSettings::SecondFolder() const { return folder("SecondFolder"); }
 void LocalSettings::setSecondFolder(const QString &f) { setText("SecondFolder", f); }

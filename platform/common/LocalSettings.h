@@ -50,6 +50,9 @@ public:
 
     qint32 InstallMode() const;
     QString DatabaseFolder() const;
+    // The database folder as stored: empty for the data folder itself, relative to it, or
+    // absolute. Written back as it is, a copied or moved data folder keeps finding its files.
+    QString StoredDatabaseFolder() const;
     void setDatabaseFolder(const QString &folder);
     QString SecondFolder() const;
     void setSecondFolder(const QString &folder);

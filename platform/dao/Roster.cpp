@@ -1,6 +1,7 @@
 #include "platform/dao/Roster.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,6 +228,7 @@ void RosterEntry::restore()
     try {
         enter();
     } catch (...) {
+        Log::ignored(lcPlatform());
         m_fd = oldFd;
         m_slot = oldSlot;
         return;

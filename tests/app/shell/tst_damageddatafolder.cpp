@@ -13,12 +13,14 @@
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +88,30 @@ private slots:
         frmNewVersion::setPresenter(nullptr);
         SystemTools::setClock(nullptr);
         LocalSettings::setDataFolder(QString());
+    }
+
+    // A damaged row of a catalogue table (a steel group id beyond the range of an id) is passed
+    // over without a word to the user: the selection page lists the other groups, and the log
+    // says what was passed over and where.
+    void damagedRowIsPassedOverWithATrace()
+    {
+        buildFolder();
+        {
+            auto db = Database::open(m_folder + QStringLiteral("Quarvik.MDB"), false, false);
+            db->Execute(QStringLiteral("INSERT INTO tabStahlgruppe (ID_Stahlgruppe, Gruppe_D, Gruppe_F, Gruppe_E) "
+                                       "VALUES (3000000000, 'Beschaedigt', 'Beschaedigt', 'Beschaedigt')"));
+            db->Close();
+        }
+        LocalSettings::setDataFolder(m_folder);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^List\\.cpp:\\d+ .*passed over: 6 Overflow")));
+        QVERIFY(Quarvis::Main());
+        QVERIFY(gMainWindow && gMainWindow->application()->LoggedIn());
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui->messages.size(), 0);
+        auto *groups = gMainWindow->findChild<QComboBox *>(QStringLiteral("cboStahlgruppe"));
+        QVERIFY(groups);
+        QVERIFY(groups->count() > 2);
+        QCOMPARE(groups->findText(QStringLiteral("Beschaedigt"), Qt::MatchContains), -1);
     }
 
     void start_data()
