@@ -312,9 +312,15 @@ void uctlPropertySearch::m_objDialogLanguage_AfterLanguageChange()
     } catch (const Failure &f) {
         reportError(QStringLiteral("m_objDialogLanguage_AfterLanguageChange"), f.Number(), f.Description());
     }
-    // The details of the current hit are read again in the new language.
-    if (m_materialItems && grdMechTrefferliste->Rows() > 0)
-        ShowProperties();
+    // The outcome of the last search said again, and the details of the current hit read
+    // again, in the new language.
+    if (m_materialItems) {
+        m_statusBarText = m_materialItems->Count() > 0
+            ? QString::number(m_materialItems->Count()) + QLatin1Char(' ') + text(77)
+            : text(48);
+        if (grdMechTrefferliste->Rows() > 0)
+            ShowProperties();
+    }
 }
 
 bool uctlPropertySearch::loggedIn() const

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QSysInfo>
 #include <QVBoxLayout>
 #include <pugixml.hpp>
@@ -87,6 +88,13 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
 
     const char *const sysinfo[3] = {"&Systeminfo", "&Infos système", "&System info"};
     m_cmdSysinfo = dialogButton(this, "cmdSysinfo", QString::fromUtf8(sysinfo[language == 1 ? 1 : language == 0 ? 0 : 2]));
+    {
+        // The longer captions of French and English stay whole on the button.
+        QString caption = m_cmdSysinfo->text();
+        caption.remove(QLatin1Char('&'));
+        m_cmdSysinfo->setMinimumWidth(m_cmdSysinfo->fontMetrics().horizontalAdvance(caption)
+                                      + 2 * m_cmdSysinfo->style()->pixelMetric(QStyle::PM_ButtonMargin) + 12);
+    }
     m_cmdOk = dialogButton(this, "cmdOk", QStringLiteral("&Ok"));
     connect(m_cmdSysinfo, &QPushButton::clicked, this, &dlgInfo::cmdSysinfo_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
