@@ -443,6 +443,9 @@ void uctlPropertySearch::Clear()
     grdMechTrefferliste->Clear();
     grdMechTrefferliste->setRows(0);
     grdResultDetails->Init();
+    // The count goes with the list it counted.
+    m_statusBarText.clear();
+    emit DisplayStatusBarText(m_statusBarText);
 }
 
 SearchGridRules::Rows uctlPropertySearch::gridRows() const
@@ -1208,6 +1211,12 @@ void uctlPropertySearch::mouseMoveEvent(QMouseEvent *event)
 {
     emit DisplayStatusBarText(m_statusBarText);
     IPagePropertySearch::mouseMoveEvent(event);
+}
+
+void uctlPropertySearch::showEvent(QShowEvent *event)
+{
+    IPagePropertySearch::showEvent(event);
+    emit DisplayStatusBarText(m_statusBarText);
 }
 
 void uctlPropertySearch::resizeEvent(QResizeEvent *event)
