@@ -146,11 +146,13 @@ uctlSelection::uctlSelection(QWidget *parent) : IPageSelection(parent)
 
     m_scale = Allgemein::GetFontScaleFactor(this);
     if (m_scale != 1.0) {
-        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            Allgemein::ScaleControlFont(w, m_scale);
+        // The controls inside the frames first: a frame scaled before them hands its smaller
+        // font down, and they would shrink twice.
         for (QWidget *w : fraFilter->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             Allgemein::ScaleControlFont(w, m_scale);
         for (QWidget *w : {static_cast<QWidget *>(txtSuchen), static_cast<QWidget *>(txtStandardInfo)})
+            Allgemein::ScaleControlFont(w, m_scale);
+        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             Allgemein::ScaleControlFont(w, m_scale);
     }
 }
