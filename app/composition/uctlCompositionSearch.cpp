@@ -20,6 +20,7 @@
 #include "platform/common/CaptionHooks.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
+#include "platform/common/SystemToolsGui.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Twips.h"
@@ -35,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QScopedValueRollback>
 
 namespace {
@@ -232,6 +234,15 @@ void uctlCompositionSearch::setDialogLanguage(DialogLanguageRef language)
                 cboSuchenLand->setCurrentIndex(m_savedCountry);
         }
         translate();
+        // The outcome of the last search said again, and the analysis of the current hit beside
+        // the query read again, in the new language.
+        if (m_rsHits) {
+            m_StatusBarText = m_rsHits->RecordCount() > 0
+                ? QString::number(m_rsHits->RecordCount()) + QLatin1Char(' ') + text(37)
+                : text(48);
+            if (m_rsHits->RecordCount() > 0)
+                ShowHitAnalysis();
+        }
     });
     translate();
 }
@@ -297,6 +308,9 @@ void uctlCompositionSearch::ResetControl()
     m_grid->Clear();
     m_materialList->ClearList();
     clearHitGrid();
+    // The count goes with the list it counted.
+    m_StatusBarText.clear();
+    emit DisplayStatusBarText(m_StatusBarText);
     if (cboSuchenLand->count() > 0)
         cboSuchenLand->setCurrentIndex(0);
     cboSuchenAnalyse->clear();
@@ -464,6 +478,7 @@ void uctlCompositionSearch::FuzzySearch()
         DlgFuzzyPara dialog(this);
         dialog.txtCount->setText(m_sReqCompositions);
         dialog.txtMaxTol->setText(m_sMaxTolerance);
+        SystemToolsGui::PrepareForm(&dialog);
         if (fuzzyPresenter())
             fuzzyPresenter()(dialog);
         else
@@ -635,6 +650,12 @@ void uctlCompositionSearch::InitHitGrid()
     grdTreffer->setColAlignment(Col::ColNote, 1);
 }
 
+void uctlCompositionSearch::showEvent(QShowEvent *event)
+{
+    IPageCompositionSearch::showEvent(event);
+    emit DisplayStatusBarText(m_StatusBarText);
+}
+
 void uctlCompositionSearch::resizeEvent(QResizeEvent *event)
 {
     IPageCompositionSearch::resizeEvent(event);
@@ -650,7 +671,12 @@ void uctlCompositionSearch::layoutPage()
     const int left = s(60);
     const int frameWidth = std::max(0, W - s(120));
     const int rowH = cboSuchenAnalyse->sizeHint().height();
-    const int buttonW = s(1800);
+    // The designed width, or what the longest caption of the language needs.
+    int buttonW = s(1800);
+    for (QPushButton *b : {cmdAnalyseUebernehmen, cmdAnalyseSuchen, cmdAnalyseFuzzySearch, cmdAnalyseEintragLoeschen,
+                           cmdAnalyseListeLoeschen})
+        buttonW = std::max(buttonW, b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&')))
+                                        + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin) + 8);
 
     fraUebernahme->setGeometry(left, 0, frameWidth, rowH + s(420));
     lblAnalyseSuchen[0]->setGeometry(s(120), s(260), s(900), rowH);
