@@ -8,6 +8,7 @@
 #include "app/shell/QtTranslations.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/ShowError.h"
+#include "objects/connection/Application.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
 #include "platform/common/LocalSettings.h"
@@ -37,10 +38,12 @@ void reported(const char *procedure, F &&steps)
 
 void frmMain::checkLanguage(qint32 index)
 {
+    // The user-defined texts lie over the language chosen: both carry the mark while in use.
+    const bool own = gLanguage && gLanguage->OwnLanguage();
     for (int i = 0; i < 4; ++i) {
         if (QAction *entry = menuItem(QStringLiteral("mnuSprache"), i)) {
             entry->setCheckable(true);
-            entry->setChecked(i == index);
+            entry->setChecked(i == index || (i == 3 && own));
         }
     }
 }
@@ -81,6 +84,7 @@ void frmMain::mnuSprache_Click(int index)
         FillCombos(true);
         ReactivateMaterial();
         setPanelText(QStringLiteral("RECHTS"), QString());
+        setPanelText(QStringLiteral("LINKS"), text(mclsApplication && mclsApplication->LoggedIn() ? 69 : 70));
         LanguageForms::TranslateForm(*gLanguage, this);
         m_dialogLanguage->ExecAfterLanguageChange();
         // From the table in memory: the store would undo what was added since the start.
@@ -109,6 +113,11 @@ void frmMain::mnuEigeneSprache_Click(int index)
 
 void frmMain::ownLanguageChanged()
 {
+    // Every text the program set from the table is set again: the lists' "all" entries and the
+    // connection state, besides what the window and the pages translate themselves.
+    FillCombos(true);
+    setPanelText(QStringLiteral("LINKS"), text(mclsApplication && mclsApplication->LoggedIn() ? 69 : 70));
+    checkLanguage(LocalSettings::instance().Language());
     LanguageForms::TranslateForm(*gLanguage, this);
     m_dialogLanguage->ExecAfterLanguageChange();
     m_favorites->RebuildFavorites(*m_listBar);

@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(f.ui.fileCalls.first().request.folder, exportFolder());
         const QStringList lines = fileLines(file);
         QCOMPARE(lines.size(), 3);
-        QVERIFY(lines[0].startsWith(QStringLiteral("Name1;Name2;Strasse;PLZ;Ort;Land;")));
+        // The header names the columns in the interface language.
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Name;Name 2;Straße;PLZ;Ort;Land;Telefon;")), qPrintable(lines[0]));
         QVERIFY(lines[1].startsWith(QStringLiteral("Aciéries Morvan SA;")) || lines[1].startsWith(QStringLiteral("Halvorsen")));
         QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Halvorsen Edelstahl GmbH;Werk Lindenau;")));
         QVERIFY(f.errors.isEmpty());
