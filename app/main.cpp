@@ -11,7 +11,8 @@
 namespace {
 
 // QUARVIK_QUIT_WHEN_SHOWN=1 (the start-up benchmark): "shown" and the designations in the list on
-// standard output once the main window is first painted, then the program ends.
+// standard output once the main window's first paint has ended (every widget painted in that
+// pass and the window put on the screen), then the program ends.
 class QuitWhenShown : public QObject
 {
 public:
@@ -20,9 +21,12 @@ public:
         auto *widget = qobject_cast<QWidget *>(watched);
         if (event->type() == QEvent::Paint && widget && gMainWindow && widget->window() == gMainWindow.data()) {
             qApp->removeEventFilter(this);
-            std::printf("shown %d\n", gMaterialList ? int(gMaterialList->RecordCount()) : -1);
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            // A paint pass paints all of the window at once; a timer comes after it.
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("shown %d\n", gMaterialList ? int(gMaterialList->RecordCount()) : -1);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }

@@ -11,13 +11,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QAbstractTableModel>
 #include <QLineEdit>
+#include <QTableView>
 
 #include <sqlite3.h>
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <vector>
 
@@ -33,6 +36,32 @@ void pressEnter(QLineEdit *box, const QString &text)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(box, &release);
 }
+
+// The floor's model: as many rows as the list, the cells of the first page only (the view asks
+// for no others while it shows the first page).
+class PageModel : public QAbstractTableModel
+{
+public:
+    void show(int rows, std::vector<std::array<QString, 5>> page)
+    {
+        beginResetModel();
+        m_rows = rows;
+        m_page = std::move(page);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 5; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || size_t(index.row()) >= m_page.size())
+            return QVariant();
+        return m_page[size_t(index.row())][size_t(index.column())];
+    }
+
+private:
+    int m_rows = 0;
+    std::vector<std::array<QString, 5>> m_page;
+};
 
 double residentMb()
 {
@@ -111,29 +140,51 @@ int main(int argc, char *argv[])
     report(QStringLiteral("Reload (apply filter): query + first page drawn"), reloadMs);
     report(QStringLiteral("  ... and the whole list read (behind the window)"), wholeMs);
     {
-        // The floor: the count and the first 60 rows by SQLite alone, the same rows checked.
+        // The floor: the count and the first page by SQLite alone (the same rows checked), the
+        // page drawn in a plain QTableView of the grid's size with as many rows and the same
+        // columns shown.
         sqlite3 *raw = nullptr;
         sqlite3_open_v2(QFile::encodeName(folder + QStringLiteral("Filter.mdb")).constData(), &raw,
                         SQLITE_OPEN_READONLY, nullptr);
         qint64 floorCount = -1;
         bool samePage = true;
         const RecordsetPtr shown = materials->Items();
+        const int shownKey = shown->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
+        PageModel model;
+        QTableView view;
+        view.setModel(&model);
+        view.resize(grid->size());
+        view.show();
+        QCoreApplication::processEvents();
+        const int pageRows = std::max(1, grid->BottomRow() - grid->TopRow() + 1);
         const auto floorMs = timeRuns(7, [&] {
             sqlite3_stmt *st = nullptr;
             sqlite3_prepare_v2(raw, "SELECT count(*) FROM tabSuchliste", -1, &st, nullptr);
             floorCount = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
             sqlite3_finalize(st);
-            sqlite3_prepare_v2(raw, "SELECT Id_StahlbezVorkommen FROM tabSuchliste ORDER BY Sortierung LIMIT 60", -1,
-                               &st, nullptr);
-            for (qint32 row = 0; sqlite3_step(st) == SQLITE_ROW; ++row)
-                samePage = samePage && shown->value(row, shown->FieldIndex(QStringLiteral("Id_StahlbezVorkommen")))
-                                               == Variant(sqlite3_column_int64(st, 0));
+            sqlite3_prepare_v2(raw,
+                               "SELECT Bezeichnung, Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung FROM "
+                               "tabSuchliste ORDER BY Sortierung LIMIT ?1",
+                               -1, &st, nullptr);
+            sqlite3_bind_int(st, 1, pageRows);
+            std::vector<std::array<QString, 5>> page;
+            for (qint32 row = 0; sqlite3_step(st) == SQLITE_ROW; ++row) {
+                std::array<QString, 5> cells;
+                for (int c = 0; c < 5; ++c)
+                    cells[size_t(c)] = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                                         sqlite3_column_bytes(st, c));
+                samePage = samePage && shown->value(row, shownKey) == Variant(sqlite3_column_int64(st, 3));
+                page.push_back(std::move(cells));
+            }
             sqlite3_finalize(st);
+            model.show(int(floorCount), std::move(page));
+            view.repaint();
         });
         sqlite3_close(raw);
         out() << "    " << versusFloor(median(reloadMs), shown->RecordCount(), median(floorMs), floorCount)
               << (samePage ? ", same first page" : ", NOT THE SAME FIRST PAGE") << Qt::endl;
-        out() << "    floor: the count and the first 60 rows by SQLite" << Qt::endl;
+        out() << "    floor: the count and the first " << pageRows
+              << " rows by SQLite, drawn in a plain QTableView of as many rows" << Qt::endl;
     }
 
     // Enter with a pattern, then Enter on the empty box back to the full list.
@@ -218,17 +269,34 @@ int main(int argc, char *argv[])
     report(QStringLiteral("Scroll one screen down: page read + drawn"), stepMs);
     memory("after scrolling");
     {
-        // Beside the peak: what holding the list needs at the least, the program before the
-        // list and the list's own storage.
+        // Beside the peak, a floor by another means: the program's resident memory before the
+        // list, plus what the list's columns take as plain arrays (8 bytes a number, a text its
+        // UTF-8 bytes and an 8-byte offset), summed by SQLite over the list's table.
         const RecordsetPtr full = materials->Items();
+        QStringList columns;
+        for (int c = 0; full && c < full->FieldCount(); ++c)
+            columns << QStringLiteral("CASE typeof(\"%1\") WHEN 'text' THEN length(CAST(\"%1\" AS BLOB)) + 8 ELSE 8 END")
+                           .arg(full->FieldName(c));
+        double plainMb = 0;
+        if (!columns.isEmpty()) {
+            sqlite3 *raw = application->Connection()->FilterDatabase()->handle();
+            sqlite3_stmt *st = nullptr;
+            const QByteArray sql = "SELECT sum(" + columns.join(QStringLiteral(" + ")).toUtf8() + ") FROM tabSuchliste";
+            if (sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                plainMb = double(sqlite3_column_int64(st, 0)) / 1048576.0;
+            sqlite3_finalize(st);
+        }
         const double listMb = full ? double(full->memoryUsage()) / 1048576.0 : 0;
         out() << QStringLiteral("peak memory, selection page benchmark").leftJustified(58)
-              << QStringLiteral(" %1 MB; floor %2 MB (program before the list %3 MB + the list %4 MB)  ratio %5")
+              << QStringLiteral(" %1 MB; floor %2 MB (resident before the list %3 MB + the list's %4 columns as plain "
+                                "arrays %5 MB)  ratio %6; the list's own storage %7 MB")
                      .arg(peakMb(), 0, 'f', 1)
-                     .arg(beforeListMb + listMb, 0, 'f', 1)
+                     .arg(beforeListMb + plainMb, 0, 'f', 1)
                      .arg(beforeListMb, 0, 'f', 1)
+                     .arg(columns.size())
+                     .arg(plainMb, 0, 'f', 1)
+                     .arg(peakMb() / (beforeListMb + plainMb), 0, 'f', 2)
                      .arg(listMb, 0, 'f', 1)
-                     .arg(peakMb() / (beforeListMb + listMb), 0, 'f', 2)
               << Qt::endl;
     }
 

@@ -1,7 +1,8 @@
 // bench_combination [data-folder]: times the result-combination window over the large generated
 // catalogue (made once into <build>/bench_data/large when no folder is given): two results of
-// 100,000 designation occurrences, half of them shared, from the combine button to the first page
-// drawn, beside the library's Build alone and SQLite intersecting the same rows.
+// 100,000 designation occurrences per 100,000 steels of the catalogue, half of them shared, from the
+// combine button to the first page drawn, and the library's Build alone, each beside the floor: the
+// same join as a merge of two plain vectors of the rows in key order.
 #include "BenchCommon.h"
 #include "app/combination/frmErgebniskombination.h"
 #include "objects/search/CombinationResultBuilder.h"
@@ -13,8 +14,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -23,7 +25,7 @@ using namespace BenchCommon;
 
 const char *const Part = "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, "
                          "v.Id_Land FROM tabStahlbezVorkommen v JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
-                         "ORDER BY v.Id_StahlbezVorkommen LIMIT 100000 OFFSET %1";
+                         "ORDER BY v.Id_StahlbezVorkommen LIMIT %1 OFFSET %2";
 
 } // namespace
 
@@ -36,8 +38,11 @@ int main(int argc, char *argv[])
         return 1;
     const DatabasePtr db = Database::open(folder + QStringLiteral("Quarvik.MDB"), false, true);
     const QString part = QString::fromLatin1(Part);
-    const RecordsetPtr first = db->OpenRecordset(part.arg(0));
-    const RecordsetPtr second = db->OpenRecordset(part.arg(50000));
+    // Results that grow with the catalogue, so that each scale is its own work.
+    const RecordsetPtr steels = db->OpenRecordset(QStringLiteral("SELECT count(*) FROM tabStahl"));
+    const qint64 size = std::max<qint64>(1, (steels->value(0, 0).toLongLong() + 50000) / 100000) * 100000;
+    const RecordsetPtr first = db->OpenRecordset(part.arg(size).arg(0));
+    const RecordsetPtr second = db->OpenRecordset(part.arg(size).arg(size / 2));
     out() << "results of " << first->RecordCount() << " and " << second->RecordCount() << " rows" << Qt::endl;
 
     auto builder = std::make_shared<CombinationResultBuilder>();
@@ -68,36 +73,54 @@ int main(int argc, char *argv[])
         b.setIncludeComposition(true);
         built = b.Build()->Count();
     });
-    // The floor: an in-memory hash join of the two results on the occurrence, keeping the columns
-    // the list shows, the designation as the bytes the result holds (it stays open). The results
-    // keep the index of their keys from the first combination on, so the floor's set of keys is
-    // made once too; the occurrences of each result are distinct.
+    // The floor: the same join over the two results held as plain vectors of their rows (the
+    // columns the list shows, the designation as its bytes), made once as the results are: both
+    // come in key order, so one merge walks them side by side.
     struct Row
     {
         qint64 steel, designation, occurrence;
-        std::string_view text;
+        std::string text;
         qint64 order, country;
     };
-    const int k2 = second->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
-    std::unordered_set<qint64> keys;
-    keys.reserve(size_t(second->RecordCount()));
-    for (qint32 r = 0; r < second->RecordCount(); ++r)
-        keys.insert(second->value(r, k2).toLongLong());
+    auto plainRows = [](const Recordset &rs) {
+        std::vector<Row> rows;
+        rows.reserve(size_t(rs.RecordCount()));
+        const int key = rs.FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
+        for (qint32 r = 0; r < rs.RecordCount(); ++r) {
+            std::string_view text;
+            rs.textUtf8(r, 3, text);
+            rows.push_back({rs.value(r, 0).toLongLong(), rs.value(r, 1).toLongLong(), rs.value(r, key).toLongLong(),
+                            std::string(text), rs.value(r, 4).toLongLong(), rs.value(r, 5).toLongLong()});
+        }
+        return rows;
+    };
+    const std::vector<Row> firstRows = plainRows(*first);
+    const std::vector<Row> secondRows = plainRows(*second);
+    bool inKeyOrder = true;
+    for (const std::vector<Row> *rows : {&firstRows, &secondRows}) {
+        for (size_t i = 1; i < rows->size(); ++i)
+            inKeyOrder = inKeyOrder && (*rows)[i - 1].occurrence < (*rows)[i].occurrence;
+    }
     qint64 floorRows = 0;
     const double floorMs = medianMs(runs, [&] {
-        const int k1 = first->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
-        std::vector<Row> rows;
-        for (qint32 r = 0; r < first->RecordCount(); ++r) {
-            const qint64 key = first->value(r, k1).toLongLong();
-            if (!keys.contains(key))
-                continue;
+        struct Shown
+        {
+            qint64 steel, designation, occurrence;
             std::string_view text;
-            first->textUtf8(r, 3, text);
-            rows.push_back({first->value(r, 0).toLongLong(), first->value(r, 1).toLongLong(), key, text,
-                            first->value(r, 4).toLongLong(), first->value(r, 5).toLongLong()});
+            qint64 order, country;
+        };
+        std::vector<Shown> rows;
+        size_t j = 0;
+        for (const Row &a : firstRows) {
+            while (j < secondRows.size() && secondRows[j].occurrence < a.occurrence)
+                ++j;
+            if (j < secondRows.size() && secondRows[j].occurrence == a.occurrence)
+                rows.push_back({a.steel, a.designation, a.occurrence, a.text, a.order, a.country});
         }
         floorRows = qint64(rows.size());
     });
+    if (!inKeyOrder)
+        out() << "the results are NOT IN KEY ORDER: the merge floor does not hold" << Qt::endl;
     out() << QStringLiteral("combine button to first page drawn").leftJustified(38)
         << QString::asprintf("%8.1f ms  rows %6lld  ", windowMs, shown)
         << BenchCommon::versusFloor(windowMs, shown, floorMs, floorRows) << Qt::endl;

@@ -1,8 +1,8 @@
 // bench_propertysearch [data-folder]: times the property search page over the large generated
-// catalogue (made once into <build>/bench_data/large when no folder is given): a two-row search
-// from the button to the hit list drawn, and one hit's details shown, each beside the library's
-// own time for the same work and the floor: the same rows (checked by count) read by SQLite alone,
-// merged in plain C++; the search also beside its one plain SQL statement.
+// catalogue (made once into <build>/bench_data/large when no folder is given): a two-row and a
+// broad four-row search from the button to the hit list drawn, and one hit's details shown, each
+// beside the library's own time for the same work and the floor: the same rows (checked by count)
+// read by SQLite alone, merged in plain C++; the searches also beside one plain SQL statement.
 #include "BenchPage.h"
 
 #include "app/browse/uctlPropertyViewGrid.h"
@@ -65,39 +65,52 @@ std::vector<qint64> sqliteIntegers(sqlite3 *db, const QString &sql, const QByteA
 
 // The same hits in plain C++ over the least that SQLite must read for them: the matrices of each
 // row (an index range each), every matrix and steel (one pass over their index), the designations
-// of the hits (one query); the rarer second row walked, a steel kept when the first row found it.
-qint64 plainFloorRows(sqlite3 *db, const QString &firstMatrices, const QString &secondMatrices,
-                      const QString &designations)
+// of the hits (one query, every value read as a result must); the row with the fewest matrix and
+// steel pairs walked, a steel kept when every other row found it.
+qint64 plainFloorRows(sqlite3 *db, const QStringList &matrixQueries, const QString &designations)
 {
-    auto matrices = [db](const QString &sql) {
+    const size_t n = size_t(matrixQueries.size());
+    std::vector<std::vector<qint64>> matrices;
+    for (const QString &sql : matrixQueries) {
         std::vector<qint64> m = sqliteIntegers(db, sql);
         SortedIds::sortUnique(m);
-        return m;
-    };
-    const std::vector<qint64> first = matrices(firstMatrices);
-    const std::vector<qint64> second = matrices(secondMatrices);
+        matrices.push_back(std::move(m));
+    }
     const std::vector<qint64> pairs = sqliteIntegers(
         db, QStringLiteral("SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix ORDER BY 1, 2"));
-    std::vector<qint64> firstSteels;
-    std::vector<std::pair<qint64, qint64>> walked;
-    size_t i = 0;
-    size_t j = 0;
+    std::vector<std::vector<std::pair<qint64, qint64>>> found(n);
+    std::vector<size_t> next(n, 0);
     for (size_t r = 0; r + 1 < pairs.size(); r += 2) {
-        const qint64 matrix = pairs[r];
-        while (i < first.size() && first[i] < matrix)
-            ++i;
-        while (j < second.size() && second[j] < matrix)
-            ++j;
-        if (i < first.size() && first[i] == matrix)
-            firstSteels.push_back(pairs[r + 1]);
-        if (j < second.size() && second[j] == matrix)
-            walked.emplace_back(matrix, pairs[r + 1]);
+        if (r >= 2 && pairs[r] == pairs[r - 2] && pairs[r + 1] == pairs[r - 1])
+            continue;
+        for (size_t i = 0; i < n; ++i) {
+            const std::vector<qint64> &m = matrices[i];
+            while (next[i] < m.size() && m[next[i]] < pairs[r])
+                ++next[i];
+            if (next[i] < m.size() && m[next[i]] == pairs[r])
+                found[i].emplace_back(pairs[r], pairs[r + 1]);
+        }
     }
-    SortedIds::sortUnique(firstSteels);
+    size_t walked = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (found[i].size() < found[walked].size())
+            walked = i;
+    }
+    std::vector<std::vector<qint64>> steels;
+    for (size_t i = 0; i < n; ++i) {
+        if (i == walked)
+            continue;
+        std::vector<qint64> s;
+        for (const auto &hit : found[i])
+            s.push_back(hit.second);
+        SortedIds::sortUnique(s);
+        steels.push_back(std::move(s));
+    }
     std::vector<std::pair<qint64, qint64>> shown;
     QByteArray list = "[";
-    for (const auto &hit : walked) {
-        if (!std::binary_search(firstSteels.begin(), firstSteels.end(), hit.second))
+    for (const auto &hit : found[walked]) {
+        if (!std::all_of(steels.begin(), steels.end(),
+                         [&hit](const auto &s) { return std::binary_search(s.begin(), s.end(), hit.second); }))
             continue;
         if (shown.empty() || shown.back().first != hit.first)
             list += QByteArray::number(hit.first) + ',';
@@ -106,11 +119,22 @@ qint64 plainFloorRows(sqlite3 *db, const QString &firstMatrices, const QString &
     if (list.endsWith(','))
         list.chop(1);
     list += ']';
-    const std::vector<qint64> rows = sqliteIntegers(db, designations, list);
-    qint64 n = 0;
-    for (size_t r = 0; r + 1 < rows.size(); r += 2)
-        n += std::binary_search(shown.begin(), shown.end(), std::pair(rows[r], rows[r + 1])) ? 1 : 0;
-    return n;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, designations.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    sqlite3_bind_text(st, 1, list.constData(), int(list.size()), SQLITE_STATIC);
+    qint64 rows = 0;
+    qint64 bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (!std::binary_search(shown.begin(), shown.end(),
+                                std::pair(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1))))
+            continue;
+        ++rows;
+        for (int c = 2; c < 9; ++c)
+            bytes += sqlite3_column_bytes(st, c);
+    }
+    sqlite3_finalize(st);
+    return bytes >= 0 ? rows : -1;
 }
 
 } // namespace
@@ -133,89 +157,107 @@ int main(int argc, char *argv[])
     list->PropertyCountries();
     page.InitFields();
 
-    // Tensile strength at least 700 MPa, elongation at least 45 %.
-    const Criterion rows[] = {{1, QStringLiteral("Rm"), QStringLiteral("700")},
-                              {5, QStringLiteral("A"), QStringLiteral("45")}};
     FlexGrid *grid = page.searchGrid();
-    auto fill = [&] {
-        grid->setRows(2 + 2);
-        for (int i = 0; i < 2; ++i) {
-            grid->setTextMatrix(2 + i, 1, rows[i].name);
-            grid->setTextMatrix(2 + i, 2, rows[i].minimum);
-            grid->setTextMatrix(2 + i, 19, QString::number(rows[i].propertyId));
-        }
-    };
     FlexGrid *hits = page.hitList();
-    const int runs = 7;
-
     QPushButton *searchButton = page.findChild<QPushButton *>(QStringLiteral("cmdMechSuchen"));
-    qint64 shown = 0;
-    const double pageMs = medianMs(runs, [&] {
-        fill();
-        searchButton->click();
-        hits->repaint();
-        page.details()->repaint();
-        shown = hits->Rows();
-    });
-
-    // The library alone: the same filters, built by the page's filter builder.
-    QStringList sqlFilters;
-    QStringList xmlFilters;
-    for (const Criterion &c : rows) {
-        PropertyFilter::Row r;
-        r.propertySearchId = c.propertyId;
-        r.valueMin = c.minimum;
-        sqlFilters << *PropertyFilter::build(r, 2, 0, PropertyFilter::Form::Sql);
-        xmlFilters << *PropertyFilter::build(r, 2, 0, PropertyFilter::Form::Xml);
-    }
-    qint64 libraryHits = 0;
-    const double libraryMs = medianMs(runs, [&] {
-        const auto search = application->PropertySearch();
-        for (const QString &f : sqlFilters)
-            search->addFilter(f);
-        libraryHits = search->MaterialItems(0)->Count();
-    });
-
+    const int runs = 7;
     const QString mainPath = folder + QStringLiteral("Quarvik.MDB");
     sqlite3 *raw = nullptr;
     // Without the per-call mutex, as the program opens its files.
     sqlite3_open_v2(mainPath.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    // The floor: the same hits in one plain statement, walking the rarer second row and keeping
-    // the steels that the first row also finds.
-    auto matrices = [](const QString &f) {
-        QString q = PropertySearch::matrixQuery(f);
-        q.chop(1);
-        return q;
-    };
-    const QString floorSql =
-        QStringLiteral("SELECT z.Id_StahlbezVorkommen, z.Id_Stahl, z.Id_Land, z.Bezeichnung, z.Werkstoffnummer, "
-                       "b.Id_Stahlbez, v.IndexSort, b.Kennung FROM zuoStahl_Eigenschaftsmatrix z "
-                       "JOIN tabStahlbezVorkommen v ON v.Id_StahlbezVorkommen = z.Id_StahlbezVorkommen "
-                       "JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
-                       "WHERE z.Id_Eigenschaftswertmatrix IN (%2) AND z.Id_Stahl IN "
-                       "(SELECT Id_Stahl FROM zuoStahl_Eigenschaftsmatrix WHERE Id_Eigenschaftswertmatrix IN (%1))")
-            .arg(matrices(sqlFilters[0]), matrices(sqlFilters[1]));
-    qint64 floorRows = 0;
-    const double floorMs = medianMs(runs, [&] { floorRows = sqliteRows(raw, floorSql); });
-    // One statement cannot merge sorted lists; the same reads merged in C++ is the lower floor.
-    // The designations are read with the matrix and steel in front, to keep those of the hits.
-    const QString designations =
-        QStringLiteral("SELECT z.Id_Eigenschaftswertmatrix, z.Id_Stahl, z.Id_StahlbezVorkommen, z.Id_Land, "
-                       "z.Bezeichnung, z.Werkstoffnummer, b.Id_Stahlbez, v.IndexSort, b.Kennung "
-                       "FROM zuoStahl_Eigenschaftsmatrix z "
-                       "JOIN tabStahlbezVorkommen v ON v.Id_StahlbezVorkommen = z.Id_StahlbezVorkommen "
-                       "JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
-                       "WHERE z.Id_Eigenschaftswertmatrix IN (SELECT value FROM json_each(?1))");
-    qint64 plainRows = 0;
-    const double plainMs = medianMs(runs, [&] {
-        plainRows = plainFloorRows(raw, matrices(sqlFilters[0]), matrices(sqlFilters[1]), designations);
-    });
     out << "property search page on " << folder << "; median of " << runs << " runs" << Qt::endl;
-    line(QStringLiteral("search, 2 rows: button to hit list drawn"), pageMs, shown, libraryMs, 250, plainMs,
-         plainRows);
-    out << "  one-statement floor: " << BenchCommon::versusFloor(pageMs, shown, floorMs, floorRows) << Qt::endl;
-    if (shown != libraryHits)
-        out << "  (the library alone found " << libraryHits << ")" << Qt::endl;
+
+    // One search: its rows typed into the grid, the button to the hit list and the details drawn;
+    // the library alone with the same filters; the floors. The SQL filters of the last one are kept
+    // for the details below.
+    QStringList sqlFilters;
+    QStringList xmlFilters;
+    auto timeSearch = [&](const QString &what, const std::vector<Criterion> &rows, double aim) {
+        auto fill = [&] {
+            grid->setRows(2 + int(rows.size()));
+            for (size_t i = 0; i < rows.size(); ++i) {
+                grid->setTextMatrix(2 + int(i), 1, rows[i].name);
+                grid->setTextMatrix(2 + int(i), 2, rows[i].minimum);
+                grid->setTextMatrix(2 + int(i), 19, QString::number(rows[i].propertyId));
+            }
+        };
+        qint64 shown = 0;
+        const double pageMs = medianMs(runs, [&] {
+            fill();
+            searchButton->click();
+            hits->repaint();
+            page.details()->repaint();
+            shown = hits->Rows();
+        });
+
+        // The library alone: the same filters, built by the page's filter builder.
+        sqlFilters.clear();
+        xmlFilters.clear();
+        for (const Criterion &c : rows) {
+            PropertyFilter::Row r;
+            r.propertySearchId = c.propertyId;
+            r.valueMin = c.minimum;
+            sqlFilters << *PropertyFilter::build(r, 2, 0, PropertyFilter::Form::Sql);
+            xmlFilters << *PropertyFilter::build(r, 2, 0, PropertyFilter::Form::Xml);
+        }
+        qint64 libraryHits = 0;
+        const double libraryMs = medianMs(runs, [&] {
+            const auto search = application->PropertySearch();
+            for (const QString &f : sqlFilters)
+                search->addFilter(f);
+            libraryHits = search->MaterialItems(0)->Count();
+        });
+
+        QStringList matrixQueries;
+        for (const QString &f : sqlFilters) {
+            QString q = PropertySearch::matrixQuery(f);
+            q.chop(1);
+            matrixQueries << q;
+        }
+        // One plain statement: the matrices of the last row walked, the steels every other row
+        // finds kept.
+        QString floorSql = QStringLiteral(
+            "SELECT z.Id_StahlbezVorkommen, z.Id_Stahl, z.Id_Land, z.Bezeichnung, z.Werkstoffnummer, "
+            "b.Id_Stahlbez, v.IndexSort, b.Kennung FROM zuoStahl_Eigenschaftsmatrix z "
+            "JOIN tabStahlbezVorkommen v ON v.Id_StahlbezVorkommen = z.Id_StahlbezVorkommen "
+            "JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez WHERE z.Id_Eigenschaftswertmatrix IN (%1)")
+                               .arg(matrixQueries.last());
+        for (qsizetype i = 0; i + 1 < matrixQueries.size(); ++i)
+            floorSql += QStringLiteral(" AND z.Id_Stahl IN (SELECT Id_Stahl FROM zuoStahl_Eigenschaftsmatrix WHERE "
+                                       "Id_Eigenschaftswertmatrix IN (%1))")
+                            .arg(matrixQueries[i]);
+        qint64 floorRows = 0;
+        const double floorMs = medianMs(runs, [&] { floorRows = sqliteRows(raw, floorSql); });
+        // One statement cannot merge sorted lists; the same reads merged in C++ is the lower floor.
+        // The designations are read with the matrix and steel in front, to keep those of the hits.
+        const QString designations = QStringLiteral(
+            "SELECT z.Id_Eigenschaftswertmatrix, z.Id_Stahl, z.Id_StahlbezVorkommen, z.Id_Land, "
+            "z.Bezeichnung, z.Werkstoffnummer, b.Id_Stahlbez, v.IndexSort, b.Kennung "
+            "FROM zuoStahl_Eigenschaftsmatrix z "
+            "JOIN tabStahlbezVorkommen v ON v.Id_StahlbezVorkommen = z.Id_StahlbezVorkommen "
+            "JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
+            "WHERE z.Id_Eigenschaftswertmatrix IN (SELECT value FROM json_each(?1))");
+        qint64 plainRows = 0;
+        const double plainMs =
+            medianMs(runs, [&] { plainRows = plainFloorRows(raw, matrixQueries, designations); });
+        line(what, pageMs, shown, libraryMs, aim, plainMs, plainRows);
+        out << "  library alone: " << BenchCommon::versusFloor(libraryMs, libraryHits, plainMs, plainRows)
+            << Qt::endl;
+        out << "  one-statement floor: " << BenchCommon::versusFloor(pageMs, shown, floorMs, floorRows) << Qt::endl;
+        if (shown != libraryHits)
+            out << "  (the library alone found " << libraryHits << ")" << Qt::endl;
+    };
+
+    // Tensile strength at least 700 MPa, elongation at least 45 %.
+    timeSearch(QStringLiteral("search, 2 rows: button to hit list drawn"),
+               {{1, QStringLiteral("Rm"), QStringLiteral("700")}, {5, QStringLiteral("A"), QStringLiteral("45")}}, 250);
+    // Four broad rows: Rm at least 700 MPa, A at least 20 %, ReH at least 450 MPa, KV at least 40 J.
+    timeSearch(QStringLiteral("search, 4 broad rows: button to drawn"),
+               {{1, QStringLiteral("Rm"), QStringLiteral("700")},
+                {3, QStringLiteral("ReH"), QStringLiteral("450")},
+                {5, QStringLiteral("A"), QStringLiteral("20")},
+                {7, QStringLiteral("KV"), QStringLiteral("40")}},
+               400);
 
     // One hit's details: the hit list's current row moves, its property values are shown.
     if (hits->Rows() < 2) {

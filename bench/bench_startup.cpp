@@ -1,7 +1,7 @@
 // bench_startup [data-folder]: times the program from its process start to its main window shown
-// (first painted), over the large generated catalogue, under a display (xvfb-run -a). Beside it the
-// floor: a process that shows a window with the first page of the same list, read by SQLite alone
-// (a count and 60 rows).
+// (its first paint pass ended), over the large generated catalogue, under a display (xvfb-run -a).
+// Beside it the floor, stopped at the same point: a process that shows a window with the first
+// page of the same list, read by SQLite alone (a count and 60 rows).
 #include "BenchCommon.h"
 
 #include <QApplication>
@@ -21,6 +21,30 @@
 namespace {
 
 using namespace BenchCommon;
+
+// "shown <count>" once the first paint pass of the window has ended, then the process ends.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *window, int count) : m_window(window), m_count(count) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [count = m_count] {
+                std::printf("shown %d\n", count);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    int m_count;
+};
 
 // The floor's process: count and first page by SQLite, a window with the page, "shown <count>".
 int floorWindow(int argc, char *argv[], const QString &folder)
@@ -42,13 +66,10 @@ int floorWindow(int argc, char *argv[], const QString &folder)
     sqlite3_finalize(st);
     sqlite3_close(db);
     window.resize(1024, 700);
+    // Stopped where the program stops: after the first paint pass of the window has ended.
+    FirstPaint firstPaint(&window, count);
+    app.installEventFilter(&firstPaint);
     window.show();
-    QTimer::singleShot(0, &app, [&] {
-        window.repaint();
-        std::printf("shown %d\n", count);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
     return app.exec();
 }
 

@@ -152,11 +152,14 @@ void uctlMaterialList::setColumnWidths(int materialNoMargin)
 {
     // The vertical scroll bar takes its width from the columns; without it a horizontal one
     // would appear for a few twips.
+    m_materialNoMargin = materialNoMargin;
     const int bar = int(Twips::fromPixels(style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     const int width = std::max(0, m_grid->ClientWidth() - bar);
     if (m_listType != 0) {
-        const int numberWidth =
-            int(std::lround(m_grid->TextWidth(QStringLiteral("X.XXXXXX")) + materialNoMargin * m_scale));
+        // Numbers of other systems are longer than the usual pattern; the column takes the
+        // widest one shown.
+        const int textWidth = std::max(m_grid->TextWidth(QStringLiteral("X.XXXXXX")), m_widestMaterialNo);
+        const int numberWidth = int(std::lround(textWidth + materialNoMargin * m_scale));
         m_grid->setColWidth(ColMaterialNo, numberWidth);
         m_grid->setColWidth(ColDesignation, std::max(0, width - numberWidth));
     } else {
@@ -197,6 +200,8 @@ void uctlMaterialList::Show()
         m_filling = true;
         m_grid->Clear();
         m_pageFirst = m_pageEnd = -1;
+        m_widestMaterialNo = 0;
+        setColumnWidths(m_materialNoMargin);
         const qint32 count = m_items->RecordCount();
         m_grid->setRows(count);
         if (count > 0) {
@@ -220,7 +225,13 @@ void uctlMaterialList::fillRow(const Recordset &rec, qint32 row)
         // A designation without a country has no material number of its own.
         const Variant country = valueOf(rec, row, m_fCountry, "ID_Land");
         const qint32 idCountry = country.isNull() ? 0 : country.toLongChecked();
-        m_grid->setTextMatrix(row, ColMaterialNo, m_application->GetTop1MaterialNumber(steel, idCountry));
+        const QString number = m_application->GetTop1MaterialNumber(steel, idCountry);
+        m_grid->setTextMatrix(row, ColMaterialNo, number);
+        const int numberWidth = m_grid->TextWidth(number);
+        if (numberWidth > m_widestMaterialNo) {
+            m_widestMaterialNo = numberWidth;
+            setColumnWidths(m_materialNoMargin);
+        }
     }
     m_grid->setTextMatrix(row, ColSteel, steel);
     m_grid->setTextMatrix(row, ColDesignationId,

@@ -88,6 +88,8 @@ private:
     QString m_statusBarText;
     qint32 m_listType = 0;
     double m_scale = 1.0;
+    int m_materialNoMargin = 0;
+    int m_widestMaterialNo = 0;       // twips: the widest number shown since the list came
     bool m_filling = false;
     qint64 m_pagesRead = 0;
     qint64 m_rowsRead = 0;

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 using namespace CompositionRows;
 
@@ -74,7 +75,10 @@ uctlCompositionGrid::uctlCompositionGrid(QWidget *parent)
     grdSearch->setFixedRows(1);
     grdSearch->setRows(2);
     grdSearch->setHighLight(FlexGrid::flexHighlightNever);
+    // The grid is never edited in place: a click on it moves the editors and leaves the focus in
+    // them, and Tab never stops on it.
     grdSearch->setFocusPolicy(Qt::NoFocus);
+    grdSearch->focusProxy()->setFocusPolicy(Qt::NoFocus);
     grdSearch->setColAlignment(ColElement, 1);   // left centre
     for (int c = ColMin; c <= ColFurther2; ++c)
         grdSearch->setColAlignment(c, 7);        // right centre
@@ -108,10 +112,12 @@ uctlCompositionGrid::uctlCompositionGrid(QWidget *parent)
     cboSearchMethod->setSelectedKey(Outside);
     connect(cboSearchMethod, &ImageCombo::Click, this, [this] { writeMethod(); });
 
-    connect(cboElement, &QComboBox::activated, this, [this] { checkElementCombo(); });
-    connect(txtElement, &QLineEdit::editingFinished, this, [this] {
-        if (!m_loading && txtElement->isVisible())
-            checkElementText();
+    // Qt reports every arrow key in the list as a choice: the choice is only noted here and
+    // checked when the user leaves the list or presses Enter, so that arrowing over the first
+    // entry or over an element of another row costs nothing.
+    connect(cboElement, &QComboBox::activated, this, [this] {
+        if (!m_loading && !m_suppressChange)
+            emit Change();
     });
     connect(txtElement, &QLineEdit::textEdited, this, [this] {
         if (!m_suppressChange)
@@ -310,6 +316,10 @@ QWidget *uctlCompositionGrid::editorOf(int col) const
 
 void uctlCompositionGrid::hideEditors()
 {
+    // Hiding the focused editor moves the focus on: that is no user leaving the element.
+    QScopedValueRollback<bool> placing(m_placing, true);
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
     for (QWidget *w : {static_cast<QWidget *>(cboElement), static_cast<QWidget *>(txtElement),
                        static_cast<QWidget *>(cboSearchMethod)})
         w->hide();
@@ -319,6 +329,9 @@ void uctlCompositionGrid::hideEditors()
 
 void uctlCompositionGrid::moveTo(int row, int col)
 {
+    // The element is checked before the editors leave its row; a refused one keeps them there.
+    if (commitElement() != ElementCheck::Passed)
+        return;
     if (row < 1)
         row = 1;
     while (row > int(m_rows.size())) {
@@ -350,20 +363,30 @@ void uctlCompositionGrid::ShowRow(bool focus)
         if (grdSearch->TopRow() == before)
             break;
     }
-    hideEditors();
+    // The editors move in place: hiding the focused one would send the focus along the tab order
+    // through the others, each taking it for a moment.
+    const int col = m_col;
     const int top = Twips::toPixels(grdSearch->RowPos(m_row)) + grdSearch->y();
     const int height = Twips::toPixels(grdSearch->RowHeight(m_row));
     for (int c = ColElement; c <= ColPicture; ++c) {
         QWidget *editor = editorOf(c);
-        if (!editor || grdSearch->ColWidth(c) < 1)
+        if (!editor)
             continue;
+        if (grdSearch->ColWidth(c) < 1) {
+            editor->hide();
+            continue;
+        }
         const int left = Twips::toPixels(grdSearch->ColPos(c)) + grdSearch->x() + 2;
         const int width = Twips::toPixels(Allgemein::WidthLessMargin(grdSearch->ColWidth(c)));
         editor->setGeometry(left, top + 1, std::max(0, width), std::max(editorHeight, height - 2));
         editor->show();
         editor->raise();
     }
+    (directInput() ? static_cast<QWidget *>(cboElement) : txtElement)->hide();
+    if (!m_advanced)
+        cboSearchMethod->hide();
     loadEditors();
+    m_col = col;
     if (focus) {
         if (QWidget *editor = editorOf(m_col); editor && editor->isVisible() && isEnabled()) {
             editor->setFocus();
@@ -375,10 +398,9 @@ void uctlCompositionGrid::ShowRow(bool focus)
 
 void uctlCompositionGrid::loadEditors()
 {
+    loadElementEditors();
     QScopedValueRollback<bool> loading(m_loading, true);
     const Row &row = rowAt(m_row);
-    cboElement->setCurrentIndex(row[ColElement].isEmpty() ? -1 : cboElement->findText(row[ColElement]));
-    txtElement->setText(row[ColElement]);
     cboSearchMethod->setSelectedKey(isInside(row[ColMethod]) ? Inside : Outside);
     for (int i = 0; i < 5; ++i) {
         txtItem[size_t(i)]->setText(row[size_t(ColMin + i)]);
@@ -409,22 +431,50 @@ void uctlCompositionGrid::applyExclusion(int index)
     }
 }
 
-bool uctlCompositionGrid::checkElementCombo()
+bool uctlCompositionGrid::elementEdited() const
 {
-    if (m_loading || m_row < 1)
-        return true;
+    if (m_row < 1 || m_row > int(m_rows.size()))
+        return false;
+    const QString &held = m_rows[size_t(m_row - 1)][ColElement];
+    if (directInput())
+        return !txtElement->isHidden() && txtElement->text().trimmed() != held;
+    if (cboElement->isHidden())
+        return false;
+    const int index = cboElement->currentIndex();
+    if (index > 0)
+        return cboElement->currentText() != held;
+    return index == 0 && !held.isEmpty();
+}
+
+uctlCompositionGrid::ElementCheck uctlCompositionGrid::commitElement()
+{
+    if (!elementEdited())
+        return ElementCheck::Passed;
+    return directInput() ? checkElementText() : checkElementCombo();
+}
+
+void uctlCompositionGrid::loadElementEditors()
+{
+    QScopedValueRollback<bool> loading(m_loading, true);
+    const QString &held = rowAt(m_row)[ColElement];
+    cboElement->setCurrentIndex(held.isEmpty() ? -1 : cboElement->findText(held));
+    txtElement->setText(held);
+}
+
+uctlCompositionGrid::ElementCheck uctlCompositionGrid::checkElementCombo()
+{
     const int index = cboElement->currentIndex();
     if (index <= 0) {
         m_col = ColElement;
         RemoveActiveRow();
-        return false;
+        return ElementCheck::RowRemoved;
     }
     const QString symbol = cboElement->currentText();
     if (holdsElementElsewhere(m_rows, symbol, m_row - 1)) {
         MsgBox(text(30), UiServices::vbExclamation);
-        QScopedValueRollback<bool> loading(m_loading, true);
-        cboElement->setCurrentIndex(0);
-        return false;
+        // Back to what the row holds: a refused choice must not cost the row its element.
+        loadElementEditors();
+        return ElementCheck::Refused;
     }
     Row &row = rowAt(m_row);
     row[ColElement] = symbol;
@@ -438,31 +488,23 @@ bool uctlCompositionGrid::checkElementCombo()
     refreshRow(m_row);
     if (!m_suppressChange)
         emit Change();
-    return true;
+    return ElementCheck::Passed;
 }
 
-bool uctlCompositionGrid::checkElementText()
+uctlCompositionGrid::ElementCheck uctlCompositionGrid::checkElementText()
 {
-    if (m_row < 1 || m_row > int(m_rows.size()))
-        return true;
     const QString typed = txtElement->text().trimmed();
     Row &row = rowAt(m_row);
     if (typed.isEmpty()) {
-        if (!row[ColElement].isEmpty()) {
-            row[ColElement].clear();
-            refreshRow(m_row);
-        }
-        return true;
+        row[ColElement].clear();
+        refreshRow(m_row);
+        return ElementCheck::Passed;
     }
     const auto known = lookUpElement(m_known, typed);
     if (!known || holdsElementElsewhere(m_rows, typed, m_row - 1)) {
-        {
-            QScopedValueRollback<bool> loading(m_loading, true);
-            txtElement->clear();
-        }
         MsgBox(text(known ? 30 : 85), UiServices::vbExclamation);
-        txtElement->setFocus();
-        return false;
+        loadElementEditors();
+        return ElementCheck::Refused;
     }
     {
         QScopedValueRollback<bool> loading(m_loading, true);
@@ -474,7 +516,7 @@ bool uctlCompositionGrid::checkElementText()
     if (m_row == int(m_rows.size()))
         AddEmptyRow();
     refreshRow(m_row);
-    return true;
+    return ElementCheck::Passed;
 }
 
 void uctlCompositionGrid::writeMethod()
@@ -490,6 +532,15 @@ void uctlCompositionGrid::writeMethod()
         emit Change();
 }
 
+int uctlCompositionGrid::columnOf(const QObject *editor) const
+{
+    for (int c = ColElement; c <= ColPicture; ++c) {
+        if (editorOf(c) == editor)
+            return c;
+    }
+    return -1;
+}
+
 bool uctlCompositionGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -498,15 +549,23 @@ bool uctlCompositionGrid::eventFilter(QObject *watched, QEvent *event)
             p.setColor(QPalette::Base, FocusColor);
             w->setPalette(p);
         }
-        for (int c = ColElement; c <= ColPicture; ++c) {
-            if (editorOf(c) == watched)
-                m_col = c;
-        }
+        if (const int c = columnOf(watched); c > 0 && !m_placing)
+            m_col = c;
     } else if (event->type() == QEvent::FocusOut) {
-        if (auto *w = qobject_cast<QWidget *>(watched)) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w) {
             QPalette p = w->palette();
             p.setColor(QPalette::Base, Qt::white);
             w->setPalette(p);
+        }
+        // Leaving the element editor checks the element; a refused one keeps the focus there.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (w && columnOf(w) == ColElement && !m_placing && !m_loading && reason != Qt::PopupFocusReason
+            && reason != Qt::ActiveWindowFocusReason && commitElement() != ElementCheck::Passed) {
+            QTimer::singleShot(0, w, [w] {
+                if (w->isVisible())
+                    w->setFocus();
+            });
         }
     } else if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -517,12 +576,10 @@ bool uctlCompositionGrid::eventFilter(QObject *watched, QEvent *event)
         if (watched == cboElement && cboElement->view() && cboElement->view()->isVisible())
             return false;
         const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-        int fromCol = m_col;
-        for (int c = ColElement; c <= ColPicture; ++c) {
-            if (editorOf(c) == watched)
-                fromCol = c;
-        }
-        if (fromCol == ColElement && watched == txtElement && !checkElementText())
+        int fromCol = columnOf(watched);
+        if (fromCol < 0)
+            fromCol = m_col;
+        if (fromCol == ColElement && commitElement() != ElementCheck::Passed)
             return true;
         if (fromCol >= ColMin && fromCol <= ColFurther2)
             applyExclusion(fromCol - ColMin);
@@ -606,6 +663,8 @@ void uctlCompositionGrid::Sort()
 
 bool uctlCompositionGrid::isValid()
 {
+    if (commitElement() == ElementCheck::Refused)
+        return false;
     hideEditors();
     removeEmptyRows(m_rows);
     const bool ok = ValidateRows();
@@ -662,6 +721,8 @@ CompositionSearchItemsPtr uctlCompositionGrid::GetCompositionSearchItems() const
 bool uctlCompositionGrid::WriteFile(const QString &file, const QString &line2, const QString &line3,
                                     const QString &line4)
 {
+    if (commitElement() == ElementCheck::Refused)
+        return false;
     for (NumEntry *e : txtItem) {
         if (e->hasFocus())
             applyExclusion(e->Index());

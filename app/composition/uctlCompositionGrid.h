@@ -87,8 +87,17 @@ private:
     QWidget *editorOf(int col) const;
     void writeItem(int index);
     void applyExclusion(int index);
-    bool checkElementCombo();
-    bool checkElementText();
+    // Whether the element editor shows another element than its row holds.
+    bool elementEdited() const;
+    // Checks an edited element and writes it into its row. Unless it passed, the editors stay
+    // where they are: a refused element (after a message) leaves the row as it was, the list's
+    // first entry removes the row.
+    enum class ElementCheck { Passed, Refused, RowRemoved };
+    ElementCheck commitElement();
+    ElementCheck checkElementCombo();
+    ElementCheck checkElementText();
+    void loadElementEditors();
+    int columnOf(const QObject *editor) const;
     void writeMethod();
     void PosRow(int fromCol, bool enter, bool back);
     int lastVisibleCol() const;

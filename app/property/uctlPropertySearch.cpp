@@ -22,6 +22,7 @@
 #include "platform/widgets/UiServices.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +104,11 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
         cboMechSuchen[n]->setProperty("controlIndex", n);
         cboMechSuchen[n]->installEventFilter(this);
         cboMechSuchen[n]->hide();
-        connect(cboMechSuchen[n], &QComboBox::activated, this, [this, n] { cboMechSuchen_Click(n); });
+        // Qt reports every arrow key in a list as a choice. The property is written and checked
+        // when the user leaves its list or presses Enter, so that arrowing over a property of
+        // another row shows nothing.
+        if (n > 0)
+            connect(cboMechSuchen[n], &QComboBox::activated, this, [this, n] { cboMechSuchen_Click(n); });
     }
     for (int n = 0; n < 10; ++n) {
         NumEntry *e = new NumEntry(fraMechSuchen);
@@ -482,7 +488,7 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
 {
     // A search asked for while one runs (a click let through while events were processed) does
     // nothing.
-    if (m_searching)
+    if (m_searching || cboMechSuchen_Validate(0) == PropertyCheck::Refused)
         return;
     m_searching = true;
     UiServices::instance().SetBusy(true);
@@ -771,6 +777,14 @@ QWidget *uctlPropertySearch::editorOf(const PropertySearchField &field) const
 
 void uctlPropertySearch::HideEntryFieldsMech()
 {
+    // Hiding the focused editor would send the focus along the tab order through the other
+    // editors into the focus trap, which moves on to the next row: the grid takes it instead.
+    QWidget *focus = QApplication::focusWidget();
+    const auto holds = [focus](const auto &editors) {
+        return std::find(std::begin(editors), std::end(editors), focus) != std::end(editors);
+    };
+    if (focus && (holds(cboMechSuchen) || holds(txtMechSuchen) || holds(txtWorkaroundMech)))
+        grdMechSuchen->setFocus(Qt::OtherFocusReason);
     for (QComboBox *c : cboMechSuchen)
         c->hide();
     for (NumEntry *t : txtMechSuchen)
@@ -994,13 +1008,6 @@ void uctlPropertySearch::cboMechSuchen_Click(int n)
                 // The first entry of the property list means "no property".
                 chosen = n == 0 && index == 0 ? QString() : combo->itemText(index);
             }
-            if (n == 0 && !isPropertyUnique(gridRows(), chosen, row)) {
-                MsgBox(text(56), UiServices::vbExclamation);
-                const QSignalBlocker block(combo);
-                combo->setCurrentIndex(0);
-                chosen.clear();
-                id = -1;
-            }
             grdMechSuchen->setTextMatrix(row, cell->second, chosen);
             if (n == 0 && !chosen.isEmpty() && row == grdMechSuchen->Rows() - 1)
                 grdMechSuchen->setRows(grdMechSuchen->Rows() + 1);
@@ -1017,16 +1024,47 @@ void uctlPropertySearch::cboMechSuchen_Click(int n)
     }
 }
 
-// Enter on the property combo: its first entry removes the row (true: the key is used up).
-bool uctlPropertySearch::cboMechSuchen_Validate(int n)
+bool uctlPropertySearch::propertyEdited() const
 {
-    if (n != 0)
+    QComboBox *combo = cboMechSuchen[0];
+    const auto cell = parseTag(combo->property("tag").toString());
+    if (combo->isHidden() || !cell || cell->first < HeadingRows || cell->first >= grdMechSuchen->Rows())
         return false;
-    if (cboMechSuchen[0]->currentIndex() == 0) {
+    const QString held = grdMechSuchen->TextMatrix(cell->first, PropertyColumn);
+    const int index = combo->currentIndex();
+    if (index > 0)
+        return combo->itemText(index) != held;
+    return index == 0 && !held.isEmpty();
+}
+
+uctlPropertySearch::PropertyCheck uctlPropertySearch::cboMechSuchen_Validate(int n, bool enter)
+{
+    QComboBox *combo = cboMechSuchen[0];
+    // Enter on the first entry removes even a row without a property; leaving it there does not.
+    const bool removeEmpty = enter && combo->currentIndex() == 0 && !combo->isHidden()
+        && parseTag(combo->property("tag").toString());
+    if (n != 0 || (!propertyEdited() && !removeEmpty))
+        return PropertyCheck::Passed;
+    const int row = parseTag(combo->property("tag").toString())->first;
+    if (combo->currentIndex() == 0) {
+        // The row of the editor, wherever the grid's own current cell has got to meanwhile.
+        {
+            QScopedValueRollback<bool> settingUp(m_settingUp, true);
+            grdMechSuchen->setRow(row);
+        }
         deleteCurrentRow();
-        return true;
+        return PropertyCheck::RowRemoved;
     }
-    return false;
+    if (!isPropertyUnique(gridRows(), combo->currentText(), row)) {
+        MsgBox(text(56), UiServices::vbExclamation);
+        // Back to what the row holds: a refused choice must not cost the row its property.
+        const QString held = grdMechSuchen->TextMatrix(row, PropertyColumn);
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(held.isEmpty() ? 0 : combo->findText(held, Qt::MatchExactly));
+        return PropertyCheck::Refused;
+    }
+    cboMechSuchen_Click(0);
+    return PropertyCheck::Passed;
 }
 
 void uctlPropertySearch::SetUnitMech(const QString &unit, int row)
@@ -1102,7 +1140,7 @@ bool uctlPropertySearch::eventFilter(QObject *watched, QEvent *event)
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 if (cboMechSuchen[n]->view()->isVisible())
                     return false;
-                if (cboMechSuchen_Validate(n))
+                if (cboMechSuchen_Validate(n, true) != PropertyCheck::Passed)
                     return true;
                 PosRowMech(KeyEnter, key->modifiers() & Qt::ShiftModifier ? 1 : 0,
                            cboMechSuchen[n]->property("tag").toString());
@@ -1127,12 +1165,23 @@ bool uctlPropertySearch::eventFilter(QObject *watched, QEvent *event)
             grdMechSuchen_EnterCell();
         break;
     }
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
         for (QComboBox *c : cboMechSuchen) {
             if (watched == c)
                 setEditorColor(c, NormalColor);
         }
+        // Leaving the property list checks the property; after Tab a refused one keeps the focus.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched == cboMechSuchen[0] && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && cboMechSuchen_Validate(0) == PropertyCheck::Refused
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            QTimer::singleShot(0, cboMechSuchen[0], [combo = cboMechSuchen[0]] {
+                if (combo->isVisible())
+                    combo->setFocus(Qt::OtherFocusReason);
+            });
+        }
         break;
+    }
     case QEvent::MouseMove:
         if (watched == grdResultDetails) {
             emit HideToolTip();

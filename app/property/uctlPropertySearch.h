@@ -110,7 +110,12 @@ private:
     void grdMechSuchen_EnterCell();
     void PosRowMech(int keyCode, int shift, const QString &tag);
     void cboMechSuchen_Click(int n);
-    bool cboMechSuchen_Validate(int n);
+    // The check of the property combo when the user leaves it or presses Enter in it. Unless
+    // it passed, the key is used up: a refused property (after message 56) leaves the row as it
+    // was, the list's first entry removes the row.
+    enum class PropertyCheck { Passed, Refused, RowRemoved };
+    PropertyCheck cboMechSuchen_Validate(int n, bool enter = false);
+    bool propertyEdited() const;
     void SetUnitMech(const QString &unit, int row);
     void txtMechSuchen_GotFocus(int n);
     void txtMechSuchen_LostFocus(int n);

@@ -1,5 +1,7 @@
 #include "app/shell/MainCommands.h"
 
+#include "app/shell/MainView.h"
+
 namespace MainCommands {
 
 namespace {
@@ -35,15 +37,14 @@ struct ToolbarEntry
     qint32 view;
     Command command;
 };
-// Views: 1 selection, 2 composition search, 3 property search, 5 suppliers.
 constexpr ToolbarEntry ToolbarTable[] = {
     {"NEW", AnyView, Command::ForgetMaterial},
-    {"OPEN", 2, Command::LoadAnalysis},
-    {"SAVE", 2, Command::SaveAnalysis},
-    {"SAVE", 5, Command::ExportSupplierAddresses},
-    {"FIND", 1, Command::SearchSelection},
-    {"FIND", 2, Command::SearchComposition},
-    {"FIND", 3, Command::SearchProperty},
+    {"OPEN", MainView::CompositionSearch, Command::LoadAnalysis},
+    {"SAVE", MainView::CompositionSearch, Command::SaveAnalysis},
+    {"SAVE", MainView::Suppliers, Command::ExportSupplierAddresses},
+    {"FIND", MainView::Selection, Command::SearchSelection},
+    {"FIND", MainView::CompositionSearch, Command::SearchComposition},
+    {"FIND", MainView::PropertySearch, Command::SearchProperty},
     {"PRINT", AnyView, Command::Print},
 };
 

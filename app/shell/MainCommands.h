@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 // What a menu item or a toolbar button of the main window does, as one table: the menus by
-// their item index, the toolbar by button key and the view shown (1 to 10). The window carries
+// their item index, the toolbar by button key and the view shown (a MainView::View). The window carries
 // the commands out (frmMainCommands.cpp); the table itself needs no window.
 namespace MainCommands {
 

@@ -12,9 +12,8 @@ class IPageSupplier;
 class IResultCombination;
 class QWidget;
 
-// Makes the pages and the result-combination window of the main window. A page issue replaces
-// its placeholder by returning its own page from the matching function in PageFactory.cpp; tests
-// derive and return pages that record what the main window calls.
+// Makes the pages and the result-combination window of the main window; tests derive and return
+// pages that record what the main window calls.
 class PageFactory
 {
 public:

@@ -15,8 +15,10 @@
 #include "app/shell/IPageSupplier.h"
 #include "app/shell/IResultCombination.h"
 #include "app/shell/MainLayout.h"
+#include "app/shell/MainView.h"
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/PageFactory.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/StartupMessage.h"
 #include "app/shell/frmHelp.h"
@@ -51,8 +53,9 @@
 
 namespace {
 
-// The ten views: index, listbar item key, favourites key. The favourites keys of views 3 and 4
-// are not "FAV_" plus the item key; the favourites group uses exactly these.
+// The ten views: view, listbar item key, favourites key. The favourites keys of the property
+// search and the composition view are not "FAV_" plus the item key; the favourites group uses
+// exactly these.
 struct ViewKeys
 {
     qint32 index;
@@ -60,16 +63,16 @@ struct ViewKeys
     const char *favKey;
 };
 constexpr ViewKeys Views[] = {
-    {1, "AUSWAHL", "FAV_AUSWAHL"},
-    {2, "SUCHEN_ANALYSE", "FAV_SUCHEN_ANALYSE"},
-    {3, "SUCHEN_MECH_EIGENSCHAFTEN", "FAV_SUCHEN_EIGENSCHAFTEN"},
-    {4, "CHEM_ANALYSE", "FAV_ANALYSE"},
-    {5, "LIEFERFIRMEN", "FAV_LIEFERFIRMEN"},
-    {6, "MECH_EIGENSCHAFTEN", "FAV_MECH_EIGENSCHAFTEN"},
-    {7, "PHYS_EIGENSCHAFTEN", "FAV_PHYS_EIGENSCHAFTEN"},
-    {8, "WBH_EIGENSCHAFTEN", "FAV_WBH_EIGENSCHAFTEN"},
-    {9, "INFO", "FAV_INFO"},
-    {10, "NORMENVERGLEICH", "FAV_NORMENVERGLEICH"},
+    {MainView::Selection, "AUSWAHL", "FAV_AUSWAHL"},
+    {MainView::CompositionSearch, "SUCHEN_ANALYSE", "FAV_SUCHEN_ANALYSE"},
+    {MainView::PropertySearch, "SUCHEN_MECH_EIGENSCHAFTEN", "FAV_SUCHEN_EIGENSCHAFTEN"},
+    {MainView::Composition, "CHEM_ANALYSE", "FAV_ANALYSE"},
+    {MainView::Suppliers, "LIEFERFIRMEN", "FAV_LIEFERFIRMEN"},
+    {MainView::MechanicalProperties, "MECH_EIGENSCHAFTEN", "FAV_MECH_EIGENSCHAFTEN"},
+    {MainView::PhysicalProperties, "PHYS_EIGENSCHAFTEN", "FAV_PHYS_EIGENSCHAFTEN"},
+    {MainView::HeatTreatment, "WBH_EIGENSCHAFTEN", "FAV_WBH_EIGENSCHAFTEN"},
+    {MainView::Info, "INFO", "FAV_INFO"},
+    {MainView::StandardComparison, "NORMENVERGLEICH", "FAV_NORMENVERGLEICH"},
 };
 
 qint32 viewOfKey(const QString &key)
@@ -85,14 +88,12 @@ const char *const Captions[] = {"Auswahl", "Analyse", "mechanische Eigenschaften
                                 "Lieferfirmen", "mechanische Eigenschaften", "Physikalische Eigenschaften",
                                 "Wärmebehandlung", "Info", "Normenvergleich"};
 
-// Runs one step; a failure is dropped and the caller goes on with the next step.
+// Runs one step; a failure is logged and dropped, and the caller goes on with the next step.
 template <typename F>
-void attempt(F &&f)
+void attempt(F &&f, const char *file = __builtin_FILE(), const char *function = __builtin_FUNCTION(),
+             int line = __builtin_LINE())
 {
-    try {
-        f();
-    } catch (...) {
-    }
+    Log::attempt(lcProgram(), std::forward<F>(f), file, function, line);
 }
 
 int px(double twips) { return Twips::toPixels(twips); }
@@ -378,7 +379,7 @@ void frmMain::buildListBar()
     for (int i = 0; i < 10; ++i) {
         const QString key = QString::fromLatin1(Views[i].key);
         const QString caption = QString::fromUtf8(Captions[i]);
-        if (i < 3)
+        if (MainView::isSearchView(Views[i].index))
             suchen->Add(key, caption, search, search);
         else
             uebersicht->Add(key, caption);
@@ -600,7 +601,7 @@ void frmMain::ClearControls()
 {
     try {
         m_materialShown = false;
-        m_viewIndex = 1;
+        m_viewIndex = MainView::Selection;
         m_listBar->setCurrentGroup(1);
         if (ListBarItem *item = m_listBar->Group(1)->Item(QStringLiteral("AUSWAHL")))
             m_lblUebersicht->setText(item->Text() + QLatin1Char(' '));
@@ -877,7 +878,7 @@ void frmMain::ReactivateMaterial()
     am.Designation = settings.LastDesignation();
     am.DesignationType = settings.LastDesignationType();
     ActivateMaterial(am);
-    if (m_viewIndex == 9)
+    if (m_viewIndex == MainView::Info)
         ShowInfoView();
 }
 
@@ -955,23 +956,23 @@ void frmMain::OpenListItem(ListBarItem *item)
     QWidget *focusTarget = nullptr;
     const qint32 view = viewOfKey(item->Key());
     attempt([&] {
-        if (view >= 1 && view <= 3) {
+        if (MainView::isSearchView(view)) {
             // The search views work without a material.
         } else if (!m_materialShown) {
             messageNoMaterial();
             return;
         }
         switch (view) {
-        case 1: ShowSelectionView(); focusTarget = m_selection; break;
-        case 2: ShowCompositionSearchView(); focusTarget = m_tabCompositionSearch; break;
-        case 3: ShowPropertySearchView(); focusTarget = m_propertySearch; break;
-        case 4: ShowCompositionView(); focusTarget = m_compositionView; break;
-        case 5: ShowSupplierView(); focusTarget = m_supplier; break;
-        case 6: ShowMechanicalPropertiesView(); focusTarget = m_propertiesView; break;
-        case 7: ShowPhysicalPropertiesView(); focusTarget = m_propertiesView; break;
-        case 8: ShowHeatTreatmentView(); focusTarget = m_propertiesView; break;
-        case 9: ShowInfoView(); focusTarget = m_info; break;
-        case 10: ShowStandardComparisonView(); focusTarget = m_standardComparison; break;
+        case MainView::Selection: ShowSelectionView(); focusTarget = m_selection; break;
+        case MainView::CompositionSearch: ShowCompositionSearchView(); focusTarget = m_tabCompositionSearch; break;
+        case MainView::PropertySearch: ShowPropertySearchView(); focusTarget = m_propertySearch; break;
+        case MainView::Composition: ShowCompositionView(); focusTarget = m_compositionView; break;
+        case MainView::Suppliers: ShowSupplierView(); focusTarget = m_supplier; break;
+        case MainView::MechanicalProperties: ShowMechanicalPropertiesView(); focusTarget = m_propertiesView; break;
+        case MainView::PhysicalProperties: ShowPhysicalPropertiesView(); focusTarget = m_propertiesView; break;
+        case MainView::HeatTreatment: ShowHeatTreatmentView(); focusTarget = m_propertiesView; break;
+        case MainView::Info: ShowInfoView(); focusTarget = m_info; break;
+        case MainView::StandardComparison: ShowStandardComparisonView(); focusTarget = m_standardComparison; break;
         default: break;
         }
     });
@@ -987,14 +988,14 @@ void frmMain::OpenListItem(ListBarItem *item)
 void frmMain::ShowSelectionView()
 {
     setHelpContextId(16);
-    setViewIndex(1);
+    setViewIndex(MainView::Selection);
     m_selection->setStatusBarText(panelText(QStringLiteral("RECHTS")));
 }
 
 void frmMain::ShowCompositionSearchView()
 {
     setHelpContextId(17);
-    setViewIndex(2);
+    setViewIndex(MainView::CompositionSearch);
     if (NeedsRefresh(QStringLiteral("SUCHEN_ANALYSE"), QStringLiteral("FAV_SUCHEN_ANALYSE"))) {
         m_compositionSearch->Show();
         m_advancedCompositionSearch->Show();
@@ -1004,14 +1005,14 @@ void frmMain::ShowCompositionSearchView()
 void frmMain::ShowPropertySearchView()
 {
     setHelpContextId(18);
-    setViewIndex(3);
+    setViewIndex(MainView::PropertySearch);
     m_propertySearch->setStatusBarText(panelText(QStringLiteral("RECHTS")));
 }
 
 void frmMain::ShowCompositionView()
 {
     setHelpContextId(19);
-    setViewIndex(4);
+    setViewIndex(MainView::Composition);
     if (NeedsRefresh(QStringLiteral("CHEM_ANALYSE"), QStringLiteral("FAV_ANALYSE")))
         m_compositionView->Show();
 }
@@ -1019,7 +1020,7 @@ void frmMain::ShowCompositionView()
 void frmMain::ShowSupplierView()
 {
     setHelpContextId(25);
-    setViewIndex(5);
+    setViewIndex(MainView::Suppliers);
     if (NeedsRefresh(QStringLiteral("LIEFERFIRMEN"), QStringLiteral("FAV_LIEFERFIRMEN")))
         m_supplier->Show();
 }
@@ -1027,7 +1028,7 @@ void frmMain::ShowSupplierView()
 void frmMain::ShowMechanicalPropertiesView()
 {
     setHelpContextId(20);
-    setViewIndex(6);
+    setViewIndex(MainView::MechanicalProperties);
     m_propertiesView->SetHelpContextId(20);
     m_propertiesView->setProperty("helpContextId", 20);
     m_propertiesView->setTitle(0);
@@ -1039,7 +1040,7 @@ void frmMain::ShowMechanicalPropertiesView()
 void frmMain::ShowPhysicalPropertiesView()
 {
     setHelpContextId(21);
-    setViewIndex(7);
+    setViewIndex(MainView::PhysicalProperties);
     m_propertiesView->SetHelpContextId(21);
     m_propertiesView->setProperty("helpContextId", 21);
     m_propertiesView->setTitle(1);
@@ -1051,7 +1052,7 @@ void frmMain::ShowPhysicalPropertiesView()
 void frmMain::ShowHeatTreatmentView()
 {
     setHelpContextId(22);
-    setViewIndex(8);
+    setViewIndex(MainView::HeatTreatment);
     m_propertiesView->SetHelpContextId(22);
     m_propertiesView->setProperty("helpContextId", 22);
     m_propertiesView->setTitle(2);
@@ -1063,7 +1064,7 @@ void frmMain::ShowHeatTreatmentView()
 void frmMain::ShowInfoView()
 {
     setHelpContextId(23);
-    setViewIndex(9);
+    setViewIndex(MainView::Info);
     const QString info = mclsWerkstoff ? mclsWerkstoff->Info() : QString();
     m_info->setText(info.trimmed().isEmpty() ? text(15) : info);
 }
@@ -1071,7 +1072,7 @@ void frmMain::ShowInfoView()
 void frmMain::ShowStandardComparisonView()
 {
     setHelpContextId(24);
-    setViewIndex(10);
+    setViewIndex(MainView::StandardComparison);
     if (NeedsRefresh(QStringLiteral("NORMENVERGLEICH"), QStringLiteral("FAV_NORMENVERGLEICH"))) {
         EnableAgain guard(this);
         m_standardComparison->setStatusBarText(panelText(QStringLiteral("RECHTS")));
@@ -1094,15 +1095,15 @@ bool frmMain::NeedsRefresh(const QString &key, const QString &favKey) const
 void frmMain::ApplyViewVisibility()
 {
     const qint32 v = m_viewIndex;
-    m_description->setVisible(v != 2 && v != 3);
-    m_selection->setVisible(v == 1);
-    m_tabCompositionSearch->setVisible(v == 2);
-    m_propertySearch->setVisible(v == 3);
-    m_compositionView->setVisible(v == 4);
-    m_supplier->setVisible(v == 5);
-    m_propertiesView->setVisible(v >= 6 && v <= 8);
-    m_info->setVisible(v == 9);
-    m_standardComparison->setVisible(v == 10);
+    m_description->setVisible(v != MainView::CompositionSearch && v != MainView::PropertySearch);
+    m_selection->setVisible(v == MainView::Selection);
+    m_tabCompositionSearch->setVisible(v == MainView::CompositionSearch);
+    m_propertySearch->setVisible(v == MainView::PropertySearch);
+    m_compositionView->setVisible(v == MainView::Composition);
+    m_supplier->setVisible(v == MainView::Suppliers);
+    m_propertiesView->setVisible(MainView::isPropertiesView(v));
+    m_info->setVisible(v == MainView::Info);
+    m_standardComparison->setVisible(v == MainView::StandardComparison);
 }
 
 void frmMain::setCommand(const QString &buttonKey, bool enabled)
@@ -1119,18 +1120,18 @@ void frmMain::UpdateCommandStates()
     for (int i : {0, 1, 3})
         menuItem(d, i)->setEnabled(false);
     switch (m_viewIndex) {
-    case 1:
-    case 3:
+    case MainView::Selection:
+    case MainView::PropertySearch:
         setCommand(QStringLiteral("FIND"), true);
         break;
-    case 2:
+    case MainView::CompositionSearch:
         setCommand(QStringLiteral("OPEN"), true);
         setCommand(QStringLiteral("SAVE"), true);
         setCommand(QStringLiteral("FIND"), true);
         menuItem(d, 0)->setEnabled(true);
         menuItem(d, 1)->setEnabled(true);
         break;
-    case 5:
+    case MainView::Suppliers:
         menuItem(d, 3)->setEnabled(true);
         setCommand(QStringLiteral("SAVE"), true);
         break;
@@ -1148,7 +1149,7 @@ void frmMain::RefreshViewState()
             m_materialDisplayInfo->ResetToMaterial();
     });
     attempt([&] {
-        if (m_viewIndex == 5)
+        if (m_viewIndex == MainView::Suppliers)
             m_supplier->ShowSupplierInfo();
     });
     HideToolTip();
@@ -1240,11 +1241,12 @@ void frmMain::timerToolTip_Timer()
             m_picToolTip->show();
             m_timerToolTip->stop();
         }
-        if (m_viewIndex == 10) {
+        if (m_viewIndex == MainView::StandardComparison) {
             m_picToolTip->hide();
             m_timerToolTip->stop();
         }
     } catch (...) {
+        Log::ignored(lcProgram());
         m_timerToolTip->stop();
     }
 }
@@ -1292,7 +1294,7 @@ void frmMain::Form_KeyDown(int keyCode, int shift)
         attempt([&] {
             if (keyCode == Qt::Key_I) {
                 QString count;
-                if (m_viewIndex == 1) {
+                if (m_viewIndex == MainView::Selection) {
                     // An empty list has no last record; its count is shown all the same.
                     attempt([] {
                         if (gMaterialList)
@@ -1301,10 +1303,10 @@ void frmMain::Form_KeyDown(int keyCode, int shift)
                     count = QStringLiteral("Anzahl der Bezeichnungen = ") + QString::number(m_selection->Count());
                     if (m_selection->IsFilter())
                         count += QStringLiteral("; Gefiltert = ") + QString::number(m_selection->FilterCount());
-                } else if (m_viewIndex == 4) {
+                } else if (m_viewIndex == MainView::Composition) {
                     count = QStringLiteral("Anzahl der Analysen = ")
                         + QString::number(compositionCount(mclsWerkstoff));
-                } else if (m_viewIndex == 10) {
+                } else if (m_viewIndex == MainView::StandardComparison) {
                     count = QStringLiteral("Anzahl der Normenvergleiche = ")
                         + QString::number(comparisonCount(mclsWerkstoff));
                 }

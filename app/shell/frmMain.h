@@ -3,6 +3,7 @@
 #include "app/shell/ActivatedMaterial.h"
 #include "app/shell/IResultCombination.h"
 #include "app/shell/MainCommands.h"
+#include "app/shell/MainView.h"
 #include "app/shell/PageTypes.h"
 #include "objects/connection/Error.h"
 
@@ -120,7 +121,7 @@ public:
     // The options dialog changed the way elements are entered.
     void ElementInputVariantChanged();
 
-    // State read by the pages' commands and by tests
+    // State read by the pages' commands and by tests; the view is a MainView::View.
     qint32 ViewIndex() const { return m_viewIndex; }
     bool MaterialShown() const { return m_materialShown; }
     bool LayoutEnabled() const { return m_layoutEnabled; }
@@ -220,7 +221,7 @@ private:
     bool m_materialShown = false;
     bool m_closing = false;
     bool m_closed = false;
-    qint32 m_viewIndex = 1;
+    qint32 m_viewIndex = MainView::Selection;
     int m_helpContextId = 0;
     float m_minimumWidth = 0;
     float m_minimumHeight = 0;

@@ -42,10 +42,10 @@ INSERT INTO tabStahlgruppe (ID_Stahlgruppe, IntGruppe, Gruppe_D, Gruppe_F, Grupp
   'Stahlgruppe 00: Grundstähle', 'Groupe 00 : aciers de base', 'Steel group 00: base steels'),
  (1001, NULL, 'Allgemeine Baustähle', 'Aciers de construction d''usage général', 'General structural steels',
   'Stahlgruppe 01: Allgemeine Baustähle mit Rm < 500 MPa', 'Groupe 01 : aciers de construction d''usage général, Rm < 500 MPa', 'Steel group 01: general structural steels with Rm < 500 MPa'),
- (1004, NULL, 'Unlegierte Qualitätsstähle, 0,12 % <= C < 0,25 % oder 400 MPa <= Rm < 500 MPa', 'Aciers de qualité non alliés, 0,12 % <= C < 0,25 % ou 400 MPa <= Rm < 500 MPa', 'Non-alloy quality steels, 0.12 % <= C < 0.25 % or 400 MPa <= Rm < 500 MPa',
-  'Stahlgruppe 04: Stähle mit im Mittel 0,12 % <= C < 0,25 % oder 400 MPa <= Rm < 500 MPa', 'Groupe 04 : aciers à 0,12 % <= C < 0,25 % ou 400 MPa <= Rm < 500 MPa', 'Steel group 04: steels with mean 0.12 % <= C < 0.25 % or 400 MPa <= Rm < 500 MPa'),
- (1005, NULL, 'Unlegierte Qualitätsstähle, 0,25 % <= C < 0,55 % oder 500 MPa <= Rm < 700 MPa', 'Aciers de qualité non alliés, 0,25 % <= C < 0,55 % ou 500 MPa <= Rm < 700 MPa', 'Non-alloy quality steels, 0.25 % <= C < 0.55 % or 500 MPa <= Rm < 700 MPa',
-  'Stahlgruppe 05: Stähle mit im Mittel 0,25 % <= C < 0,55 % oder 500 MPa <= Rm < 700 MPa', 'Groupe 05 : aciers à 0,25 % <= C < 0,55 % ou 500 MPa <= Rm < 700 MPa', 'Steel group 05: steels with mean 0.25 % <= C < 0.55 % or 500 MPa <= Rm < 700 MPa'),
+ (1004, NULL, 'Unlegierte Qualitätsstähle, 0,12 % ≤ C < 0,25 % oder 400 MPa ≤ Rm < 500 MPa', 'Aciers de qualité non alliés, 0,12 % ≤ C < 0,25 % ou 400 MPa ≤ Rm < 500 MPa', 'Non-alloy quality steels, 0.12 % ≤ C < 0.25 % or 400 MPa ≤ Rm < 500 MPa',
+  'Stahlgruppe 04: Stähle mit im Mittel 0,12 % ≤ C < 0,25 % oder 400 MPa ≤ Rm < 500 MPa', 'Groupe 04 : aciers à 0,12 % ≤ C < 0,25 % ou 400 MPa ≤ Rm < 500 MPa', 'Steel group 04: steels with mean 0.12 % ≤ C < 0.25 % or 400 MPa ≤ Rm < 500 MPa'),
+ (1005, NULL, 'Unlegierte Qualitätsstähle, 0,25 % ≤ C < 0,55 % oder 500 MPa ≤ Rm < 700 MPa', 'Aciers de qualité non alliés, 0,25 % ≤ C < 0,55 % ou 500 MPa ≤ Rm < 700 MPa', 'Non-alloy quality steels, 0.25 % ≤ C < 0.55 % or 500 MPa ≤ Rm < 700 MPa',
+  'Stahlgruppe 05: Stähle mit im Mittel 0,25 % ≤ C < 0,55 % oder 500 MPa ≤ Rm < 700 MPa', 'Groupe 05 : aciers à 0,25 % ≤ C < 0,55 % ou 500 MPa ≤ Rm < 700 MPa', 'Steel group 05: steels with mean 0.25 % ≤ C < 0.55 % or 500 MPa ≤ Rm < 700 MPa'),
  (1011, NULL, 'Unlegierte Edelstähle, C < 0,50 %', 'Aciers spéciaux non alliés, C < 0,50 %', 'Non-alloy special steels, C < 0.50 %',
   'Stahlgruppe 11: Bau-, Maschinenbau- und Behälterstähle mit C < 0,50 %', 'Groupe 11 : aciers de construction, de construction mécanique et pour appareils à pression, C < 0,50 %', 'Steel group 11: structural, engineering and pressure vessel steels with C < 0.50 %'),
  (1020, NULL, 'Werkzeugstähle, Cr', 'Aciers à outils au Cr', 'Tool steels, Cr',
@@ -58,10 +58,10 @@ INSERT INTO tabStahlgruppe (ID_Stahlgruppe, IntGruppe, Gruppe_D, Gruppe_F, Grupp
   'Stahlgruppe 40: nichtrostende Stähle mit < 2,5 % Ni ohne Mo, Nb und Ti', 'Groupe 40 : aciers inoxydables à Ni < 2,5 % sans Mo, Nb et Ti', 'Steel group 40: stainless steels with < 2.5 % Ni without Mo, Nb and Ti'),
  (1041, NULL, 'Nichtrostende Stähle, Ni < 2,5 %, mit Mo', 'Aciers inoxydables, Ni < 2,5 %, avec Mo', 'Stainless steels, Ni < 2.5 %, with Mo',
   'Stahlgruppe 41: nichtrostende Stähle mit < 2,5 % Ni mit Mo, ohne Nb und Ti', 'Groupe 41 : aciers inoxydables à Ni < 2,5 % avec Mo, sans Nb et Ti', 'Steel group 41: stainless steels with < 2.5 % Ni with Mo, without Nb and Ti'),
- (1043, NULL, 'Nichtrostende Stähle, Ni >= 2,5 %, ohne Mo, Nb, Ti', 'Aciers inoxydables, Ni >= 2,5 %, sans Mo, Nb, Ti', 'Stainless steels, Ni >= 2.5 %, without Mo, Nb, Ti',
-  'Stahlgruppe 43: nichtrostende Stähle mit >= 2,5 % Ni ohne Mo, Nb und Ti', 'Groupe 43 : aciers inoxydables à Ni >= 2,5 % sans Mo, Nb et Ti', 'Steel group 43: stainless steels with >= 2.5 % Ni without Mo, Nb and Ti'),
- (1044, NULL, 'Nichtrostende Stähle, Ni >= 2,5 %, mit Mo', 'Aciers inoxydables, Ni >= 2,5 %, avec Mo', 'Stainless steels, Ni >= 2.5 %, with Mo',
-  'Stahlgruppe 44: nichtrostende Stähle mit >= 2,5 % Ni mit Mo, ohne Nb und Ti', 'Groupe 44 : aciers inoxydables à Ni >= 2,5 % avec Mo, sans Nb et Ti', 'Steel group 44: stainless steels with >= 2.5 % Ni with Mo, without Nb and Ti'),
+ (1043, NULL, 'Nichtrostende Stähle, Ni ≥ 2,5 %, ohne Mo, Nb, Ti', 'Aciers inoxydables, Ni ≥ 2,5 %, sans Mo, Nb, Ti', 'Stainless steels, Ni ≥ 2.5 %, without Mo, Nb, Ti',
+  'Stahlgruppe 43: nichtrostende Stähle mit ≥ 2,5 % Ni ohne Mo, Nb und Ti', 'Groupe 43 : aciers inoxydables à Ni ≥ 2,5 % sans Mo, Nb et Ti', 'Steel group 43: stainless steels with ≥ 2.5 % Ni without Mo, Nb and Ti'),
+ (1044, NULL, 'Nichtrostende Stähle, Ni ≥ 2,5 %, mit Mo', 'Aciers inoxydables, Ni ≥ 2,5 %, avec Mo', 'Stainless steels, Ni ≥ 2.5 %, with Mo',
+  'Stahlgruppe 44: nichtrostende Stähle mit ≥ 2,5 % Ni mit Mo, ohne Nb und Ti', 'Groupe 44 : aciers inoxydables à Ni ≥ 2,5 % avec Mo, sans Nb et Ti', 'Steel group 44: stainless steels with ≥ 2.5 % Ni with Mo, without Nb and Ti'),
  (1045, NULL, 'Nichtrostende Stähle mit Sonderzusätzen', 'Aciers inoxydables avec additions particulières', 'Stainless steels with special additions',
   'Stahlgruppe 45: nichtrostende Stähle mit Sonderzusätzen', 'Groupe 45 : aciers inoxydables avec additions particulières', 'Steel group 45: stainless steels with special additions'),
  (1051, NULL, 'Baustähle, Mn-Si, Mn-Cr', 'Aciers de construction Mn-Si, Mn-Cr', 'Structural steels, Mn-Si, Mn-Cr',
@@ -171,15 +171,15 @@ INSERT INTO tabZustand (ID_Zustand, SID_Zustand, Zustand_D, Zustand_F, Zustand_E
  (5, 5, '+AT lösungsgeglüht', '+AT mis en solution', '+AT solution annealed', 5),
  (6, 6, 'gehärtet und angelassen', 'trempé et revenu', 'hardened and tempered', 6),
  (7, 7, '+C kaltverfestigt', '+C écroui', '+C cold work hardened', 7),
- (8, 8, 'geglüht', 'recuit', 'annealed', 8);
+ (8, 8, '+A geglüht', '+A recuit', '+A annealed', 8);
 
 INSERT INTO tabForm (ID_Form, SID_Form, Form_D, Form_F, Form_E, Sortierung) VALUES
- (1, 1, 'Flacherzeugnisse', 'Produits plats', 'Flat products', 1),
+ (1, 1, 'Flacherzeugnisse', 'produits plats', 'flat products', 1),
  (2, 2, 'kaltgewalztes Band (C)', 'bande laminée à froid (C)', 'cold rolled strip (C)', 2),
  (3, 3, 'warmgewalztes Band (H)', 'bande laminée à chaud (H)', 'hot rolled strip (H)', 3),
  (4, 4, 'warmgewalztes Blech (P)', 'tôle laminée à chaud (P)', 'hot rolled plate (P)', 4),
  (5, 5, 'Stäbe', 'barres', 'bars', 5),
- (6, 6, 'Langerzeugnisse', 'Produits longs', 'Long products', 6),
+ (6, 6, 'Langerzeugnisse', 'produits longs', 'long products', 6),
  (7, 7, 'Schmiedestücke', 'pièces forgées', 'forgings', 7);
 
 INSERT INTO tabProbenlage (ID_Probenlage, SID_Probenlage, Probenlage_D, Probenlage_F, Probenlage_E, Sortierung) VALUES

@@ -33,9 +33,9 @@ INSERT INTO tabBemerkung (ID_Bemerkung, Bemerkung_D, Bemerkung_F, Bemerkung_E) V
  (1, 'Mindestwerte der 0,2-%-Dehngrenze bei erhöhten Temperaturen.',
      'Valeurs minimales de la limite conventionnelle d''élasticité à 0,2 % à température élevée.',
      'Minimum values of the 0.2 % proof strength at elevated temperatures.'),
- (2, 'Für Blech, Band und Breitflachstahl mit Breiten >= 600 mm gelten die Werte quer zur Walzrichtung, für alle anderen Erzeugnisse längs.',
-     'Pour les tôles, bandes et larges plats de largeur >= 600 mm, les valeurs s''appliquent en travers du sens de laminage, pour tous les autres produits en long.',
-     'For plate, strip and wide flats with widths >= 600 mm the values apply transverse to the rolling direction, for all other products parallel to it.'),
+ (2, 'Für Blech, Band und Breitflachstahl mit Breiten ≥ 600 mm gelten die Werte quer zur Walzrichtung, für alle anderen Erzeugnisse längs.',
+     'Pour les tôles, bandes et larges plats de largeur ≥ 600 mm, les valeurs s''appliquent en travers du sens de laminage, pour tous les autres produits en long.',
+     'For plate, strip and wide flats with widths ≥ 600 mm the values apply transverse to the rolling direction, for all other products parallel to it.'),
  (3, 'd = Durchmesser; bei Flacherzeugnissen gilt die Dicke.',
      'd = diamètre ; pour les produits plats, l''épaisseur.',
      'd = diameter; for flat products the thickness.'),
@@ -45,15 +45,15 @@ INSERT INTO tabBemerkung (ID_Bemerkung, Bemerkung_D, Bemerkung_F, Bemerkung_E) V
  (5, 'Im lösungsgeglühten Zustand nicht magnetisierbar.',
      'Non magnétisable à l''état mis en solution.',
      'Not magnetisable in the solution annealed condition.'),
- (6, 'Kerbschlagarbeit für Nenndicken <= 150 mm; für größere Dicken nach Vereinbarung.',
-     'Énergie de rupture pour les épaisseurs nominales <= 150 mm ; au-delà par accord.',
-     'Impact energy for nominal thicknesses <= 150 mm; for larger thicknesses by agreement.'),
- (7, 'Bruchdehnung längs: für alle Erzeugnisse außer Blech, Band und Breitflachstahl mit Breiten >= 600 mm.',
-     'Allongement en long : pour tous les produits sauf les tôles, bandes et larges plats de largeur >= 600 mm.',
-     'Elongation, longitudinal: for all products except plate, strip and wide flats with widths >= 600 mm.'),
- (8, 'Bruchdehnung quer: für Blech, Band und Breitflachstahl mit Breiten >= 600 mm.',
-     'Allongement en travers : pour les tôles, bandes et larges plats de largeur >= 600 mm.',
-     'Elongation, transverse: for plate, strip and wide flats with widths >= 600 mm.');
+ (6, 'Kerbschlagarbeit für Nenndicken ≤ 150 mm; für größere Dicken nach Vereinbarung.',
+     'Énergie de rupture pour les épaisseurs nominales ≤ 150 mm ; au-delà par accord.',
+     'Impact energy for nominal thicknesses ≤ 150 mm; for larger thicknesses by agreement.'),
+ (7, 'Bruchdehnung längs: für alle Erzeugnisse außer Blech, Band und Breitflachstahl mit Breiten ≥ 600 mm.',
+     'Allongement en long : pour tous les produits sauf les tôles, bandes et larges plats de largeur ≥ 600 mm.',
+     'Elongation, longitudinal: for all products except plate, strip and wide flats with widths ≥ 600 mm.'),
+ (8, 'Bruchdehnung quer: für Blech, Band und Breitflachstahl mit Breiten ≥ 600 mm.',
+     'Allongement en travers : pour les tôles, bandes et larges plats de largeur ≥ 600 mm.',
+     'Elongation, transverse: for plate, strip and wide flats with widths ≥ 600 mm.');
 
 INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
  (1, 1, 'a'), (3, 5, 'a'), (10, 2, 'a'), (10, 6, 'b'), (10, 7, 'c'), (10, 8, 'd'), (20, 3, 'a'), (30, 4, 'a'), (40, 3, 'a');

@@ -30,7 +30,7 @@ INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name, NameKurz, Dokument, Sta
 -- Steel group 48 of the European numbering (heat resisting steels with Ni >= 2.5 %); kept if the
 -- shared list gains it.
 INSERT OR IGNORE INTO tabStahlgruppe (ID_Stahlgruppe, IntGruppe, Gruppe_D, Gruppe_F, Gruppe_E, Detail_D, Detail_F, Detail_E) VALUES
- (1048, NULL, 'Hitzebeständige Stähle, Ni >= 2,5 %', 'Aciers réfractaires, Ni >= 2,5 %', 'Heat resisting steels, Ni >= 2.5 %',
-  'Stahlgruppe 48: hitzebeständige Stähle mit >= 2,5 % Ni', 'Groupe 48 : aciers réfractaires à Ni >= 2,5 %', 'Steel group 48: heat resisting steels with >= 2.5 % Ni');
+ (1048, NULL, 'Hitzebeständige Stähle, Ni ≥ 2,5 %', 'Aciers réfractaires, Ni ≥ 2,5 %', 'Heat resisting steels, Ni ≥ 2.5 %',
+  'Stahlgruppe 48: hitzebeständige Stähle mit ≥ 2,5 % Ni', 'Groupe 48 : aciers réfractaires à Ni ≥ 2,5 %', 'Steel group 48: heat resisting steels with ≥ 2.5 % Ni');
 INSERT OR IGNORE INTO zuoStahlgruppe_Lieferform (ID_Stahlgruppe, ID_Lieferform) VALUES
  (1048, 1), (1048, 2), (1048, 3), (1048, 4), (1048, 5), (1048, 8);

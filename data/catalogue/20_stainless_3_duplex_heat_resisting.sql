@@ -271,18 +271,14 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (23168, 23060, 1, 20006, 6);
 
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (23005, 'Schwedische Stahlnummer (SS 14).', 'Numéro d''acier suédois (SS 14).', 'Swedish steel number (SS 14).'),
- (23013, 'Schwedische Stahlnummer (SS 14).', 'Numéro d''acier suédois (SS 14).', 'Swedish steel number (SS 14).'),
  (23014, 'Frühere französische Bezeichnung (AFNOR).', 'Ancienne désignation AFNOR.', 'Former French (AFNOR) designation.'),
  (23015, 'Frühere Bezeichnung nach Stahl-Eisen-Werkstoffblatt 400.', 'Ancienne désignation selon la feuille SEW 400.', 'Former designation according to steel-iron material sheet SEW 400.'),
- (23022, 'Schwedische Stahlnummer (SS 14).', 'Numéro d''acier suédois (SS 14).', 'Swedish steel number (SS 14).'),
  (23032, 'Frühere französische Bezeichnung (AFNOR).', 'Ancienne désignation AFNOR.', 'Former French (AFNOR) designation.'),
  (23033, 'Frühere Bezeichnung nach Stahl-Eisen-Werkstoffblatt 470; ersetzt durch EN 10095.', 'Ancienne désignation selon la feuille SEW 470 ; remplacée par EN 10095.', 'Former designation according to steel-iron material sheet SEW 470; superseded by EN 10095.'),
  (23040, 'Frühere französische Bezeichnung (AFNOR).', 'Ancienne désignation AFNOR.', 'Former French (AFNOR) designation.'),
  (23041, 'Frühere Bezeichnung nach Stahl-Eisen-Werkstoffblatt 470; ersetzt durch EN 10095.', 'Ancienne désignation selon la feuille SEW 470 ; remplacée par EN 10095.', 'Former designation according to steel-iron material sheet SEW 470; superseded by EN 10095.'),
  (23049, 'Frühere chinesische Bezeichnung nach GB/T 1220-1992.', 'Ancienne désignation chinoise selon GB/T 1220-1992.', 'Former Chinese designation according to GB/T 1220-1992.'),
  (23051, 'Frühere britische Bezeichnung nach BS 1449-2 (zurückgezogen).', 'Ancienne désignation britannique selon BS 1449-2 (annulée).', 'Former British designation according to BS 1449-2 (withdrawn).'),
- (23052, 'Schwedische Stahlnummer (SS 14).', 'Numéro d''acier suédois (SS 14).', 'Swedish steel number (SS 14).'),
  (23053, 'Frühere Bezeichnung nach Stahl-Eisen-Werkstoffblatt 470; ersetzt durch EN 10095.', 'Ancienne désignation selon la feuille SEW 470 ; remplacée par EN 10095.', 'Former designation according to steel-iron material sheet SEW 470; superseded by EN 10095.'),
  (23060, 'Frühere Bezeichnung nach Stahl-Eisen-Werkstoffblatt 470; ersetzt durch EN 10095.', 'Ancienne désignation selon la feuille SEW 470 ; remplacée par EN 10095.', 'Former designation according to steel-iron material sheet SEW 470; superseded by EN 10095.');
 

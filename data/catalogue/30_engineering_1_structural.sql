@@ -181,7 +181,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (31002, 'N', NULL, 0.012, NULL, 0, 0, 0),
  (31002, 'Cu', NULL, 0.55, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (31001, 31002, 'C', 'a', 'Für Nenndicken > 40 mm: C <= 0,22 %.', 'Pour les épaisseurs nominales > 40 mm : C <= 0,22 %.', 'For nominal thicknesses > 40 mm: C <= 0.22 %.', 1),
+ (31001, 31002, 'C', 'a', 'Für Nenndicken > 40 mm: C ≤ 0,22 %.', 'Pour les épaisseurs nominales > 40 mm : C ≤ 0,22 %.', 'For nominal thicknesses > 40 mm: C ≤ 0.22 %.', 1),
  (31002, 31002, 'N', 'b', 'Der Höchstwert für Stickstoff gilt nicht, wenn der Stahl einen Gesamtgehalt an Aluminium von mindestens 0,020 % oder genügend andere stickstoffabbindende Elemente enthält.', 'La valeur maximale de l''azote ne s''applique pas si l''acier contient au moins 0,020 % d''aluminium total ou suffisamment d''autres éléments fixant l''azote.', 'The maximum value for nitrogen does not apply if the steel shows a total aluminium content of at least 0.020 % or sufficient other nitrogen binding elements.', 2);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (31003, 5, 0, 0, 1),  -- S275JR, EN 10025-2
@@ -315,7 +315,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (31004, 'S', NULL, 0.035, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
  (31003, 31003, 'N', 'a', 'Der Höchstwert für Stickstoff gilt nicht, wenn der Stahl einen Gesamtgehalt an Aluminium von mindestens 0,020 % oder genügend andere stickstoffabbindende Elemente enthält.', 'La valeur maximale de l''azote ne s''applique pas si l''acier contient au moins 0,020 % d''aluminium total ou suffisamment d''autres éléments fixant l''azote.', 'The maximum value for nitrogen does not apply if the steel shows a total aluminium content of at least 0.020 % or sufficient other nitrogen binding elements.', 1),
- (31004, 31004, 'C', 'a', 'Höchstwert für Nenndicken <= 40 mm.', 'Valeur maximale pour les épaisseurs nominales <= 40 mm.', 'Maximum for nominal thicknesses <= 40 mm.', 1);
+ (31004, 31004, 'C', 'a', 'Höchstwert für Nenndicken ≤ 40 mm.', 'Valeur maximale pour les épaisseurs nominales ≤ 40 mm.', 'Maximum for nominal thicknesses ≤ 40 mm.', 1);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (31006, 5, 0, 0, 1),  -- S355JR, EN 10025-2
  (31007, 11, 0, 0, 1),  -- S355JR, EN 1993-1-1
@@ -452,8 +452,8 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (31006, 'P', NULL, 0.025, NULL, 0, 0, 0),
  (31006, 'S', NULL, 0.025, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (31005, 31005, 'C', 'a', 'Für Nenndicken > 40 mm: C <= 0,22 %.', 'Pour les épaisseurs nominales > 40 mm : C <= 0,22 %.', 'For nominal thicknesses > 40 mm: C <= 0.22 %.', 1),
- (31006, 31006, 'C', 'a', 'Höchstwert für Nenndicken <= 40 mm.', 'Valeur maximale pour les épaisseurs nominales <= 40 mm.', 'Maximum for nominal thicknesses <= 40 mm.', 1);
+ (31005, 31005, 'C', 'a', 'Für Nenndicken > 40 mm: C ≤ 0,22 %.', 'Pour les épaisseurs nominales > 40 mm : C ≤ 0,22 %.', 'For nominal thicknesses > 40 mm: C ≤ 0.22 %.', 1),
+ (31006, 31006, 'C', 'a', 'Höchstwert für Nenndicken ≤ 40 mm.', 'Valeur maximale pour les épaisseurs nominales ≤ 40 mm.', 'Maximum for nominal thicknesses ≤ 40 mm.', 1);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (31009, 5, 0, 0, 1),  -- S355J2, EN 10025-2
  (31010, 11, 0, 0, 1),  -- S355J2, EN 1993-1-1

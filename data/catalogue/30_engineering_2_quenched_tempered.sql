@@ -83,9 +83,9 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (32004, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
  (32004, 'Mn', 0.35, 0.65, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (32000, 32000, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
- (32001, 32000, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (32002, 32000, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (32000, 32000, 'Cr', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 1),
+ (32001, 32000, 'Mo', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 2),
+ (32002, 32000, 'Ni', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 3);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32000, 8, 0, 0, 1),  -- C22E, EN 10083-2
  (32001, 90, 0, 1, 1);  -- C22E, - (guide values)
@@ -159,7 +159,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32010, 32006, 'C35E', 'K', NULL),
  (32011, 32006, 'Ck 35', 'K', NULL),
  (32012, 32006, 'XC38H1', 'K', NULL),
- (32013, 32006, '1572', 'K', NULL),
+ (32013, 32006, '1572', 'W', NULL),
  (32014, 32007, 'C35E', 'K', NULL),
  (32015, 32008, '1035', 'K', NULL),
  (32016, 32008, 'G10350', 'W', NULL),
@@ -233,9 +233,9 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (32009, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
  (32009, 'Mn', 0.5, 0.8, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (32003, 32005, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
- (32004, 32005, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (32005, 32005, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (32003, 32005, 'Cr', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 1),
+ (32004, 32005, 'Mo', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 2),
+ (32005, 32005, 'Ni', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 3);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32002, 8, 0, 0, 1),  -- C35E, EN 10083-2
  (32003, 90, 0, 1, 1);  -- C35E, - (guide values)
@@ -312,7 +312,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32021, 32012, 'C45E', 'K', NULL),
  (32022, 32012, 'Ck 45', 'K', NULL),
  (32023, 32012, '080M46', 'K', NULL),
- (32024, 32012, '1672', 'K', NULL),
+ (32024, 32012, '1672', 'W', NULL),
  (32025, 32013, 'C45E', 'K', NULL);
 INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID_Norm, IndexSort) VALUES
  (32044, 32020, 16, 8, 1),  -- 1.1191, EN 10083-2
@@ -351,9 +351,9 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (32010, 'Mo', NULL, 0.1, NULL, 0, 0, 0),
  (32010, 'Ni', NULL, 0.4, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (32006, 32010, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
- (32007, 32010, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (32008, 32010, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (32006, 32010, 'Cr', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 1),
+ (32007, 32010, 'Mo', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 2),
+ (32008, 32010, 'Ni', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 3);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32004, 8, 0, 0, 1),  -- C45E, EN 10083-2
  (32005, 90, 0, 1, 1);  -- C45E, - (guide values)
@@ -505,9 +505,9 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (32015, 'Si', 0.17, 0.37, NULL, 0, 0, 0),
  (32015, 'Mn', 0.5, 0.8, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (32009, 32011, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
- (32010, 32011, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (32011, 32011, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (32009, 32011, 'Cr', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 1),
+ (32010, 32011, 'Mo', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 2),
+ (32011, 32011, 'Ni', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 3);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32006, 8, 0, 0, 1),  -- C60E, EN 10083-2
  (32007, 90, 0, 1, 1);  -- C60E, - (guide values)
@@ -627,9 +627,9 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (32017, 'P', NULL, 0.03, NULL, 0, 0, 0),
  (32017, 'S', NULL, 0.04, NULL, 0, 0, 0);
 INSERT INTO tabAnalyseFussnote (ID_AnalyseFussnote, ID_Analyse, ID_Element, Zeichen, Fussnote_D, Fussnote_F, Fussnote_E, Sortierung) VALUES
- (32012, 32016, 'Cr', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 1),
- (32013, 32016, 'Mo', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 2),
- (32014, 32016, 'Ni', 'a', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0,63 %.', 'Cr + Mo + Ni <= 0.63 %.', 3);
+ (32012, 32016, 'Cr', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 1),
+ (32013, 32016, 'Mo', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 2),
+ (32014, 32016, 'Ni', 'a', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0,63 %.', 'Cr + Mo + Ni ≤ 0.63 %.', 3);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
  (32008, 8, 0, 0, 1),  -- 28Mn6, EN 10083-2
  (32009, 90, 0, 1, 1);  -- 28Mn6, - (guide values)
@@ -964,7 +964,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32059, 32034, '1.7218', 'W', NULL),
  (32060, 32034, '25CrMo4', 'K', NULL),
  (32061, 32034, '25CD4', 'K', NULL),
- (32062, 32034, '2225', 'K', NULL),
+ (32062, 32034, '2225', 'W', NULL),
  (32063, 32035, '25CrMo4', 'K', NULL),
  (32064, 32036, '4130', 'K', NULL),
  (32065, 32036, 'G41300', 'W', NULL);
@@ -1083,7 +1083,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32068, 32037, '35CD4', 'K', NULL),
  (32069, 32037, '708A37', 'K', NULL),
  (32070, 32037, '35CrMo4', 'K', NULL),
- (32071, 32037, '2234', 'K', NULL),
+ (32071, 32037, '2234', 'W', NULL),
  (32072, 32038, '34CrMo4', 'K', NULL),
  (32073, 32039, '4135', 'K', NULL),
  (32074, 32039, 'G41350', 'W', NULL),
@@ -1239,7 +1239,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32079, 32043, '34CrNiMo6', 'K', NULL),
  (32080, 32043, '35NCD6', 'K', NULL),
  (32081, 32043, '817M40', 'K', NULL),
- (32082, 32043, '2541', 'K', NULL),
+ (32082, 32043, '2541', 'W', NULL),
  (32083, 32044, '34CrNiMo6', 'K', NULL),
  (32084, 32045, '4340', 'K', NULL),
  (32085, 32045, 'G43400', 'W', NULL),
@@ -1474,7 +1474,7 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
 INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotext_E) VALUES
  (32047, 5, 'Teile größter Querschnitte mit hohen Anforderungen an Festigkeit und Zähigkeit: schwere Wellen, Zahnräder, Teile des Flugzeug- und Schwermaschinenbaus.', 'Pièces de très grandes sections exigeant résistance et ténacité élevées : arbres lourds, engrenages, pièces de construction aéronautique et de machines lourdes.', 'Parts of the largest sections demanding high strength and toughness: heavy shafts, gears, parts for aircraft and heavy machinery.');
 
--- 1.6511 36CrNiMo4 (EN 10083-3)
+-- 1.6511 36CrNiMo4 (EN 10083-1:1991+A1:1996, withdrawn; EN 10083-3:2006 does not hold it)
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
  (32049, 16, 1065, 32049),
  (32050, 30, 11002, 32049);  -- 36CrNiMo4
@@ -1484,29 +1484,29 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32093, 32049, '816M40', 'K', NULL),
  (32094, 32050, '36CrNiMo4', 'K', NULL);
 INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID_Norm, IndexSort) VALUES
- (32223, 32091, 16, 9, 1),  -- 1.6511, EN 10083-3
- (32224, 32091, 1, 9, 2),  -- 1.6511, EN 10083-3
- (32225, 32091, 2, 9, 3),  -- 1.6511, EN 10083-3
- (32226, 32091, 3, 9, 4),  -- 1.6511, EN 10083-3
- (32227, 32091, 4, 9, 4),  -- 1.6511, EN 10083-3
- (32228, 32091, 5, 9, 4),  -- 1.6511, EN 10083-3
- (32229, 32091, 6, 9, 4),  -- 1.6511, EN 10083-3
- (32230, 32092, 16, 9, 1),  -- 36CrNiMo4, EN 10083-3
- (32231, 32092, 1, 9, 2),  -- 36CrNiMo4, EN 10083-3
- (32232, 32092, 2, 9, 3),  -- 36CrNiMo4, EN 10083-3
- (32233, 32092, 3, 9, 4),  -- 36CrNiMo4, EN 10083-3
- (32234, 32092, 4, 9, 4),  -- 36CrNiMo4, EN 10083-3
- (32235, 32092, 5, 9, 4),  -- 36CrNiMo4, EN 10083-3
- (32236, 32092, 6, 9, 4),  -- 36CrNiMo4, EN 10083-3
+ (32223, 32091, 16, 30050, 1),  -- 1.6511, EN 10083-1:1991
+ (32224, 32091, 1, 30050, 2),  -- 1.6511, EN 10083-1:1991
+ (32225, 32091, 2, 30050, 3),  -- 1.6511, EN 10083-1:1991
+ (32226, 32091, 3, 30050, 4),  -- 1.6511, EN 10083-1:1991
+ (32227, 32091, 4, 30050, 4),  -- 1.6511, EN 10083-1:1991
+ (32228, 32091, 5, 30050, 4),  -- 1.6511, EN 10083-1:1991
+ (32229, 32091, 6, 30050, 4),  -- 1.6511, EN 10083-1:1991
+ (32230, 32092, 16, 30050, 1),  -- 36CrNiMo4, EN 10083-1:1991
+ (32231, 32092, 1, 30050, 2),  -- 36CrNiMo4, EN 10083-1:1991
+ (32232, 32092, 2, 30050, 3),  -- 36CrNiMo4, EN 10083-1:1991
+ (32233, 32092, 3, 30050, 4),  -- 36CrNiMo4, EN 10083-1:1991
+ (32234, 32092, 4, 30050, 4),  -- 36CrNiMo4, EN 10083-1:1991
+ (32235, 32092, 5, 30050, 4),  -- 36CrNiMo4, EN 10083-1:1991
+ (32236, 32092, 6, 30050, 4),  -- 36CrNiMo4, EN 10083-1:1991
  (32237, 32093, 3, 30024, 6),  -- 816M40, BS 970-1
  (32238, 32094, 30, 30008, 6);  -- 36CrNiMo4, ISO 683-2
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
  (32093, 'Frühere Bezeichnung nach BS 970-1 (zurückgezogen).', 'Ancienne désignation selon BS 970-1 (annulée).', 'Former designation according to BS 970-1 (withdrawn).');
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
- (32049, 16, 9, 1),  -- EN 10083-3
+ (32049, 16, 30050, 1),  -- EN 10083-1:1991
  (32050, 30, 30008, 1);  -- ISO 683-2
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
- (32038, 32049, 16, 32092, 9, '36CrNiMo4 (EN 10083-3)', 1);
+ (32038, 32049, 16, 32092, 30050, '36CrNiMo4 (EN 10083-1:1991)', 1);
 INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstiges, NurSuchen, KannWert, Rest) VALUES
  (32038, 'C', 0.32, 0.4, NULL, 0, 0, 0),
  (32038, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
@@ -1517,7 +1517,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (32038, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),
  (32038, 'Ni', 0.9, 1.2, NULL, 0, 0, 0);
 INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm, ID_NormVariante, NichtAnzeigen, Sortierung) VALUES
- (32022, 9, 0, 0, 1),  -- 36CrNiMo4, EN 10083-3
+ (32022, 30050, 0, 0, 1),  -- 36CrNiMo4, EN 10083-1:1991
  (32023, 90, 0, 1, 1);  -- 36CrNiMo4, - (guide values)
 INSERT INTO zuoStahl_Eigenschaftsmatrix (Id_Eigenschaftswertmatrix, Id_Stahl, Id_StahlbezVorkommen, Id_Land) VALUES
  (32022, 32049, 32230, 16),
@@ -1593,7 +1593,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32097, 32051, '50CrV4', 'K', NULL),
  (32098, 32051, '50CV4', 'K', NULL),
  (32099, 32051, '735A51', 'K', NULL),
- (32100, 32051, '2230', 'K', NULL),
+ (32100, 32051, '2230', 'W', NULL),
  (32101, 32052, '51CrV4', 'K', NULL),
  (32102, 32053, '6150', 'K', NULL),
  (32103, 32053, 'G61500', 'W', NULL),

@@ -3,8 +3,9 @@
 -- in SOURCES.md. Where a steel already has a property table of the standard (its heat treatment), the values
 -- join that table; the others get a table of their own.
 --   EN 10088-2:2014, flat products: ferritic steels annealed (+A), cold rolled strip up to 8 mm; austenitic
---     and austenitic-ferritic steels solution annealed (+AT), C up to 8 mm, H up to 13.5 mm, P up to 75 mm;
---     proof and tensile strength and elongation on transverse test pieces.
+--     steels solution annealed (+AT), C up to 8 mm, H up to 13.5 mm, P up to 75 mm; proof and tensile
+--     strength and elongation on transverse test pieces. The rows of the austenitic-ferritic 1.4501 and
+--     1.4507 are left out (SOURCES.md): those entered before were copies of the 1.4410 row.
 --   EN 10088-2:2014, flat products of 1.4542: solution annealed (+AT) and precipitation hardened (P1300, P900
 --     cold rolled strip up to 8 mm; P1070, P950 hot rolled plate up to 50 mm).
 --   EN 10088-3:2014, bars: 1.4542 precipitation hardened, up to 100 mm, longitudinal test pieces; ferritic
@@ -64,24 +65,24 @@ INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemer
  (45008, 45000, 'a');
 
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (45000, 45000, 2, 4, 2, NULL, 8, 320, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4003
- (45001, 45000, 1, 4, 2, NULL, 8, 450, 650, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4003
- (45002, 45000, 5, 4, 2, NULL, 8, 20, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4003
- (45003, 45001, 2, 4, 2, NULL, 8, 280, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4113
- (45004, 45001, 1, 4, 2, NULL, 8, 450, 630, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4113
- (45005, 45001, 5, 4, 2, NULL, 8, 18, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4113
- (45006, 45002, 2, 4, 2, NULL, 8, 250, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4509
- (45007, 45002, 1, 4, 2, NULL, 8, 430, 630, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4509
- (45008, 45002, 5, 4, 2, NULL, 8, 18, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4509
- (45009, 45003, 2, 4, 2, NULL, 8, 220, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4512
- (45010, 45003, 1, 4, 2, NULL, 8, 380, 560, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4512
- (45011, 45003, 5, 4, 2, NULL, 8, 25, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4512
- (45012, 45004, 2, 4, 2, NULL, 8, 320, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4521
- (45013, 45004, 1, 4, 2, NULL, 8, 420, 640, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4521
- (45014, 45004, 5, 4, 2, NULL, 8, 20, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4521
- (45015, 24035, 2, 4, 2, NULL, 8, 280, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4016
- (45016, 24035, 1, 4, 2, NULL, 8, 450, 600, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4016
- (45017, 24035, 5, 4, 2, NULL, 8, 20, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4016
+ (45000, 45000, 2, 8, 2, NULL, 8, 320, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4003
+ (45001, 45000, 1, 8, 2, NULL, 8, 450, 650, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4003
+ (45002, 45000, 5, 8, 2, NULL, 8, 20, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4003
+ (45003, 45001, 2, 8, 2, NULL, 8, 280, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4113
+ (45004, 45001, 1, 8, 2, NULL, 8, 450, 630, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4113
+ (45005, 45001, 5, 8, 2, NULL, 8, 18, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4113
+ (45006, 45002, 2, 8, 2, NULL, 8, 250, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4509
+ (45007, 45002, 1, 8, 2, NULL, 8, 430, 630, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4509
+ (45008, 45002, 5, 8, 2, NULL, 8, 18, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4509
+ (45009, 45003, 2, 8, 2, NULL, 8, 220, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4512
+ (45010, 45003, 1, 8, 2, NULL, 8, 380, 560, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4512
+ (45011, 45003, 5, 8, 2, NULL, 8, 25, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4512
+ (45012, 45004, 2, 8, 2, NULL, 8, 320, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4521
+ (45013, 45004, 1, 8, 2, NULL, 8, 420, 640, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4521
+ (45014, 45004, 5, 8, 2, NULL, 8, 20, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4521
+ (45015, 24035, 2, 8, 2, NULL, 8, 280, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4016
+ (45016, 24035, 1, 8, 2, NULL, 8, 450, 600, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4016
+ (45017, 24035, 5, 8, 2, NULL, 8, 20, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4016
  (45018, 24025, 2, 5, 2, NULL, 8, 250, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4310
  (45019, 24025, 4, 5, 2, NULL, 8, 280, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 102),  -- 1.4310
  (45020, 24025, 1, 5, 2, NULL, 8, 600, 950, 2, NULL, NULL, NULL, NULL, NULL, 4, 103),  -- 1.4310
@@ -135,18 +136,6 @@ INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix
  (45068, 24032, 4, 5, 4, NULL, 75, 340, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 110),  -- 1.4547
  (45069, 24032, 1, 5, 4, NULL, 75, 650, 850, 2, NULL, NULL, NULL, NULL, NULL, 4, 111),  -- 1.4547
  (45070, 24032, 5, 5, 4, NULL, 75, 40, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 112),  -- 1.4547
- (45071, 24033, 2, 5, 2, NULL, 8, 550, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4501
- (45072, 24033, 1, 5, 2, NULL, 8, 750, 1000, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4501
- (45073, 24033, 2, 5, 3, NULL, 13.5, 530, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4501
- (45074, 24033, 1, 5, 3, NULL, 13.5, 750, 1000, 2, NULL, NULL, NULL, NULL, NULL, 4, 104),  -- 1.4501
- (45075, 24033, 2, 5, 4, NULL, 75, 530, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 105),  -- 1.4501
- (45076, 24033, 1, 5, 4, NULL, 75, 730, 930, 2, NULL, NULL, NULL, NULL, NULL, 4, 106),  -- 1.4501
- (45077, 24034, 2, 5, 2, NULL, 8, 550, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4507
- (45078, 24034, 1, 5, 2, NULL, 8, 750, 1000, 2, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4507
- (45079, 24034, 2, 5, 3, NULL, 13.5, 530, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4507
- (45080, 24034, 1, 5, 3, NULL, 13.5, 750, 1000, 2, NULL, NULL, NULL, NULL, NULL, 4, 104),  -- 1.4507
- (45081, 24034, 2, 5, 4, NULL, 75, 530, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 105),  -- 1.4507
- (45082, 24034, 1, 5, 4, NULL, 75, 730, 930, 2, NULL, NULL, NULL, NULL, NULL, 4, 106),  -- 1.4507
  (45083, 45005, 2, 45010, 5, NULL, 100, 520, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4542
  (45084, 45005, 1, 45010, 5, NULL, 100, 800, 950, 1, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4542
  (45085, 45005, 5, 45010, 5, NULL, 100, 18, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 103),  -- 1.4542
@@ -165,15 +154,15 @@ INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix
  (45098, 24038, 1, 5, NULL, NULL, NULL, 500, 700, NULL, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4845
  (45099, 24039, 2, 5, NULL, NULL, NULL, 190, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 101),  -- 1.4878
  (45100, 24039, 1, 5, NULL, NULL, NULL, 500, 720, NULL, NULL, NULL, NULL, NULL, NULL, 4, 102),  -- 1.4878
- (45200, 24035, 2, 4, 2, NULL, 8, 260, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 201),  -- 1.4016
- (45201, 24035, 2, 4, 3, NULL, 13.5, 240, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 202),  -- 1.4016
- (45202, 24035, 2, 4, 3, NULL, 13.5, 260, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 203),  -- 1.4016
- (45203, 24035, 1, 4, 3, NULL, 13.5, 450, 600, 2, NULL, NULL, NULL, NULL, NULL, 4, 204),  -- 1.4016
- (45204, 24035, 5, 4, 3, NULL, 13.5, 18, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 205),  -- 1.4016
- (45205, 24035, 2, 4, 4, NULL, 25, 240, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 206),  -- 1.4016
- (45206, 24035, 2, 4, 4, NULL, 25, 260, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 207),  -- 1.4016
- (45207, 24035, 1, 4, 4, NULL, 25, 430, 630, 2, NULL, NULL, NULL, NULL, NULL, 4, 208),  -- 1.4016
- (45208, 24035, 5, 4, 4, NULL, 25, 20, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 209),  -- 1.4016
+ (45200, 24035, 2, 8, 2, NULL, 8, 260, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 201),  -- 1.4016
+ (45201, 24035, 2, 8, 3, NULL, 13.5, 240, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 202),  -- 1.4016
+ (45202, 24035, 2, 8, 3, NULL, 13.5, 260, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 203),  -- 1.4016
+ (45203, 24035, 1, 8, 3, NULL, 13.5, 450, 600, 2, NULL, NULL, NULL, NULL, NULL, 4, 204),  -- 1.4016
+ (45204, 24035, 5, 8, 3, NULL, 13.5, 18, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 205),  -- 1.4016
+ (45205, 24035, 2, 8, 4, NULL, 25, 240, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 206),  -- 1.4016
+ (45206, 24035, 2, 8, 4, NULL, 25, 260, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 207),  -- 1.4016
+ (45207, 24035, 1, 8, 4, NULL, 25, 430, 630, 2, NULL, NULL, NULL, NULL, NULL, 4, 208),  -- 1.4016
+ (45208, 24035, 5, 8, 4, NULL, 25, 20, NULL, 2, NULL, NULL, NULL, NULL, NULL, 1, 209),  -- 1.4016
  (45209, 45006, 1, 5, 2, NULL, 8, NULL, 1275, NULL, NULL, NULL, NULL, NULL, NULL, 3, 201),  -- 1.4542
  (45210, 45006, 5, 5, 2, NULL, 8, 5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 202),  -- 1.4542
  (45211, 45006, 2, 45014, 2, NULL, 8, 1150, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 203),  -- 1.4542
@@ -188,14 +177,14 @@ INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix
  (45220, 45006, 5, 45013, 4, 3, 50, 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 212),  -- 1.4542
  (45221, 45006, 2, 45016, 4, NULL, 50, 800, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 213),  -- 1.4542
  (45222, 45006, 1, 45016, 4, NULL, 50, 950, 1150, NULL, NULL, NULL, NULL, NULL, NULL, 4, 214),  -- 1.4542
- (45223, 45007, 8, 4, 5, NULL, 25, NULL, 200, NULL, NULL, NULL, NULL, NULL, NULL, 3, 201),  -- 1.4000
- (45224, 45007, 2, 4, 5, NULL, 25, 230, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 202),  -- 1.4000
- (45225, 45007, 1, 4, 5, NULL, 25, 400, 630, 1, NULL, NULL, NULL, NULL, NULL, 4, 203),  -- 1.4000
- (45226, 45007, 5, 4, 5, NULL, 25, 20, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 204),  -- 1.4000
- (45227, 45008, 8, 4, 5, NULL, 100, NULL, 200, NULL, NULL, NULL, NULL, NULL, NULL, 3, 201),  -- 1.4016
- (45228, 45008, 2, 4, 5, NULL, 100, 240, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 202),  -- 1.4016
- (45229, 45008, 1, 4, 5, NULL, 100, 400, 630, 1, NULL, NULL, NULL, NULL, NULL, 4, 203),  -- 1.4016
- (45230, 45008, 5, 4, 5, NULL, 100, 20, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 204);  -- 1.4016
+ (45223, 45007, 8, 8, 5, NULL, 25, NULL, 200, NULL, NULL, NULL, NULL, NULL, NULL, 3, 201),  -- 1.4000
+ (45224, 45007, 2, 8, 5, NULL, 25, 230, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 202),  -- 1.4000
+ (45225, 45007, 1, 8, 5, NULL, 25, 400, 630, 1, NULL, NULL, NULL, NULL, NULL, 4, 203),  -- 1.4000
+ (45226, 45007, 5, 8, 5, NULL, 25, 20, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 204),  -- 1.4000
+ (45227, 45008, 8, 8, 5, NULL, 100, NULL, 200, NULL, NULL, NULL, NULL, NULL, NULL, 3, 201),  -- 1.4016
+ (45228, 45008, 2, 8, 5, NULL, 100, 240, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 202),  -- 1.4016
+ (45229, 45008, 1, 8, 5, NULL, 100, 400, 630, 1, NULL, NULL, NULL, NULL, NULL, 4, 203),  -- 1.4016
+ (45230, 45008, 5, 8, 5, NULL, 100, 20, NULL, 1, NULL, NULL, NULL, NULL, NULL, 1, 204);  -- 1.4016
 
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VALUES
  (45002, 24000),

@@ -51,7 +51,7 @@ INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemer
  (48000, 45000, 'a');
 
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Probenlage, Temp_min, Temp_max, Dauer_min, Dauer_max, ID_Dauer, ID_Abkuehlung, ID_Klassifizierung, Sortierung) VALUES
- (48100, 48000, 8, 4, 5, NULL, 160, NULL, 220, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
+ (48100, 48000, 8, 8, 5, NULL, 160, NULL, 220, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1),  -- HB +A
  (48101, 48000, 2, 20000, 5, NULL, 60, 500, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, 1, 2),  -- Rp0.2 +QT650
  (48102, 48000, 1, 20000, 5, NULL, 60, 650, 850, 1, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3),  -- Rm +QT650
  (48103, 48000, 5, 20000, 5, NULL, 60, 12, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, 1, 4),  -- A +QT650

@@ -139,6 +139,8 @@ void FlexGrid::cellChanged(int row, int col)
     const FlexRow *r = m_data.row(row);
     if (r && r->merge)
         applySpans(row);
+    if (row < m_data.fixedRows())
+        headingsChanged();
 }
 
 void FlexGrid::rowChanged(int row)
@@ -147,6 +149,74 @@ void FlexGrid::rowChanged(int row)
     const FlexRow *r = m_data.row(row);
     if (r && r->merge)
         applySpans(row);
+    if (row < m_data.fixedRows())
+        headingsChanged();
+}
+
+void FlexGrid::measureHeadings()
+{
+    const int cols = m_data.colCount();
+    m_headingPx.assign(size_t(cols), 0);
+    m_headingRuns.clear();
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics fm(font());
+    const QFontMetrics fmBold(boldFont);
+    // Room for the text's inset on both sides and the grid line.
+    constexpr int padding = 8;
+    const int fixed = std::min(m_data.fixedRows(), m_data.rowCount());
+    for (int r = 0; r < fixed; ++r) {
+        for (int c = 0; c < cols;) {
+            const QString t = m_data.text(r, c);
+            const auto [first, last] = MergedRange(r, c);
+            c = last + 1;
+            if (t.isEmpty())
+                continue;
+            const FlexCellStyle *st = m_data.style(r, first);
+            const QFontMetrics &m = st && st->bold == 1 ? fmBold : fm;
+            int w = 0;
+            for (const QString &line : lines(t))
+                w = std::max(w, m.horizontalAdvance(line));
+            w += padding;
+            if (first == last)
+                m_headingPx[size_t(first)] = std::max(m_headingPx[size_t(first)], w);
+            else
+                m_headingRuns.push_back({first, last, w});
+        }
+    }
+}
+
+std::vector<int> FlexGrid::shownWidths() const
+{
+    const int cols = m_data.colCount();
+    std::vector<int> px(size_t(cols), 0);
+    const int defaultPx = m_body->horizontalHeader()->defaultSectionSize();
+    for (int c = 0; c < cols; ++c) {
+        const int w = m_data.column(c).widthTwips;
+        if (w == 0)
+            continue;
+        const int set = w < 0 ? defaultPx : std::max(1, Twips::toPixels(w));
+        px[size_t(c)] = c < int(m_headingPx.size()) ? std::max(set, m_headingPx[size_t(c)]) : set;
+    }
+    // A heading shown across several columns widens the last of them that is shown.
+    for (const HeadingRun &run : m_headingRuns) {
+        int sum = 0;
+        int lastShown = -1;
+        for (int c = run.first; c <= run.last && c < cols; ++c) {
+            sum += px[size_t(c)];
+            if (px[size_t(c)] > 0)
+                lastShown = c;
+        }
+        if (lastShown >= 0 && sum < run.px)
+            px[size_t(lastShown)] += run.px - sum;
+    }
+    return px;
+}
+
+void FlexGrid::headingsChanged()
+{
+    measureHeadings();
+    applyColumns();
 }
 
 void FlexGrid::layoutParts()
@@ -164,15 +234,38 @@ void FlexGrid::layoutParts()
     m_head->horizontalScrollBar()->setValue(m_body->horizontalScrollBar()->value());
 }
 
-void FlexGrid::applyColumn(int col)
+// Each column is shown at least as wide as its heading: a page that gives it less gets a grid
+// that scrolls sideways rather than a cut heading.
+void FlexGrid::applyColumns()
 {
-    const int w = m_data.column(col).widthTwips;
-    for (FlexGridView *v : {m_head, m_body}) {
-        v->setColumnHidden(col, w == 0);
-        if (w != 0)
-            v->setColumnWidth(col, w < 0 ? v->horizontalHeader()->defaultSectionSize()
-                                         : std::max(1, Twips::toPixels(w)));
+    const std::vector<int> px = shownWidths();
+    const int defaultPx = m_body->horizontalHeader()->defaultSectionSize();
+    bool widened = false;
+    for (int c = 0; c < int(px.size()); ++c) {
+        const int w = m_data.column(c).widthTwips;
+        if (w != 0 && px[size_t(c)] > (w < 0 ? defaultPx : std::max(1, Twips::toPixels(w))))
+            widened = true;
+        for (FlexGridView *v : {m_head, m_body}) {
+            v->setColumnHidden(c, px[size_t(c)] == 0);
+            if (px[size_t(c)] > 0 && v->columnWidth(c) != px[size_t(c)])
+                v->setColumnWidth(c, px[size_t(c)]);
+        }
     }
+    if (widened != m_widenedByHeadings) {
+        m_widenedByHeadings = widened;
+        applyScrollBars();
+    }
+}
+
+// A grid set to scroll up and down alone still scrolls sideways once its headings have widened
+// columns beyond the widths the page planned for the grid's width.
+void FlexGrid::applyScrollBars()
+{
+    const bool sideways = (m_scrollBars & flexScrollBarHorizontal) || m_widenedByHeadings;
+    m_body->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_body->setVerticalScrollBarPolicy(m_scrollBars & flexScrollBarVertical ? Qt::ScrollBarAsNeeded
+                                                                            : Qt::ScrollBarAlwaysOff);
+    layoutParts();
 }
 
 void FlexGrid::applyRowHeight(int row)
@@ -224,8 +317,6 @@ void FlexGrid::reapplyAll()
 {
     m_head->clearSpans();
     m_body->clearSpans();
-    for (int c = 0; c < m_data.colCount(); ++c)
-        applyColumn(c);
     applyDefaultRowHeight();
     for (const int r : m_data.heldRows()) {
         const FlexRow *p = m_data.row(r);
@@ -236,6 +327,7 @@ void FlexGrid::reapplyAll()
         if (p->merge)
             applySpans(r);
     }
+    headingsChanged();
 }
 
 void FlexGrid::resetModels(const std::function<void()> &change)
@@ -437,6 +529,7 @@ void FlexGrid::Clear()
         if (p && p->merge)
             applySpans(r);
     }
+    headingsChanged();
 }
 
 void FlexGrid::ClearRows(int first, int last)
@@ -453,6 +546,8 @@ void FlexGrid::ClearRows(int first, int last)
         if (p && p->merge)
             applySpans(r);
     }
+    if (first < m_data.fixedRows())
+        headingsChanged();
 }
 
 // ---- cells ------------------------------------------------------------------------------
@@ -486,14 +581,20 @@ int FlexGrid::ColWidth(int col) const
 {
     checkCol(col);
     const int w = m_data.column(col).widthTwips;
-    return w >= 0 ? w : int(Twips::fromPixels(m_body->horizontalHeader()->defaultSectionSize()));
+    if (w == 0)
+        return 0;
+    const int setPx = w < 0 ? m_body->horizontalHeader()->defaultSectionSize() : std::max(1, Twips::toPixels(w));
+    const int shown = shownWidths()[size_t(col)];
+    if (shown != setPx)
+        return int(Twips::fromPixels(shown));
+    return w >= 0 ? w : int(Twips::fromPixels(setPx));
 }
 
 void FlexGrid::setColWidth(int col, int twips)
 {
     checkCol(col);
     m_data.column(col).widthTwips = std::max(-1, twips);
-    applyColumn(col);
+    applyColumns();
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -579,8 +680,8 @@ void FlexGrid::AutoSize(int firstCol, int lastCol)
                 w = std::max(w, m.horizontalAdvance(line));
         }
         m_data.column(c).widthTwips = int(Twips::fromPixels(w + 8));
-        applyColumn(c);
     }
+    applyColumns();
 }
 
 int FlexGrid::ColPos(int col) const
@@ -688,6 +789,7 @@ void FlexGrid::setMergeCells(int mode)
         if (p && p->merge)
             applySpans(r);
     }
+    headingsChanged();
 }
 
 bool FlexGrid::MergeRow(int row) const
@@ -706,6 +808,8 @@ void FlexGrid::setMergeRow(int row, bool merge)
     applySpans(row);
     if (!merge)
         modelOf(row)->cellsChanged(row, row, 0, m_data.colCount() - 1);
+    if (row < m_data.fixedRows())
+        headingsChanged();
 }
 
 QPair<int, int> FlexGrid::MergedRange(int row, int col) const
@@ -836,11 +940,7 @@ int FlexGrid::ScrollBars() const { return m_scrollBars; }
 void FlexGrid::setScrollBars(int setting)
 {
     m_scrollBars = setting;
-    m_body->setHorizontalScrollBarPolicy(setting & flexScrollBarHorizontal ? Qt::ScrollBarAsNeeded
-                                                                           : Qt::ScrollBarAlwaysOff);
-    m_body->setVerticalScrollBarPolicy(setting & flexScrollBarVertical ? Qt::ScrollBarAsNeeded
-                                                                       : Qt::ScrollBarAlwaysOff);
-    layoutParts();
+    applyScrollBars();
 }
 
 bool FlexGrid::Editable() const { return m_editable; }
@@ -1006,6 +1106,7 @@ void FlexGrid::changeEvent(QEvent *event)
 {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        headingsChanged();
         applyDefaultRowHeight();
         for (const int r : m_data.heldRows()) {
             const FlexRow *p = m_data.row(r);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <vector>
 
 class FlexGridModel;
 class FlexGridDelegate;
@@ -52,6 +53,9 @@ public:
     bool IsRowFilled(int row) const;                                 // written since it came or was cleared
 
     // Columns and rows (twips)
+    // A shown column is never narrower than its heading (the fixed rows' texts; one shown across
+    // several columns widens the last of them): ColWidth answers the width shown, which may exceed
+    // the width set. Columns wider than the grid scroll sideways.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);                            // 0 hides the column
     int ColAlignment(int col) const;
@@ -157,7 +161,11 @@ private:
     void cellChanged(int row, int col);
     void rowChanged(int row);
     void layoutParts();
-    void applyColumn(int col);
+    void applyColumns();
+    void applyScrollBars();
+    void measureHeadings();
+    void headingsChanged();
+    std::vector<int> shownWidths() const;             // pixels; 0 for a hidden column
     void applyRowHeight(int row);
     void applyDefaultRowHeight();
     void applySpans(int row);
@@ -173,7 +181,16 @@ private:
     int defaultRowHeightPx() const;
     QPoint toGrid(QWidget *from, const QPoint &pos) const;
 
+    struct HeadingRun
+    {
+        int first;
+        int last;
+        int px;
+    };
+
     FlexGridData m_data;
+    std::vector<int> m_headingPx;                     // widest heading of each column alone
+    std::vector<HeadingRun> m_headingRuns;            // headings shown across several columns
     FlexGridModel *m_headModel;
     FlexGridModel *m_bodyModel;
     FlexGridDelegate *m_headDelegate;
@@ -192,6 +209,7 @@ private:
     bool m_editable = false;
     bool m_redraw = true;
     bool m_syncing = false;
+    bool m_widenedByHeadings = false;
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     int m_pressButton = 0;

@@ -1,6 +1,7 @@
 #include "tools/DataFolderBuilder.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -179,9 +180,128 @@ private slots:
         // The steels left out in SOURCES.md ("Mechanical properties left out").
         const QStringList leftOut{QStringLiteral("1.0726"), QStringLiteral("1.0762"), QStringLiteral("1.1121"),
                                   QStringLiteral("1.1141"), QStringLiteral("1.3536"), QStringLiteral("1.4112"),
-                                  QStringLiteral("1.4116"), QStringLiteral("1.4122"), QStringLiteral("1.5023"),
+                                  QStringLiteral("1.4116"), QStringLiteral("1.4122"), QStringLiteral("1.4501"),
+                                  QStringLiteral("1.4507"), QStringLiteral("1.5023"),
                                   QStringLiteral("1.5918"), QStringLiteral("1.7102"), QStringLiteral("1.7108")};
         QCOMPARE(withoutMechanical, leftOut);
+    }
+
+    // One form of the inequality signs in every text the catalogue shows. The search mask's comparison
+    // operators (tabSuchfelder) are SQL, not text, and keep theirs.
+    void catalogueInequalitySigns()
+    {
+        const QStringList columns = rows(QStringLiteral(
+            "SELECT t.name || '.' || c.name FROM sqlite_master t, pragma_table_info(t.name) c "
+            "WHERE t.type = 'table' AND t.name <> 'tabSuchfelder' AND c.type = 'TEXT'"));
+        QVERIFY(columns.size() > 30);
+        QStringList ascii;
+        for (const QString &column : columns) {
+            const QStringList parts = column.split(QLatin1Char('.'));
+            for (const QString &text : rows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 LIKE '%<=%' OR %2 LIKE '%>=%' "
+                                                           "OR %2 LIKE '%=<%' OR %2 LIKE '%=>%'")
+                                                .arg(parts.at(0), parts.at(1))))
+                ascii << QStringLiteral("%1: %2").arg(column, text);
+        }
+        QVERIFY2(ascii.isEmpty(), qPrintable(ascii.join(QLatin1Char('\n'))));
+    }
+
+    // Swedish steel numbers are filed one way: as the material numbers of their SS 14 occurrence, without a
+    // footnote, as the other national numbers; no bare four-digit number is a Swedish symbol.
+    void catalogueSwedishNumbers()
+    {
+        const QStringList numbers = rows(
+            "SELECT DISTINCT b.Bezeichnung FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
+            "JOIN tabNorm n ON n.ID_Norm = v.ID_Norm WHERE n.Name = 'SS 14'");
+        const QStringList otherwise = rows(
+            "SELECT DISTINCT b.Bezeichnung || ' ' || b.Kennung FROM tabStahlbez b "
+            "JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez LEFT JOIN tabNorm n ON n.ID_Norm = v.ID_Norm "
+            "WHERE (n.Name = 'SS 14' AND (b.Kennung <> 'W' "
+            "  OR EXISTS (SELECT 1 FROM tabStahlbezFussnote f WHERE f.Id_Stahlbez = b.Id_Stahlbez))) "
+            "OR (v.Id_Land = 6 AND b.Kennung = 'K' AND b.Bezeichnung GLOB '[0-9][0-9][0-9][0-9]')");
+        QVERIFY(numbers.size() > 30);
+        QVERIFY2(otherwise.isEmpty(), qPrintable(otherwise.join(QLatin1Char('\n'))));
+    }
+
+    // No two EN steels carry the same whole set of mechanical property rows under one standard (a copied
+    // table), except where the standard itself gives one row for both; SOURCES.md names those.
+    void catalogueCopiedPropertyTables()
+    {
+        const QStringList signatures = rows(
+            "WITH r AS (SELECT DISTINCT z.Id_Stahl, m.ID_Norm, "
+            "  quote(w.Id_Eigenschaft) || ',' || quote(w.ID_Zustand) || ',' || quote(w.ID_Form) || ',' || "
+            "  quote(w.Abmasse_min) || ',' || quote(w.Abmasse_max) || ',' || quote(w.Eigenschaft_min) || ',' || "
+            "  quote(w.Eigenschaft_max) || ',' || quote(w.ID_Probenlage) || ',' || quote(w.Temp_min) || ',' || "
+            "  quote(w.Temp_max) || ',' || quote(w.ID_Klassifizierung) AS v "
+            "  FROM zuoStahl_Eigenschaftsmatrix z "
+            "  JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix "
+            "  JOIN tabEigenschaftswerte w ON w.Id_Eigenschaftswertmatrix = m.Id_Eigenschaftswertmatrix "
+            "  JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+            "  JOIN tabNorm n ON n.ID_Norm = m.ID_Norm "
+            "  WHERE z.Id_Land = 16 AND e.Id_Eigenschaftstyp = 1 AND n.Name <> '-') "
+            "SELECT (SELECT n.Name FROM tabNorm n WHERE n.ID_Norm = s.ID_Norm) || '|' || "
+            "  (SELECT b.Bezeichnung FROM tabStahlbez b WHERE b.Id_Stahl = s.Id_Stahl AND b.Kennung = 'W' "
+            "   ORDER BY b.Id_Stahlbez LIMIT 1) || '|' || s.sig "
+            "FROM (SELECT Id_Stahl, ID_Norm, group_concat(v, ';') AS sig "
+            "      FROM (SELECT * FROM r ORDER BY Id_Stahl, ID_Norm, v) GROUP BY Id_Stahl, ID_Norm) s");
+        QVERIFY(signatures.size() > 80);
+        QMap<QString, QStringList> steelsOf; // standard and rows -> steels
+        for (const QString &signature : signatures) {
+            const QStringList parts = signature.split(QLatin1Char('|'));
+            steelsOf[parts.at(0) + QLatin1Char('|') + parts.at(2)] << parts.at(1);
+        }
+        QStringList copies;
+        for (auto it = steelsOf.cbegin(); it != steelsOf.cend(); ++it)
+            if (it.value().size() > 1) {
+                QStringList steels = it.value();
+                steels.sort();
+                copies << it.key().section(QLatin1Char('|'), 0, 0) + QStringLiteral(": ") + steels.join(QStringLiteral(" = "));
+            }
+        copies.sort();
+        // One row of the standard's table for both steels (SOURCES.md, "Equal property tables").
+        const QStringList sameRow{QStringLiteral("EN 10083-2: 1.0503 = 1.1191"),
+                                  QStringLiteral("EN 10087: 1.0715 = 1.0718"),
+                                  QStringLiteral("EN 10088-2: 1.4306 = 1.4307"),
+                                  QStringLiteral("EN 10088-3: 1.4401 = 1.4404 = 1.4571"),
+                                  QStringLiteral("EN 10095: 1.4828 = 1.4841"),
+                                  QStringLiteral("EN ISO 4957: 1.3243 = 1.3343")};
+        QVERIFY2(copies == sameRow, qPrintable(copies.join(QLatin1Char('\n'))));
+    }
+
+    // Every steel of EN 10088 and EN 10095 has its physical properties (density, modulus of elasticity,
+    // thermal expansion, thermal conductivity, specific heat capacity, electrical resistivity) from
+    // EN 10088-1 or EN 10095, except the steels SOURCES.md names under "Physical properties left out".
+    void cataloguePhysicalProperties()
+    {
+        const QStringList incomplete = rows(
+            "SELECT (SELECT b.Bezeichnung FROM tabStahlbez b WHERE b.Id_Stahl = s.Id_Stahl AND b.Kennung = 'W' "
+            "  ORDER BY b.Id_Stahlbez LIMIT 1) AS Nr FROM tabStahl s "
+            "WHERE s.Id_Land = 16 AND EXISTS (SELECT 1 FROM zuoStahl_Norm z JOIN tabNorm n ON n.ID_Norm = z.ID_Norm "
+            "  WHERE z.Id_Stahl = s.Id_Stahl AND z.Id_Land = 16 AND (n.Name LIKE 'EN 10088-%' OR n.Name = 'EN 10095')) "
+            "AND (SELECT count(DISTINCT w.Id_Eigenschaft) FROM zuoStahl_Eigenschaftsmatrix z "
+            "  JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix "
+            "  JOIN tabNorm n ON n.ID_Norm = m.ID_Norm "
+            "  JOIN tabEigenschaftswerte w ON w.Id_Eigenschaftswertmatrix = m.Id_Eigenschaftswertmatrix "
+            "  WHERE z.Id_Stahl = s.Id_Stahl AND z.Id_Land = 16 AND n.Name IN ('EN 10088-1', 'EN 10095') "
+            "  AND w.Id_Eigenschaft IN (20, 21, 22, 23, 24, 25)) < 6 ORDER BY Nr");
+        const QStringList leftOut{QStringLiteral("1.4003"), QStringLiteral("1.4034"), QStringLiteral("1.4104"),
+                                  QStringLiteral("1.4112"), QStringLiteral("1.4113"), QStringLiteral("1.4116"),
+                                  QStringLiteral("1.4122"), QStringLiteral("1.4501"), QStringLiteral("1.4507"),
+                                  QStringLiteral("1.4509"), QStringLiteral("1.4542"), QStringLiteral("1.4547"),
+                                  QStringLiteral("1.4828"), QStringLiteral("1.4841"), QStringLiteral("1.4845"),
+                                  QStringLiteral("1.4878")};
+        QVERIFY2(incomplete == leftOut, qPrintable(incomplete.join(QLatin1Char(' '))));
+
+        QFile sources(dataDir() + QStringLiteral("/SOURCES.md"));
+        QVERIFY(sources.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(sources.readAll());
+        const qsizetype from = text.indexOf(QStringLiteral("\n## Physical properties left out"));
+        QVERIFY(from >= 0);
+        const QString section = text.mid(from, text.indexOf(QStringLiteral("\n## "), from + 1) - from);
+        QStringList unnamed;
+        for (const QString &steel : leftOut)
+            if (!section.contains(steel))
+                unnamed << steel;
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     }
 };
 

@@ -226,6 +226,8 @@ private slots:
         QCOMPARE(minimum->Text(), QStringLiteral("1000"));
 
         QVERIFY(f.choose(3, 1, TensileStrength));
+        QCOMPARE(f.ui.messages.size(), 0);   // checked when the list is left or on Enter
+        QTest::keyClick(page()->comboEditor(0), Qt::Key_Return);
         QCOMPARE(f.ui.messages.size(), 1);
         QCOMPARE(grid()->TextMatrix(3, 1), QString());
         QCOMPARE(page()->comboEditor(0)->currentIndex(), 0);

@@ -51,6 +51,8 @@ private slots:
     void mergedRows();
     void rowHeights();
     void autoSizeLeavesTextsMergedAcrossColumnsOut();
+    void headingsKeepTheirColumnsWide_data();
+    void headingsKeepTheirColumnsWide();
     void lazyFillingAsRowsComeIntoView();
     void topRowNearTheEndStopsWhereTheGridCan();
     void currentCellSignals();
@@ -250,6 +252,75 @@ void tst_FlexGrid::autoSizeLeavesTextsMergedAcrossColumnsOut()
     g.setMergeRow(0, false);
     g.AutoSize(0);
     QVERIFY(g.ColWidth(0) >= g.TextWidth(title));
+}
+
+void tst_FlexGrid::headingsKeepTheirColumnsWide_data()
+{
+    QTest::addColumn<int>("fixedRows");
+    QTest::addColumn<bool>("merged");       // the heading is written across columns 1 and 2
+    QTest::addColumn<int>("setWidth");      // of columns 1 and 2
+    QTest::addColumn<bool>("hidden");       // column 1 set to 0
+    QTest::addColumn<bool>("widened");
+
+    QTest::newRow("heading wider than its column") << 1 << false << 300 << false << true;
+    QTest::newRow("heading in the second fixed row") << 2 << false << 300 << false << true;
+    QTest::newRow("heading across two columns") << 1 << true << 300 << false << true;
+    QTest::newRow("column already wide enough") << 1 << false << 5000 << false << false;
+    QTest::newRow("hidden column stays hidden") << 1 << false << 300 << true << false;
+    QTest::newRow("long text below the headings") << 0 << false << 300 << false << false;
+}
+
+// A page that plans its columns for the grid's width must not cut a heading: the column shows
+// it whole and the grid scrolls sideways, even when set to scroll up and down alone.
+void tst_FlexGrid::headingsKeepTheirColumnsWide()
+{
+    QFETCH(int, fixedRows);
+    QFETCH(bool, merged);
+    QFETCH(int, setWidth);
+    QFETCH(bool, hidden);
+    QFETCH(bool, widened);
+
+    Shown s(30, 4, fixedRows);
+    FlexGrid &g = s.grid;
+    g.setScrollBars(FlexGrid::flexScrollBarVertical);
+    g.setMergeCells(FlexGrid::flexMergeRestrictRows);
+    const QString heading = QStringLiteral("Treatment temperature of the specimen in degrees");
+    const int row = std::max(0, fixedRows - 1);
+    g.setColWidth(0, 2500);
+    g.setColWidth(1, hidden ? 0 : setWidth);
+    g.setColWidth(2, setWidth);
+    g.setColWidth(3, 2500);
+    g.setTextMatrix(row, 1, heading);
+    if (merged) {
+        g.setTextMatrix(row, 2, heading);
+        g.setMergeRow(row, true);
+    }
+
+    const int shown = merged ? g.ColWidth(1) + g.ColWidth(2) : g.ColWidth(1);
+    if (hidden)
+        QCOMPARE(g.ColWidth(1), 0);
+    else if (widened)
+        QVERIFY2(shown >= g.TextWidth(heading), qPrintable(QString::number(shown)));
+    else
+        QCOMPARE(g.ColWidth(1), setWidth);
+    if (!merged && !widened)
+        QCOMPARE(g.ColWidth(2), setWidth);
+
+    // The columns no longer fit: the user scrolls to the last one.
+    auto *area = static_cast<QAbstractScrollArea *>(g.focusProxy());
+    QScrollBar *bar = area->horizontalScrollBar();
+    QTRY_COMPARE(bar->isVisible(), widened);
+    if (widened) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
+        QTRY_VERIFY(g.LeftCol() > 0);
+    }
+
+    // A shorter heading gives the planned width back.
+    g.setTextMatrix(row, 1, QStringLiteral("T"));
+    if (merged)
+        g.setTextMatrix(row, 2, QStringLiteral("T"));
+    if (!hidden)
+        QCOMPARE(g.ColWidth(1), setWidth);
 }
 
 void tst_FlexGrid::lazyFillingAsRowsComeIntoView()

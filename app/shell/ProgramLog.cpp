@@ -1,0 +1,3 @@
+#include "app/shell/ProgramLog.h"
+
+Q_LOGGING_CATEGORY(lcProgram, "quarvik.program")

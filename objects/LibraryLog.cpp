@@ -1,0 +1,3 @@
+#include "objects/LibraryLog.h"
+
+Q_LOGGING_CATEGORY(lcLibrary, "quarvik.library")

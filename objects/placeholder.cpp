@@ -1,2 +1,0 @@
-// The library needs one source of its own until its folders add theirs.
-namespace { [[maybe_unused]] int brenwickObjectsPlaceholder = 0; }
