@@ -198,6 +198,25 @@ private slots:
         QVERIFY(f.errors.isEmpty());
         QVERIFY(!f.ui.IsBusy());
     }
+
+    // Started with the user-defined texts in use: the menu says so from the start.
+    void startedWithOwnLanguage()
+    {
+        QFile own(f.folder + QStringLiteral("Daten/ownlanguage.txt"));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("69\tWired up\n");
+        own.close();
+        LocalSettings::instance().setOwnLanguage(true);
+        f.load(nullptr);
+        QVERIFY(f.frm->menuItem(QStringLiteral("mnuSprache"), 3)->isChecked());
+        QCOMPARE(checkedLanguage(), 0);
+        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->isEnabled());
+        QCOMPARE(f.frm->panelText(QStringLiteral("LINKS")), QStringLiteral("Wired up"));
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 2)->trigger();
+        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuSprache"), 3)->isChecked());
+        QCOMPARE(f.frm->panelText(QStringLiteral("LINKS")), QStringLiteral("Verbunden"));
+        QVERIFY(f.errors.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestLanguageSwitch)
