@@ -63,7 +63,7 @@ struct Row
 };
 
 // Language texts 57 to 62 (the headlines), 68 (the word between a condition and its
-// temperature range), 150 and 151 (the headings of values that hold for no particular product
+// temperature range), 170 and 171 (the headings of values that hold for no particular product
 // form or condition).
 struct Texts
 {

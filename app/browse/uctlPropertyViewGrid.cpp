@@ -70,8 +70,8 @@ Texts uctlPropertyViewGrid::texts() const
     t.cooling = language.Text(61);
     t.duration = language.Text(62);
     t.at = language.Text(68);
-    t.noForm = language.Text(150);
-    t.noStatus = language.Text(151);
+    t.noForm = language.Text(170);
+    t.noStatus = language.Text(171);
     return t;
 }
 

@@ -213,8 +213,8 @@ void frmMain::ExportSupplierAddresses()
         return;
     UiServices::FileRequest request;
     // Title and file types in the interface language, as every other text.
-    request.title = text(152);
-    request.filter = UiServices::filterFromPipes(text(153));
+    request.title = text(172);
+    request.filter = UiServices::filterFromPipes(text(173));
     request.folder = exportFolder();
     request.defaultSuffix = QStringLiteral("txt");
     request.confirmOverwrite = true;
