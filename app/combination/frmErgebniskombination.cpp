@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -90,6 +91,9 @@ frmErgebniskombination::frmErgebniskombination(QWidget *parent) : IResultCombina
         w->installEventFilter(this);
     }
     resize(px(5200), px(6600));
+    // A tool window the user opens with a key closes with one too.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 frmErgebniskombination::~frmErgebniskombination() = default;
