@@ -5,6 +5,7 @@
 #include "app/shell/Allgemein.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/PatternTests.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "objects/connection/Application.h"
 #include "objects/connection/GlobalFunctions.h"
@@ -175,6 +176,7 @@ void uctlMaterialList::resizeEvent(QResizeEvent *event)
         m_grid->setGeometry(0, 0, width(), height());
         setColumnWidths(m_listType != 0 ? 190 : 0);
     } catch (...) {
+        Log::ignored(lcProgram());
     }
 }
 

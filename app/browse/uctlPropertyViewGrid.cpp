@@ -2,6 +2,7 @@
 
 #include "app/shell/Allgemein.h"
 #include "app/shell/DialogLanguage.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "objects/material/PropertyBag.h"
 #include "platform/common/LanguageClass.h"
@@ -195,5 +196,6 @@ void uctlPropertyViewGrid::resizeEvent(QResizeEvent *event)
                 fitMergedRow(r);
         }
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
     }
 }

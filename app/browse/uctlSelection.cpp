@@ -8,6 +8,7 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/MaterialDisplayInfo.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/SpecialCombo.h"
 #include "objects/connection/Application.h"
@@ -445,6 +446,7 @@ void uctlSelection::searchKeyDown(int key)
     try {
         emit DisplayStatusBarText(QString());
     } catch (...) {
+        Log::ignored(lcProgram());
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         try {
@@ -480,12 +482,14 @@ void uctlSelection::searchKeyDown(int key)
                 break;
             }
         } catch (...) {
+            Log::ignored(lcProgram());
         }
     }
     try {
         if (m_materialList->Count() == 0)
             emit DisplayStatusBarText(text(48));
     } catch (...) {
+        Log::ignored(lcProgram());
     }
 }
 
@@ -497,6 +501,7 @@ void uctlSelection::searchKeyUp(int key)
         if (LocalSettings::instance().DirectSearch() == 1)
             m_materialList->Search(txtSuchen->text());
     } catch (...) {
+        Log::ignored(lcProgram());
     }
 }
 
@@ -590,6 +595,7 @@ void uctlSelection::supplierToolTip()
             tip = loadSuppliers()->Item(index)->Address;
         emit DisplayToolTip(tip, comboTop(cboLieferfirma));
     } catch (...) {
+        Log::ignored(lcProgram());
     }
 }
 
@@ -610,6 +616,7 @@ void uctlSelection::standardToolTip(bool focused)
             emit DisplayToolTip(QString(), comboTop(cboNormen));
         }
     } catch (...) {
+        Log::ignored(lcProgram());
     }
 }
 
@@ -640,6 +647,7 @@ void uctlSelection::m_objDialogLanguage_AfterLanguageChange()
                     boxes[i - 4]->setChecked(value == 1);
                 }
             } catch (...) {
+                Log::ignored(lcProgram());
             }
         }
         // Kept for this one change only: a later after-change event (the user-defined texts)

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <cmath>
+
 namespace AnalysisFile {
 
 namespace {
@@ -42,6 +44,13 @@ QString withSystemSeparator(QString field)
 
 QString decode(const QByteArray &bytes)
 {
+    for (const auto &[mark, encoding] : {std::pair{QByteArrayView("\xFF\xFE"), QStringDecoder::Utf16LE},
+                                         std::pair{QByteArrayView("\xFE\xFF"), QStringDecoder::Utf16BE}}) {
+        if (bytes.startsWith(mark)) {
+            QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
+            return utf16.decode(QByteArrayView(bytes).sliced(2));
+        }
+    }
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3);
@@ -52,7 +61,18 @@ QString decode(const QByteArray &bytes)
     return decodeWindows1252(body);
 }
 
-ParseResult parse(const QByteArray &bytes)
+namespace {
+
+// A detail for a message box: a field of a megabyte is not shown whole.
+QString clipped(const QString &field)
+{
+    constexpr int Shown = 40;
+    return field.size() <= Shown ? field : field.left(Shown) + QChar(0x2026);
+}
+
+} // namespace
+
+ParseResult parse(const QByteArray &bytes, const QList<KnownElement> &elements)
 {
     ParseResult result;
     auto fail = [&result](Fault fault, int line, const QString &detail = QString()) {
@@ -62,6 +82,8 @@ ParseResult parse(const QByteArray &bytes)
         result.content = Content();
         return result;
     };
+    if (bytes.contains('\0') && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
+        return fail(NotText, 0);
     QString text = decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -77,10 +99,14 @@ ParseResult parse(const QByteArray &bytes)
     content.materialNo = header(lines, 3).trimmed();
 
     QSet<QString> seen;
+    const qsizetype mostRows = elements.isEmpty() ? MaximumRows : elements.size();
+    qsizetype rows = 0;
     for (int i = 4; i < lines.size(); ++i) {
         const int lineNo = i + 1;
         if (lines.at(i).trimmed().isEmpty())
             continue;
+        if (++rows > mostRows)
+            return fail(TooManyRows, lineNo, QString::number(mostRows));
         const QStringList fields = lines.at(i).split(QLatin1Char(';'));
         if (fields.size() < 5 || fields.size() > 7) {
             return fail(FieldCount, lineNo, QString::number(fields.size()));
@@ -91,11 +117,19 @@ ParseResult parse(const QByteArray &bytes)
         while (f.size() < 7)
             f << QString();
         for (int n = 1; n <= 5; ++n) {
-            if (!f.at(n).isEmpty() && !number(f.at(n)))
-                return fail(NotANumber, lineNo, f.at(n));
+            if (f.at(n).isEmpty())
+                continue;
+            const std::optional<double> value = number(f.at(n));
+            // "nan" and "inf" read as numbers; no content is either.
+            if (!value || !std::isfinite(*value))
+                return fail(NotANumber, lineNo, clipped(f.at(n)));
+            if (*value < 0)
+                return fail(Negative, lineNo, clipped(f.at(n)));
         }
         Line line{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6).isEmpty() ? Outside : f.at(6)};
         if (!line.element.isEmpty()) {
+            if (line.element.size() > MaximumElementName || (!elements.isEmpty() && !lookUpElement(elements, line.element)))
+                return fail(UnknownElement, lineNo, clipped(line.element));
             const QString key = line.element.toUpper();
             if (seen.contains(key))
                 return fail(ElementTwice, lineNo, line.element);

@@ -9,8 +9,9 @@
 // Analysis files (.anl): one composition query with the country, analysis designation and
 // material number shown beside it. Four header lines ("Analyse", country symbol, designation,
 // material number), then one line per row: element;min;max;value;further1;further2;method.
-// Written as UTF-8 with CR LF; read as UTF-8, or as Windows-1252 when the bytes are not valid
-// UTF-8 (older files were written in that code page). Nothing here touches a widget or a file
+// Written as UTF-8 with CR LF; read as UTF-8, as UTF-16 when it starts with its byte-order mark,
+// or as Windows-1252 when the bytes are not valid UTF-8 (older files were written in that code
+// page). Nothing here touches a widget or a file
 // name, so the reader can be fed any bytes.
 namespace AnalysisFile {
 
@@ -45,7 +46,16 @@ enum Fault : qint32 {
     FieldCount = 1702,      // a row line of fewer than five or more than seven fields
     NotANumber = 1703,      // detail: the field's text
     ElementTwice = 1704,    // detail: the element
+    NotText = 1711,         // NUL bytes without a byte-order mark (UTF-16 without one, a binary file)
+    Negative = 1712,        // detail: the field's text
+    UnknownElement = 1713,  // detail: the element (shortened)
+    TooManyRows = 1714,     // detail: the most rows a file may have
 };
+
+// An element symbol is a few letters ("Cr", "Nb+Ta"); a longer field is none.
+constexpr int MaximumElementName = 16;
+// Row lines of a file read without the catalogue's element list.
+constexpr int MaximumRows = 200;
 
 struct ParseResult
 {
@@ -59,9 +69,11 @@ struct ParseResult
 // Decodes the bytes (UTF-8, else Windows-1252).
 QString decode(const QByteArray &bytes);
 // The whole file or nothing: a row line with fewer than five or more than seven fields, a number
-// field that is no number ("," or "." as decimal separator) or an element named twice fails the
-// file with the number of the line. Blank lines are passed over.
-ParseResult parse(const QByteArray &bytes);
+// field that is no finite number ("," or "." as decimal separator) or is below zero, an element
+// named twice, one longer than MaximumElementName or, when `elements` is given, one not in it
+// (case aside) fails the file with the number of the line. A file holds at most one row per
+// element (MaximumRows without the list). Blank lines are passed over.
+ParseResult parse(const QByteArray &bytes, const QList<CompositionRows::KnownElement> &elements = {});
 
 // Whether the simple search can show the rows: no "inside" row with a range instead of a single
 // value, and no row whose two further values differ.

@@ -2,6 +2,7 @@
 
 #include "app/shell/Allgemein.h"
 #include "app/shell/DialogLanguage.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "objects/connection/List.h"
 #include "objects/material/ChemicalCompostion.h"
@@ -12,6 +13,7 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/Twips.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ImageCombo.h"
@@ -25,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -226,6 +227,7 @@ bool uctlCompositionGrid::directInput() const
     try {
         return LocalSettings::instance().ElementDirectInput() != 0;
     } catch (...) {
+        Log::ignored(lcProgram());
         return false;
     }
 }
@@ -661,12 +663,6 @@ void uctlCompositionGrid::RemoveActiveRow()
         emit Change();
 }
 
-void uctlCompositionGrid::Sort()
-{
-    sortByKey(m_rows);
-    refresh();
-}
-
 bool uctlCompositionGrid::isValid()
 {
     if (commitElement() == ElementCheck::Refused)
@@ -742,9 +738,9 @@ bool uctlCompositionGrid::WriteFile(const QString &file, const QString &line2, c
         MsgBox(text(1707).replace(QStringLiteral("%1"), written.unsafeValue), UiServices::vbExclamation);
         return false;
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(written.bytes) != written.bytes.size() || !out.commit()) {
-        MsgBox(text(1706).replace(QStringLiteral("%1"), file).replace(QStringLiteral("%2"), out.errorString()),
+    QString reason;
+    if (!SafeFile::write(file, written.bytes, &reason)) {
+        MsgBox(text(1706).replace(QStringLiteral("%1"), file).replace(QStringLiteral("%2"), reason),
                UiServices::vbExclamation);
         return false;
     }

@@ -36,7 +36,6 @@ public:
     // Rows of the grid, the heading row included.
     int Count() const;
     void setList(ListRef list);
-    void setShift(qint16 shift) { m_shift = shift; }
     void setDialogLanguage(DialogLanguageRef language);
     // The element list as the catalogue delivers it (also called by setList's event).
     void setElements(const std::shared_ptr<Elements> &elements);
@@ -46,7 +45,6 @@ public:
     // Drops empty rows and checks the rest; false after a message.
     bool isValid();
     void RemoveActiveRow();
-    void Sort();
     bool ValidateRows();
     // The analysis of a material as query rows (every row "outside").
     void ShowComposition(const ChemicalCompostion &composition);
@@ -55,6 +53,8 @@ public:
     bool WriteFile(const QString &file, const QString &line2, const QString &line3, const QString &line4);
     // The rows of a file that parsed whole.
     void ReadFile(const QList<AnalysisFile::Line> &lines);
+    // The catalogue's elements as the grid offers them (empty before they came).
+    const QList<CompositionRows::KnownElement> &knownElements() const { return m_known; }
     void ChangeElementEntry();
 
     const CompositionRows::Rows &rows() const { return m_rows; }
@@ -117,7 +117,6 @@ private:
     QList<CompositionRows::KnownElement> m_known;
     CompositionRows::Rows m_rows;
     bool m_advanced = false;
-    qint16 m_shift = 0;
     int m_row = 1;
     int m_col = 1;
     bool m_loading = false;        // editors are being filled from the row: nothing is written back

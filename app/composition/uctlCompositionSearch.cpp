@@ -8,6 +8,7 @@
 #include "app/shell/Allgemein.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/ExportFolder.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "objects/connection/Application.h"
 #include "objects/connection/List.h"
@@ -192,6 +193,7 @@ uctlCompositionSearch::~uctlCompositionSearch()
         try {
             m_rsHits->Close();
         } catch (...) {
+            Log::ignored(lcProgram());
         }
     }
 }
@@ -269,12 +271,6 @@ void uctlCompositionSearch::setIsAdvanced(bool advanced)
 }
 
 void uctlCompositionSearch::setMaterial(MaterialRef material) { m_Material = std::move(material); }
-
-void uctlCompositionSearch::setShift(qint16 shift)
-{
-    m_Shift = shift;
-    m_grid->setShift(shift);
-}
 
 void uctlCompositionSearch::setStatusBarText(const QString &text)
 {
@@ -564,7 +560,7 @@ void uctlCompositionSearch::LoadComposition(const QString &file)
         showFileFault(name, 1701, 0, QStringLiteral("%1 MB > %2 MB").arg(in.size() >> 20).arg(AnalysisFile::MaximumSize >> 20));
         return;
     }
-    const AnalysisFile::ParseResult read = AnalysisFile::parse(in.readAll());
+    const AnalysisFile::ParseResult read = AnalysisFile::parse(in.readAll(), m_grid->knownElements());
     in.close();
     if (!read.ok()) {
         showFileFault(name, read.fault, read.errorLine, read.detail);
@@ -611,6 +607,7 @@ void uctlCompositionSearch::SaveComposition()
         if (m_Application && id != 0)
             country = m_Application->CountrySmbol(id);
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
         country.clear();   // the file goes without its country
     }
     m_grid->WriteFile(name, country, lblSuchenAnalyse->text(), m_Material ? m_Material->MaterialNo() : QString());

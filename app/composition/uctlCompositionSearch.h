@@ -38,7 +38,6 @@ public:
     void setIsAdvanced(bool advanced) override;
     bool IsAdvanced() const { return m_IsAdvanced; }
     void setMaterial(MaterialRef material) override;
-    void setShift(qint16 shift) override;
     void setStatusBarText(const QString &text);
 
     void ResetControl() override;
@@ -89,7 +88,6 @@ private:
     ListRef m_objList;
     DialogLanguageRef m_objDialogLanguage;
     bool m_IsAdvanced = false;
-    qint16 m_Shift = 0;
     QString m_StatusBarText;
     RecordsetPtr m_rsHits;
     CompositionSearchItemsPtr m_SearchItems;

@@ -5,6 +5,7 @@
 #include "app/property/PropertyFilter.h"
 #include "app/shell/Allgemein.h"
 #include "app/shell/DialogLanguage.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "objects/connection/Application.h"
 #include "objects/connection/Error.h"
@@ -673,6 +674,7 @@ void uctlPropertySearch::ActivateHit()
         emit MaterialSelected(am);
     } catch (const Failure &) {
         // A hit that cannot be read is not offered.
+        Log::ignored(lcProgram());
     }
 }
 
@@ -1099,6 +1101,7 @@ void uctlPropertySearch::txtMechSuchen_GotFocus(int n)
             emit DisplayStatusBarText(text(hint));
     } catch (const Failure &) {
         // A hint that cannot be looked up is left out.
+        Log::ignored(lcProgram());
     }
 }
 
@@ -1219,6 +1222,7 @@ void uctlPropertySearch::ManualResize()
             grdMechSuchen_EnterCell();
     } catch (const Failure &) {
         // A layout that does not fit leaves the controls where they were.
+        Log::ignored(lcProgram());
     }
 }
 

@@ -40,7 +40,6 @@ public:
     void setApplication(ApplicationRef application) override;
     void setList(ListRef list) override;
     void setDialogLanguage(DialogLanguageRef language) override;
-    void setShift(qint16 shift) override { m_shift = shift; }
     void SelectDesignation(const QString &designationCountryId) override;
     void ManualResize() override;
     void Init() override;
@@ -152,7 +151,6 @@ private:
     MaterialItemsPtr m_materialItems;
     std::unique_ptr<Dictionary> m_savedSelection;
     double m_scale = 1.0;
-    qint16 m_shift = 0;
     int m_lastEnteredRow = 0;
     bool m_settingUp = false;
     bool m_ready = false;

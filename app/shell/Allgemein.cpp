@@ -45,11 +45,6 @@ QString Allgemein::CurrentPrinterName()
     return programPrinter().isEmpty() ? UiServices::instance().DefaultPrinterName() : programPrinter();
 }
 
-void Allgemein::ResetPrinterChoice()
-{
-    programPrinter().clear();
-}
-
 double Allgemein::FontScaleFactorForDpi(int dpiY)
 {
     return dpiY == 120 ? 0.75 : 1.0;

@@ -18,8 +18,6 @@ namespace Allgemein {
 bool SetDefaultPrinter(const QString &printerName);
 // The printer the program prints on: the one chosen last, else the machine's default printer.
 QString CurrentPrinterName();
-// Forgets the choice: back to the machine's default printer.
-void ResetPrinterChoice();
 
 // 0.75 on a 120-dpi (large-font) screen, 1.0 on any other.
 double FontScaleFactorForDpi(int dpiY);

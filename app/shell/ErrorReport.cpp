@@ -1,6 +1,6 @@
 #include "app/shell/ErrorReport.h"
 
-#include <QSaveFile>
+#include "platform/core/SafeFile.h"
 
 QString ErrorReport::programVersion(int major, int minor, int revision)
 {
@@ -39,17 +39,5 @@ QString ErrorReport::text(const Content &c)
 
 bool ErrorReport::write(const QString &path, const Content &content, QString *reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
-    file.write(text(content).toUtf8());
-    if (!file.commit()) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFile::write(path, text(content).toUtf8(), reason);
 }

@@ -1,5 +1,6 @@
 #include "app/shell/Favorite.h"
 
+#include "app/shell/ProgramLog.h"
 #include "platform/core/Failure.h"
 #include "platform/widgets/ListBar.h"
 
@@ -167,6 +168,7 @@ void Favorites::AddFavorite(ListBar &listBar, qint32 id)
     try {
         addItem(listBar, id);
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
     }
 }
 

@@ -18,8 +18,6 @@ public:
     virtual void setIsAdvanced(bool advanced) = 0;
     // The material now shown; set on both instances whenever it changes.
     virtual void setMaterial(MaterialRef material) = 0;
-    // Shift state of the last key released in the main window: 1 Shift, 2 Ctrl, 4 Alt, added.
-    virtual void setShift(qint16 shift) = 0;
 
     // Clears the query grid, the hit list, the hit grid and the selections.
     virtual void ResetControl() = 0;

@@ -14,7 +14,6 @@ public:
     virtual void setDialogLanguage(DialogLanguageRef language) = 0;
     virtual void setCombinationResultBuilder(CombinationResultBuilderRef builder) = 0;
     virtual void setList(ListRef list) = 0;
-    virtual void setShift(qint16 shift) = 0;
     virtual void setStatusBarText(const QString &text) = 0;
 
     // Prepares the search grid; first in the main window's state set-up.

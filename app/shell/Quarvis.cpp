@@ -7,11 +7,14 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/frmNewVersion.h"
 #include "app/shell/frmSplash.h"
+#include "objects/connection/Application.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
+#include "platform/core/SafeFile.h"
 #include "platform/dao/Workspace.h"
+#include "platform/widgets/PlainText.h"
 #include "platform/widgets/UiServices.h"
 
 #include <QCoreApplication>
@@ -19,6 +22,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Quarvis {
 
@@ -50,9 +56,25 @@ QString GetReportPath()
     return ProgramFolder() + QStringLiteral("/Reports/Report.rpt");
 }
 
+QString PrintDatabaseFolder()
+{
+    const QString daten = LocalSettings::instance().DataFolder() + QStringLiteral("Daten/");
+    if (::access(QFile::encodeName(daten).constData(), W_OK) == 0)
+        return daten;
+    // Only a folder of this user's own, which nobody else can write to or put a link into.
+    const QString own = QDir::tempPath() + QStringLiteral("/quarvik2010-%1/").arg(::getuid());
+    const QByteArray native = QFile::encodeName(own);
+    ::mkdir(native.constData(), 0700);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) == 0)
+        return own;
+    return daten;
+}
+
 QString GetPrintDatabasePath()
 {
-    return LocalSettings::instance().DataFolder() + QStringLiteral("Daten/print.mdb");
+    return PrintDatabaseFolder() + QStringLiteral("print.mdb");
 }
 
 QString GetPrintTemplatePath()
@@ -76,11 +98,12 @@ void RestorePrintDatabase()
     if (!SystemTools::FileExists(templ))
         throw Failure(Failure::FileNotFound, QStringLiteral("File not found: %1").arg(templ), QStringLiteral("Quarvik"),
                       QStringLiteral("RestorePrintDatabase"));
-    if (!QFile::copy(templ, path))
+    QFile source(templ);
+    // Written beside and renamed into place: never through a link put in the copy's place. The
+    // copy is made anew, so it is writable even when the template is read-only.
+    if (!source.open(QIODevice::ReadOnly) || !SafeFile::write(path, source.readAll()))
         throw Failure(Failure::FileInUse, QStringLiteral("The print database %1 cannot be written.").arg(path),
                       QStringLiteral("Quarvik"), QStringLiteral("RestorePrintDatabase"));
-    // The template may be read-only; its copy is written to.
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
 }
 
 QString HelpFolder(qint16 language)
@@ -101,19 +124,19 @@ void ShowNewEditionReminder()
     if (SystemTools::TodayNumber() < NewEditionDate)
         return;
     LocalSettings &settings = LocalSettings::instance();
-    const qint32 counter = settings.StartCounter();
-    if (counter == std::numeric_limits<qint32>::max())
+    const std::optional<qint32> counted = settings.nextStartCounter();
+    if (!counted)
         throw Failure(Failure::Overflow, QStringLiteral("Overflow"), QStringLiteral("Quarvik"),
                       QStringLiteral("ShowNewEditionReminder"));
-    const qint32 n = counter + 1;
+    const qint32 n = *counted;
     if ((n == 1 || n % 10 == 0) && n <= 100)
         frmNewVersion::present();
-    settings.setStartCounter(n);
 }
 
 bool Main()
 {
     gStartingUp = true;
+    PlainText::guardLabels();
     StartupMessage::reset();
     frmSplash *splash = nullptr;
     // Writing the program folder creates the settings file, so its presence is looked at first.
@@ -134,6 +157,8 @@ bool Main()
         if (!folderPresent)
             StartupMessage::report(StartupMessage::DataFolderMissing,
                                    QDir::toNativeSeparators(LocalSettings::instance().DataFolder()));
+        else if (const QString aside = LocalSettings::instance().setAside(); !aside.isEmpty())
+            StartupMessage::report(StartupMessage::SettingsSetAside, QDir::toNativeSeparators(aside));
         else if (!iniPresent)
             StartupMessage::report(StartupMessage::SettingsFileMissing, QDir::toNativeSeparators(iniPath));
     });
@@ -152,6 +177,12 @@ bool Main()
         if (splash)
             splash->setMainForm(gMainWindow);
         gMainWindow->Load();
+    });
+    trapped([] {
+        if (!gMainWindow || !gMainWindow->application() || !gMainWindow->application()->Connection())
+            return;
+        if (const QString problem = gMainWindow->application()->Connection()->RosterProblem(); !problem.isEmpty())
+            StartupMessage::report(StartupMessage::DiskFull, problem);
     });
     gStartingUp = false;
     trapped([&] {

@@ -24,6 +24,9 @@ QString HelpFolder(qint16 language);
 QString ProgramFolder();
 // The data-sheet report design: Reports/Report.rpt beside the program.
 QString GetReportPath();
+// The folder of the scratch print database: Daten/ of the data folder, or, when that cannot be
+// written (a read-only data folder), a folder of this user's own in the temporary folder.
+QString PrintDatabaseFolder();
 QString GetPrintDatabasePath();
 QString GetPrintTemplatePath();
 // Deletes the scratch print database and copies the template in its place; a failure throws.

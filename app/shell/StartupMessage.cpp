@@ -1,6 +1,7 @@
 #include "app/shell/StartupMessage.h"
 
 #include "app/shell/Deklarationen.h"
+#include "app/shell/ProgramLog.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/widgets/UiServices.h"
@@ -20,6 +21,7 @@ qint32 storedLanguage()
     try {
         return LocalSettings::instance().Language();
     } catch (...) {
+        Log::ignored(lcProgram());
         return 0;
     }
 }
@@ -36,6 +38,7 @@ QString tableText(Kind kind, qint32 language)
         table.Load();
         return table.Text(kind);
     } catch (...) {
+        Log::ignored(lcProgram());
         return QString();
     }
 }
@@ -45,7 +48,7 @@ QString tableText(Kind kind, qint32 language)
 QString builtInText(Kind kind, qint32 language)
 {
     const int column = language == 0 ? 0 : language == 1 ? 1 : 2;
-    const char *const texts[3][3] = {
+    const char *const texts[5][3] = {
         {"Der Datenordner %1 wurde nicht gefunden.\nDas Programm startet ohne Verbindung zu den Daten.",
          "Le dossier de données %1 est introuvable.\nLe programme démarre sans connexion aux données.",
          "The data folder %1 cannot be found.\nThe program starts without a connection to the data."},
@@ -55,8 +58,20 @@ QString builtInText(Kind kind, qint32 language)
         {"Die Daten können nicht verwendet werden:\n%1\nDas Programm startet ohne Verbindung zu den Daten.",
          "Les données ne peuvent pas être utilisées :\n%1\nLe programme démarre sans connexion aux données.",
          "The data cannot be used:\n%1\nThe program starts without a connection to the data."},
+        {"Die lokale INI-Datei ist zu groß, um eine zu sein, und wurde beiseitegelegt:\n%1\nDas Programm startet mit "
+         "den Voreinstellungen.",
+         "Le fichier INI local est trop grand pour en être un et a été mis de côté :\n%1\nLe programme démarre avec "
+         "les réglages par défaut.",
+         "The local INI file is too large to be one and was set aside:\n%1\nThe program starts with the default "
+         "settings."},
+        {"Der Datenträger des Datenordners ist voll:\n%1\nDas Programm arbeitet wie in einem schreibgeschützten "
+         "Datenordner: Einstellungen werden nicht gespeichert.",
+         "Le disque du dossier de données est plein :\n%1\nLe programme fonctionne comme dans un dossier de données "
+         "en lecture seule : les réglages ne sont pas enregistrés.",
+         "The disk of the data folder is full:\n%1\nThe program works as in a read-only data folder: settings are "
+         "not saved."},
     };
-    const int row = kind == DataFolderMissing ? 0 : kind == SettingsFileMissing ? 1 : 2;
+    const int row = kind == DataFolderMissing ? 0 : kind == SettingsFileMissing ? 1 : kind == DataUnusable ? 2 : kind == SettingsSetAside ? 3 : 4;
     return QString::fromUtf8(texts[row][column]);
 }
 
@@ -83,7 +98,7 @@ void reset()
 
 void report(Kind kind, const QString &detail)
 {
-    if (kind != SettingsFileMissing) {
+    if (kind == DataFolderMissing || kind == DataUnusable) {
         if (dataReportedFlag())
             return;
         dataReportedFlag() = true;

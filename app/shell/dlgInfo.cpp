@@ -1,11 +1,13 @@
 #include "app/shell/dlgInfo.h"
 
 #include "app/shell/ModalDialog.h"
+#include "app/shell/ProgramLog.h"
 #include "app/shell/ShowError.h"
 #include "objects/connection/Application.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
+#include "platform/widgets/PlainText.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -80,6 +82,8 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     }
     QLabel *web = m_lblAnzeige[10];
     web->setText(QStringLiteral("<a href=\"https://%1\">%1</a>").arg(webAddress()));
+    web->setProperty(PlainText::RichTextProperty, true);
+    web->setTextFormat(Qt::RichText);
     web->setTextInteractionFlags(Qt::TextBrowserInteraction);
     connect(web, &QLabel::linkActivated, this, [] { SystemToolsGui::OpenDocument(QStringLiteral("https://") + webAddress()); });
     QFont title = m_lblAnzeige[0]->font();
@@ -168,6 +172,7 @@ QList<QPair<QString, QString>> frmSystemInfo::lines(qint32 language)
         dataFolder = settings.DataFolder();
         databaseFolder = settings.DatabaseFolder();
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
     }
     const QString values[] = {
         QStringLiteral("Quarvik 2010 ") + dlgInfo::currentVersionText(),
@@ -190,6 +195,7 @@ frmSystemInfo::frmSystemInfo(QWidget *parent) : QDialog(parent)
     try {
         language = LocalSettings::instance().Language();
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
     }
     const char *const titles[3] = {"Systeminformation", "Informations système", "System information"};
     setWindowTitle(QString::fromUtf8(titles[language == 1 ? 1 : language == 0 ? 0 : 2]));

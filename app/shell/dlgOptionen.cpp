@@ -10,6 +10,7 @@
 #include "platform/widgets/UiServices.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,7 +108,12 @@ void dlgOptionen::Form_Load()
         LanguageForms::TranslateForm(*gLanguage, this);
     SystemToolsGui::PrepareForm(this);
     const LocalSettings &settings = LocalSettings::instance();
-    m_txtPfade->setText(settings.DatabaseFolder());
+    // The folder as stored (empty or relative stays so); the folder it stands for beside it.
+    m_folderAtLoad = settings.StoredDatabaseFolder();
+    m_txtPfade->setText(m_folderAtLoad);
+    const QString resolved = QDir::toNativeSeparators(settings.DatabaseFolder());
+    m_txtPfade->setPlaceholderText(resolved);
+    m_txtPfade->setToolTip(resolved);
     m_chkMaskenAnpassen->setChecked(settings.FitFormsToScreen() == 1);
     m_chkLetztenStahlAktivieren->setChecked(settings.ActivateLastSteel() == 1);
     m_chkDirektsuche->setChecked(settings.DirectSearch() == 1);
@@ -133,7 +139,7 @@ void dlgOptionen::cmdOk_Click()
 {
     LocalSettings &settings = LocalSettings::instance();
     const QString path = m_txtPfade->text().trimmed();
-    if (!path.isEmpty()) {
+    if (!path.isEmpty() && path != m_folderAtLoad) {
         settings.setDatabaseFolder(SystemTools::NormalizeFolder(path));
         settings.setSecondFolder(SystemTools::NormalizeFolder(path));
     }

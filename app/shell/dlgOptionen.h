@@ -49,4 +49,6 @@ private:
     QPushButton *m_cmdOk = nullptr;
     QPushButton *m_cmdAbbrechen = nullptr;
     qint16 m_suppressAtLoad = 0;
+    // The database folder as stored when the dialog loaded; unchanged, it is not written again.
+    QString m_folderAtLoad;
 };

@@ -3,10 +3,12 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/frmMain.h"
 #include "platform/common/LanguageClass.h"
+#include "platform/widgets/UiServices.h"
 
 #include <QApplication>
 #include <QShortcut>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -65,14 +67,30 @@ QString frmHelp::helpWord(qint32 language)
     }
 }
 
+QString frmHelp::missingText(qint32 language)
+{
+    switch (language) {
+    case 0: return QStringLiteral("Die Hilfe wurde nicht gefunden. Sie gehört in den Ordner\n%1");
+    case 1: return QStringLiteral("L'aide est introuvable. Elle doit se trouver dans le dossier\n%1");
+    default: return QStringLiteral("The help cannot be found. It belongs in the folder\n%1");
+    }
+}
+
 frmHelp *frmHelp::ShowHelp(int contextId)
 {
+    const QString page = pagePath(gHelpFile, contextId);
+    // Without its pages the window would open blank: the folder they belong in is named instead.
+    if (!QFileInfo(page).isFile()) {
+        MsgBox(missingText(gLanguage ? gLanguage->Language() : 0).arg(QDir::toNativeSeparators(gHelpFile)),
+               UiServices::vbExclamation);
+        return nullptr;
+    }
     const bool fresh = !g_window;
     if (fresh) {
         g_window = new frmHelp();
         g_window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    g_window->showPage(pagePath(gHelpFile, contextId));
+    g_window->showPage(page);
     if (fresh) {
         // Centred on the main window the first time; afterwards where the user left it.
         const QWidget *owner = QApplication::activeWindow();

@@ -13,8 +13,10 @@ class frmHelp : public QWidget
 public:
     explicit frmHelp(QWidget *parent = nullptr);
 
-    // Opens the page of that context, or the contents when the help has no page for it.
+    // Opens the page of that context, or the contents when the help has no page for it; without
+    // the help's pages, a message names their folder and no window opens (nullptr).
     static frmHelp *ShowHelp(int contextId);
+    static QString missingText(qint32 language);
     // The page a context opens in a help folder; the contents page when there is none.
     static QString pagePath(const QString &helpFolder, int contextId);
 

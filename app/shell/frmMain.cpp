@@ -1277,7 +1277,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         ToolTipMouseMove();
         return false;
     }
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+    if (type != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this)
@@ -1289,23 +1289,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers m = key->modifiers();
     const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-    if (type == QEvent::KeyPress)
-        Form_KeyDown(key->key(), shift);
-    else
-        Form_KeyUp(key->key(), shift);
+    Form_KeyDown(key->key(), shift);
     return false;
 }
 
 void frmMain::Form_KeyDown(int keyCode, int shift)
 {
-    attempt([&] {
-        for (IPageCompositionSearch *page : {m_compositionSearch, m_advancedCompositionSearch}) {
-            if (page->isVisible())
-                page->setShift(qint16(shift));
-        }
-        if (m_propertySearch->isVisible())
-            m_propertySearch->setShift(qint16(shift));
-    });
     if (shift == 3) {
         attempt([&] {
             if (keyCode == Qt::Key_I) {
@@ -1340,18 +1329,6 @@ void frmMain::Form_KeyDown(int keyCode, int shift)
         });
     }
     unsetCursor();
-}
-
-void frmMain::Form_KeyUp(int, int shift)
-{
-    attempt([&] {
-        for (IPageCompositionSearch *page : {m_compositionSearch, m_advancedCompositionSearch}) {
-            if (page->isVisible())
-                page->setShift(qint16(shift));
-        }
-        if (m_propertySearch->isVisible())
-            m_propertySearch->setShift(qint16(shift));
-    });
 }
 
 void frmMain::ShowHelp()
@@ -1501,6 +1478,7 @@ QString frmMain::text(qint32 number) const
     try {
         language = LocalSettings::instance().Language();
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
     }
     return builtInText(number, language);
 }

@@ -116,7 +116,6 @@ public:
     void timerToolTip_Timer();
     // Key code as Qt gives it; shift 1 Shift, 2 Ctrl, 4 Alt, added.
     void Form_KeyDown(int keyCode, int shift);
-    void Form_KeyUp(int keyCode, int shift);
     void ShowHelp();
     // The options dialog changed the way elements are entered.
     void ElementInputVariantChanged();

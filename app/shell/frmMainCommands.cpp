@@ -237,10 +237,9 @@ void frmMain::ExportSupplierAddresses()
     execModal(dialog);
 }
 
+// The printer is chosen before any material is shown; only printing needs one.
 void frmMain::showPrinterSettingsDialog()
 {
-    if (!requireMaterial())
-        return;
     showFailure("showPrinterSettingsDialog", [this] { SetUpPrinter(*this); });
     UiServices::instance().SetBusy(false);
 }

@@ -235,7 +235,7 @@ void frmPrintSettings::cmdPrint_Click(int index)
                                             : m_dialogLanguage ? m_dialogLanguage->LanguageClass() : nullptr);
         applyPlan(*m_Print);
         const LocalSettings &settings = LocalSettings::instance();
-        const QString folder = settings.DataFolder() + QStringLiteral("Daten/");
+        const QString folder = Quarvis::PrintDatabaseFolder();
         m_Print->writeData(folder, Languages(settings.Language()));
         const ReportPtr report = m_Print->CreateReport(reportPath(), folder);
         ui.SetBusy(false);

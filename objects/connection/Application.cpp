@@ -1,5 +1,6 @@
 #include "objects/connection/Application.h"
 
+#include "objects/LibraryLog.h"
 #include "objects/material/ChemicalCompostions.h"
 #include "objects/material/Material.h"
 #include "objects/search/PropertyMaskInit.h"
@@ -21,18 +22,17 @@ qint32 settingsLanguage()
     try {
         return LocalSettings::instance().Language();
     } catch (...) {
+        Log::ignored(lcLibrary());
         return 0;
     }
 }
 
 // Runs one step; a failure is passed over so the next step can run.
 template <typename F>
-void step(F &&f) noexcept
+void step(F &&f, const char *file = __builtin_FILE(), const char *function = __builtin_FUNCTION(),
+          int line = __builtin_LINE()) noexcept
 {
-    try {
-        f();
-    } catch (...) {
-    }
+    Log::attempt(lcLibrary(), std::forward<F>(f), file, function, line);
 }
 
 // The composition searches leave their failure to the page that runs them: it reports it

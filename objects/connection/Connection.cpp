@@ -1,10 +1,12 @@
 #include "objects/connection/Connection.h"
 
+#include "objects/LibraryLog.h"
 #include "objects/connection/SqlHelper.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 Connection::Connection(QObject *parent) : QObject(parent)
@@ -53,6 +55,9 @@ void Connection::connectDB()
         requireTables(*m_database, {"tabStahl", "tabStahlbez", "tabStahlbezVorkommen", "tabLand", "tabNorm"});
         if (m_filterDatabase)
             requireTables(*m_filterDatabase, {"tabSuchliste", "tabNorm"});
+        requireIntact(*m_database);
+        if (m_filterDatabase)
+            requireIntact(*m_filterDatabase);
         m_loggedIn = true;
     } catch (const Failure &f) {
         // Whatever opened before the failure goes again: in install mode 1 a database left open
@@ -94,6 +99,28 @@ void Connection::requireTables(::Database &db, std::initializer_list<const char 
     }
 }
 
+void Connection::requireIntact(::Database &db)
+{
+    // Damaged pages read as fewer rows or as other values without any error; SQLite's quick check
+    // finds most of them and costs about a read of the file. A larger catalogue is not read
+    // through at every start.
+    if (QFileInfo(db.Name()).size() > IntactCheckLimit)
+        return;
+    QString problem;
+    try {
+        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("PRAGMA quick_check(1)"));
+        problem = rs->Eof() ? QStringLiteral("no answer") : rs->value(0, 0).toInvariantString();
+        rs->Close();
+    } catch (const Failure &f) {
+        problem = f.Description();
+    }
+    if (problem != QLatin1String("ok"))
+        throw Failure(3343,
+                      QStringLiteral("Unrecognized database format '%1': the file is damaged (%2).")
+                          .arg(QDir::toNativeSeparators(db.Name()), problem.left(200)),
+                      QStringLiteral("Connection"), QStringLiteral("connectDB"));
+}
+
 void Connection::release() noexcept
 {
     m_loggedIn = false;
@@ -102,12 +129,14 @@ void Connection::release() noexcept
             if (db)
                 db->Close();
         } catch (...) {
+            Log::ignored(lcLibrary());
         }
     }
     try {
         if (m_workspace)
             m_workspace->Close();
     } catch (...) {
+        Log::ignored(lcLibrary());
     }
     m_filterDatabase.reset();
     m_markerDatabase.reset();
@@ -132,6 +161,7 @@ QStringList Connection::GetUsers()
         try {
             count = SqlHelper::getLdbUsers(folder + QString::fromLatin1(MarkerFile), names);
         } catch (...) {
+            Log::ignored(lcLibrary());
             count = 0;
         }
         if (count > 0) {
@@ -141,6 +171,7 @@ QStringList Connection::GetUsers()
             }
         }
     } catch (...) {
+        Log::ignored(lcLibrary());
     }
     return result;
 }

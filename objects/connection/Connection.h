@@ -40,6 +40,9 @@ public:
     DatabasePtr Database() const { return m_database; }
     void setDatabase(const DatabasePtr &db) { m_database = db; }
     DatabasePtr FilterDatabase() const { return m_filterDatabase; }
+    // Why this program is not in the data folder's roster of users although it could be (a full
+    // disk); empty otherwise.
+    QString RosterProblem() const { return m_markerDatabase ? m_markerDatabase->RosterProblem() : QString(); }
     // Opens the workspace and the databases by the install mode; a failure is reported through
     // Error and leaves nothing open. Does nothing while logged in.
     void Connect(bool bAutoLogin = false);
@@ -63,6 +66,10 @@ private:
     void release() noexcept;
     // Fails (3343, naming the file) unless every table is in `db`.
     static void requireTables(::Database &db, std::initializer_list<const char *> tables);
+    // Fails (3343, naming the file) when SQLite's quick check finds the file damaged; files
+    // larger than IntactCheckLimit are not checked.
+    static void requireIntact(::Database &db);
+    static constexpr qint64 IntactCheckLimit = qint64(64) << 20;
 
     bool m_loggedIn = false;
     DatabasePtr m_database;

@@ -1,5 +1,6 @@
 #include "objects/connection/List.h"
 
+#include "objects/LibraryLog.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
 #include "platform/service/CompositionManager.h"
@@ -26,11 +27,13 @@ void eachRow(const RecordsetPtr &rs, F &&addRow)
             try {
                 addRow(*rs, rs);
             } catch (...) {
+                Log::ignored(lcLibrary());
             }
             rs->MoveNext();
         }
         rs->Close();
     } catch (...) {
+        Log::ignored(lcLibrary());
     }
 }
 
@@ -39,6 +42,7 @@ qint32 language()
     try {
         return LocalSettings::instance().Language();
     } catch (...) {
+        Log::ignored(lcLibrary());
         return 0;
     }
 }

@@ -1,5 +1,6 @@
 #include "objects/material/Material.h"
 
+#include "objects/LibraryLog.h"
 #include "objects/connection/Application.h"
 #include "objects/material/MaterialTexts.h"
 #include "objects/material/RecordFields.h"
@@ -38,6 +39,7 @@ void closeQuietly(const RecordsetPtr &rs) noexcept
         if (rs)
             rs->Close();
     } catch (...) {
+        Log::ignored(lcLibrary());
     }
 }
 
@@ -79,6 +81,7 @@ int Material::language()
     try {
         return LocalSettings::instance().Language();
     } catch (...) {
+        Log::ignored(lcLibrary());
         return 0;
     }
 }
@@ -665,6 +668,7 @@ QString Material::SymbolsText()
         text = MaterialTexts::joinBezeichnung(rs);
         closeQuietly(rs);
     } catch (...) {
+        Log::ignored(lcLibrary());
     }
     return text;
 }
@@ -678,6 +682,7 @@ QString Material::MaterialNumbersText()
         text = MaterialTexts::joinBezeichnung(rs);
         closeQuietly(rs);
     } catch (...) {
+        Log::ignored(lcLibrary());
     }
     return text;
 }
@@ -692,6 +697,7 @@ QString Material::StandardsText()
             text = MaterialTexts::standardsText(*standards, label(97), label(98), label(84));
         }
     } catch (...) {
+        Log::ignored(lcLibrary());
     }
     return text;
 }

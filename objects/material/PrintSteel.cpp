@@ -1,5 +1,6 @@
 #include "objects/material/PrintSteel.h"
 
+#include "objects/LibraryLog.h"
 #include "objects/material/PrintSheetTexts.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LocalSettings.h"
@@ -104,6 +105,7 @@ void PrintSteel::writeData(const QString &sDBPath, Languages /*eLanguage*/)
         try {
             db->Close();
         } catch (...) {
+            Log::ignored(lcLibrary());
         }
     }
 }
@@ -129,6 +131,7 @@ void PrintSteel::clearTables(Database &db)
             db.Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     } catch (const Failure &) {
         // Emptying ends at the first table that fails; writing goes on.
+        Log::ignored(lcLibrary());
     }
 }
 

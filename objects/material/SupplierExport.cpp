@@ -1,8 +1,8 @@
 #include "objects/material/SupplierExport.h"
 
 #include "platform/common/SystemTools.h"
+#include "platform/core/SafeFile.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace SupplierExport {
@@ -56,16 +56,8 @@ QByteArray fileText(const RecordsetPtr &rows, const QString &splitter, bool incl
 
 bool write(const QString &fileName, const QByteArray &text, QString *error)
 {
-    QSaveFile file(fileName);
-    // Unbuffered: a short write (disk full, size limit) shows in write()'s count; through the
-    // buffer it was lost at commit, which then replaced the old file with a truncated one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size() || !file.commit()) {
-        if (error)
-            *error = file.error() == QFileDevice::NoError ? QStringLiteral("The file could not be written completely.")
-                                                          : file.errorString();
-        return false;
-    }
-    return true;
+    // A short write (disk full, size limit) fails before the old file is replaced.
+    return SafeFile::write(fileName, text, error);
 }
 
 } // namespace SupplierExport

@@ -1,5 +1,6 @@
 #include "objects/material/Suppliers.h"
 
+#include "objects/LibraryLog.h"
 #include "objects/material/RecordFields.h"
 #include "platform/core/Failure.h"
 
@@ -13,6 +14,7 @@ void tolerant(Step step)
     try {
         step();
     } catch (const Failure &) {
+        Log::ignored(lcLibrary());
     }
 }
 

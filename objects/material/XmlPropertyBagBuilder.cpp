@@ -1,5 +1,6 @@
 #include "objects/material/XmlPropertyBagBuilder.h"
 
+#include "objects/LibraryLog.h"
 #include "objects/material/RecordFields.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
@@ -60,6 +61,7 @@ void readText(const pugi::xml_node &node, const char *name, QString &field)
         if (!value.isNull())
             field = value.toInvariantString();
     } catch (const Failure &) {
+        Log::ignored(lcLibrary());
     }
 }
 
@@ -68,6 +70,7 @@ void readNumber(const pugi::xml_node &node, const char *name, Variant &field)
     try {
         field = getNumericAttribute(node, name);
     } catch (const Failure &) {
+        Log::ignored(lcLibrary());
     }
 }
 
@@ -78,6 +81,7 @@ void readWholeNumber(const pugi::xml_node &node, const char *name, qint32 &field
         if (!value.isNull())
             field = value.toLongChecked();
     } catch (const Failure &) {
+        Log::ignored(lcLibrary());
     }
 }
 

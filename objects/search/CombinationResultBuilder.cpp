@@ -2,6 +2,7 @@
 
 #include "objects/search/SmallestRecordset.h"
 
+#include "objects/LibraryLog.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
 
@@ -45,6 +46,7 @@ bool CombinationResultBuilder::recordsetPossible(bool performed, const Recordset
     try {
         return rec->RecordCount() > 0;
     } catch (...) {
+        Log::ignored(lcLibrary());
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "objects/search/PropertySearchFields.h"
 
+#include "objects/LibraryLog.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
 
@@ -7,12 +8,10 @@ namespace {
 
 // One assignment; a failing one leaves the field's default.
 template <typename F>
-void assign(F &&f) noexcept
+void assign(F &&f, const char *file = __builtin_FILE(), const char *function = __builtin_FUNCTION(),
+            int line = __builtin_LINE()) noexcept
 {
-    try {
-        f();
-    } catch (...) {
-    }
+    Log::attempt(lcLibrary(), std::forward<F>(f), file, function, line);
 }
 
 bool flag(const Variant &v)

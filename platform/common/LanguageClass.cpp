@@ -2,7 +2,9 @@
 
 #include "platform/core/Languages.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 QString LanguageClass::tableFileName(qint32 language)
 {
@@ -99,9 +101,43 @@ void LanguageClass::rebuild()
     }
 }
 
+namespace {
+
+// The language tables the program was built with, for a numbered text a table of the data
+// folder lacks or leaves empty: a message box is never blank.
+const QHash<QString, QString> &builtInTexts(const QString &tableFile)
+{
+    static QMutex lock;
+    static QHash<QString, QHash<QString, QString>> tables;
+    const QMutexLocker locked(&lock);
+    auto it = tables.find(tableFile);
+    if (it == tables.end()) {
+        QHash<QString, QString> texts;
+        QFile f(QStringLiteral(":/languages/") + tableFile);
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const LanguageEntry &e : LanguageFile::parse(f.readAll())) {
+                bool isNumber = false;
+                const qint32 n = e.key.toInt(&isNumber);
+                if (isNumber)
+                    texts.insert(QString::number(n), e.text);
+            }
+        }
+        it = tables.insert(tableFile, texts);
+    }
+    return *it;
+}
+
+} // namespace
+
 QString LanguageClass::Text(qint32 number) const
 {
-    return m_byKey.value(QString::number(number));
+    const QString key = QString::number(number);
+    const auto it = m_byKey.constFind(key);
+    if (it != m_byKey.constEnd() && !it->trimmed().isEmpty())
+        return *it;
+    if (!m_loaded)
+        return QString();
+    return builtInTexts(tableFileName(m_language)).value(key);
 }
 
 QString LanguageClass::Caption(const QString &key) const

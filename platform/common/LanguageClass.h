@@ -34,7 +34,8 @@ public:
     QString HelpFile() const { return m_helpFile; }
     void setHelpFile(const QString &file) { m_helpFile = file; }
 
-    // "" when the number has no text.
+    // The table's text; once a table is loaded, a number it lacks or leaves blank gives the text the
+    // program was built with ("" when that has none either).
     QString Text(qint32 number) const;
     // The caption entry of a window or control ("frmMain", "frmMain.cmdOK", "frmMain.optMode(1)");
     // "" when there is none, see hasCaption().

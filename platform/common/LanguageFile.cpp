@@ -1,10 +1,10 @@
 #include "platform/common/LanguageFile.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/SafeFile.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 QString LanguageFile::unescape(const QString &text)
@@ -117,13 +117,19 @@ QList<LanguageEntry> LanguageFile::read(const QString &path)
     if (f.size() > MaximumSize)
         throw Failure(7, QStringLiteral("'%1' is not a language table: larger than %2 MB").arg(path).arg(MaximumSize >> 20),
                       QStringLiteral("LanguageClass"), QStringLiteral("Load"));
-    return parse(f.readAll());
+    const QByteArray bytes = f.readAll();
+    // A table that is no UTF-8 text (saved as UTF-16, a binary file) would give no text at all.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0'))
+        throw Failure(7, QStringLiteral("'%1' is not a language table: no text in UTF-8").arg(path),
+                      QStringLiteral("LanguageClass"), QStringLiteral("Load"));
+    return parse(bytes);
 }
 
 void LanguageFile::write(const QString &path, const QList<LanguageEntry> &entries)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(format(entries)) < 0 || !f.commit())
+    if (!SafeFile::write(path, format(entries)))
         throw Failure(75, QStringLiteral("Path/File access error: '%1'").arg(path), QStringLiteral("LanguageClass"),
                       QStringLiteral("SaveOwnLanguage"));
 }

@@ -24,7 +24,7 @@ QByteArray format(const QList<LanguageEntry> &entries);
 QString unescape(const QString &text);
 QString escape(const QString &text);
 // Fails with 53 "File not found" when the file cannot be read, with 7 when it is larger than
-// MaximumSize.
+// MaximumSize or is no UTF-8 text (UTF-16, binary bytes).
 QList<LanguageEntry> read(const QString &path);
 // Complete or not at all; fails with 75 "Path/File access error" when it cannot be written.
 void write(const QString &path, const QList<LanguageEntry> &entries);

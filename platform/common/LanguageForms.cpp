@@ -3,6 +3,7 @@
 #include "platform/common/CaptionHooks.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/OwnLanguageEditor.h"
+#include "platform/widgets/PlainText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -62,7 +63,7 @@ void translateControl(const LanguageClass &language, const QString &form, QObjec
             const QString buttonKey = key + QLatin1Char('.') + sub;
             if (!sub.isEmpty() && !action->isSeparator() && language.hasCaption(buttonKey)) {
                 action->setText(language.Caption(buttonKey));
-                action->setToolTip(language.Caption(buttonKey));
+                action->setToolTip(PlainText::toolTip(language.Caption(buttonKey)));
             }
         }
     }

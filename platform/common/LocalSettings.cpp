@@ -1,6 +1,7 @@
 #include "platform/common/LocalSettings.h"
 
 #include "platform/core/Languages.h"
+#include "platform/core/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,9 +9,11 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cerrno>
+#include <limits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -60,7 +63,9 @@ class FolderLock
 public:
     FolderLock(const QString &path, int waitMs)
     {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // Never through a link planted in the folder: a lock file is opened, not written, but
+        // making it through a dangling link would make a file elsewhere.
+        m_fd = SafeFile::openNoFollow(path, O_RDWR | O_CREAT, 0666);
         if (m_fd < 0)
             return;
         const QDeadlineTimer deadline(waitMs);
@@ -87,6 +92,26 @@ private:
     int m_fd = -1;
 };
 
+// The values of the section [Settings] of an INI text, read by QSettings from a copy in a private
+// temporary folder: QSettings only reads files, and the data folder's own file may be a link.
+QHash<QString, QVariant> valuesOf(const QByteArray &ini)
+{
+    QHash<QString, QVariant> values;
+    if (ini.isEmpty())
+        return values;
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return values;
+    const QString path = scratch.filePath(QStringLiteral("Quarv2010.ini"));
+    if (!SafeFile::write(path, ini))
+        return values;
+    QSettings read(path, QSettings::IniFormat);
+    read.beginGroup(Group.chopped(1));
+    for (const QString &key : read.childKeys())
+        values.insert(key, read.value(key));
+    return values;
+}
+
 } // namespace
 
 LocalSettings &LocalSettings::instance()
@@ -109,25 +134,37 @@ void LocalSettings::reset()
 }
 
 LocalSettings::LocalSettings(const QString &dataFolder)
-    : m_dataFolder(dataFolder),
-      m_settings(std::make_unique<QSettings>(dataFolder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat))
+    : m_dataFolder(dataFolder)
 {
+    bool tooLarge = false;
+    const QString path = fileName();
+    m_values = valuesOf(SafeFile::read(path, MaximumSize, &tooLarge));
+    if (tooLarge) {
+        // Not read into memory: a settings file is a few hundred bytes. Set aside under a name of its
+        // own, so that the defaults are written in its place and nothing is lost.
+        const QString aside = path + QStringLiteral(".too-large");
+        QFile::remove(aside);
+        if (QFile::rename(path, aside))
+            m_setAside = aside;
+        else
+            m_setAside = path;
+    }
 }
 
 LocalSettings::~LocalSettings()
 {
     if (!m_pending.isEmpty())
-        writePending();
+        writePending({});
 }
 
 QString LocalSettings::fileName() const
 {
-    return m_settings->fileName();
+    return m_dataFolder + QStringLiteral("Quarv2010.ini");
 }
 
 bool LocalSettings::saved() const
 {
-    return m_settings->status() == QSettings::NoError && m_settings->isWritable();
+    return m_saved;
 }
 
 QString LocalSettings::text(const char *key) const
@@ -135,7 +172,7 @@ QString LocalSettings::text(const char *key) const
     const auto pending = m_pending.constFind(QLatin1String(key));
     if (pending != m_pending.cend())
         return *pending;
-    const QVariant v = m_settings->value(Group + QLatin1String(key));
+    const QVariant v = m_values.value(QLatin1String(key));
     // An unquoted value with commas, as a hand-edited file may hold, reads as a list.
     if (v.typeId() == QMetaType::QStringList)
         return v.toStringList().join(QStringLiteral(", "));
@@ -144,13 +181,13 @@ QString LocalSettings::text(const char *key) const
 
 void LocalSettings::setText(const char *key, const QString &value)
 {
-    if (text(key) == value && m_settings->contains(Group + QLatin1String(key)))
+    if (text(key) == value && m_values.contains(QLatin1String(key)))
         return;
     m_pending.insert(QLatin1String(key), value);
-    writePending();
+    writePending({});
 }
 
-bool LocalSettings::writePending()
+bool LocalSettings::writePending(const std::function<void(QSettings &)> &change)
 {
     // Once the lock was not had, it is only tried, not waited for, until a write succeeds again:
     // a start that changes several values waits once.
@@ -158,20 +195,69 @@ bool LocalSettings::writePending()
     m_lockMissed = !lock.held();
     if (m_lockMissed)
         return false;
-    // The settings object takes a lock file of its own while it writes and would wait for one
-    // that a hanging program keeps; such a write is left for later as well.
-    QLockFile writing(m_settings->fileName() + QStringLiteral(".lock"));
+    // A settings object of an older program or of the data-folder builder takes a lock file of its
+    // own while it writes; such a write is waited for later as well, never for long.
+    QLockFile writing(fileName() + QStringLiteral(".lock"));
     m_lockMissed = !writing.tryLock(0);
     if (m_lockMissed)
         return false;
     writing.unlock();
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
-        m_settings->setValue(Group + it.key(), it.value());
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
+    // The file as another program may have left it, read under the lock and changed in a copy
+    // beside it that replaces it: a link planted in its place is replaced, its target never written.
+    const QString path = fileName();
+    SafeFile::Replacement file(path);
+    m_saved = file.isValid();
+    if (!m_saved)
         return false;
+    bool tooLarge = false;
+    const QByteArray current = SafeFile::read(path, MaximumSize, &tooLarge);
+    if (!current.isEmpty() && !SafeFile::write(file.scratchPath(), current))
+        return m_saved = false;
+    QHash<QString, QVariant> values;
+    {
+        QSettings next(file.scratchPath(), QSettings::IniFormat);
+        for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+            next.setValue(Group + it.key(), it.value());
+        if (change)
+            change(next);
+        next.sync();
+        if (next.status() != QSettings::NoError)
+            return m_saved = false;
+        next.beginGroup(Group.chopped(1));
+        for (const QString &key : next.childKeys())
+            values.insert(key, next.value(key));
+    }
+    if (!file.commit())
+        return m_saved = false;
+    m_values = std::move(values);
     m_pending.clear();
     return true;
+}
+
+std::optional<qint32> LocalSettings::nextStartCounter()
+{
+    // Read and written under the folder's lock: programs starting together each count once.
+    std::optional<qint32> counted;
+    auto next = [&](const QString &stored) {
+        bool ok = false;
+        const qint32 was = stored.trimmed().toInt(&ok);
+        if (!ok)
+            counted = 1;
+        else if (was < std::numeric_limits<qint32>::max())
+            counted = was + 1;
+    };
+    const bool written = writePending([&](QSettings &ini) {
+        const QString key = Group + QStringLiteral("StartCounter");
+        next(ini.value(key).toString());
+        if (counted)
+            ini.setValue(key, QString::number(*counted));
+    });
+    if (written)
+        return counted;
+    next(text("StartCounter"));
+    if (counted)
+        m_pending.insert(QStringLiteral("StartCounter"), QString::number(*counted));
+    return counted;
 }
 
 qint32 LocalSettings::number(const char *key, qint32 fallback) const
@@ -205,6 +291,7 @@ QString LocalSettings::folder(const char *key) const
 
 qint32 LocalSettings::InstallMode() const { return number("InstallMode", 2); }
 QString LocalSettings::DatabaseFolder() const { return folder("DatabaseFolder"); }
+QString LocalSettings::StoredDatabaseFolder() const { return text("DatabaseFolder").trimmed(); }
 void LocalSettings::setDatabaseFolder(const QString &f) { setText("DatabaseFolder", f); }
 QString LocalSettings::SecondFolder() const { return folder("SecondFolder"); }
 void LocalSettings::setSecondFolder(const QString &f) { setText("SecondFolder", f); }

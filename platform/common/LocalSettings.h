@@ -2,8 +2,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -20,6 +23,9 @@ class QSettings;
 // lock of the folder (Quarv2010.lck) that is waited for two seconds at most: while another
 // program holds it (a program that hangs), the value is kept in this program, read back from
 // here, and written with the next change or when the settings are let go.
+// The file is never written through a link planted in its place: it is read under the lock,
+// changed in a copy beside it and renamed into place. A file larger than MaximumSize is not
+// read: it is set aside (setAside()) and the defaults hold.
 class LocalSettings
 {
 public:
@@ -31,7 +37,12 @@ public:
 
     ~LocalSettings();
 
+    static constexpr qint64 MaximumSize = 10 << 20;
+
     QString DataFolder() const { return m_dataFolder; }
+    // The name under which a settings file too large to be one was set aside at start (the
+    // file's own name when it could not be renamed); empty when none was.
+    QString setAside() const { return m_setAside; }
     QString fileName() const;
     // False once a write could not reach the file (a read-only data folder): the values written
     // since still hold for this run, but the next start will not see them.
@@ -39,6 +50,9 @@ public:
 
     qint32 InstallMode() const;
     QString DatabaseFolder() const;
+    // The database folder as stored: empty for the data folder itself, relative to it, or
+    // absolute. Written back as it is, a copied or moved data folder keeps finding its files.
+    QString StoredDatabaseFolder() const;
     void setDatabaseFolder(const QString &folder);
     QString SecondFolder() const;
     void setSecondFolder(const QString &folder);
@@ -52,6 +66,10 @@ public:
     void setOwnLanguage(bool on);
     qint32 StartCounter() const;
     void setStartCounter(qint32 counter);
+    // Counts this start: the counter as stored now, read and raised under the folder's lock so
+    // that programs starting together each count once. Returns the new value; none, and nothing
+    // changed, when the counter stands at its largest value.
+    std::optional<qint32> nextStartCounter();
     qint32 LargeIcons() const;   // icon-size index: 0 large, 1 small
     void setLargeIcons(qint32 index);
 
@@ -83,15 +101,18 @@ private:
     explicit LocalSettings(const QString &dataFolder);
     QString text(const char *key) const;
     void setText(const char *key, const QString &value);
-    // Writes the values not yet in the file; false when the folder's lock could not be had.
-    bool writePending();
+    // Writes the values not yet in the file, and `change` on the file as it is now; false when the
+    // folder's lock could not be had or the file could not be written.
+    bool writePending(const std::function<void(QSettings &)> &change);
     qint32 number(const char *key, qint32 fallback) const;
     void setNumber(const char *key, qint64 value);
     qint16 checkBox(const char *key) const;
     QString folder(const char *key) const;
 
     QString m_dataFolder;
-    std::unique_ptr<QSettings> m_settings;
+    QHash<QString, QVariant> m_values;   // [Settings] as last read or written
     QHash<QString, QString> m_pending;
+    QString m_setAside;
     bool m_lockMissed = false;
+    bool m_saved = true;
 };

@@ -4,6 +4,7 @@
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Languages.h"
+#include "platform/core/Log.h"
 #include "platform/widgets/UiServices.h"
 
 #include <QDialogButtonBox>
@@ -78,11 +79,13 @@ void OwnLanguageEditor::fill()
         base = LanguageFile::read(m_language.tablePath());
     } catch (const Failure &) {
         // Without the chosen table the user still edits the own texts there are.
+        Log::ignored(lcPlatform());
     }
     QList<LanguageEntry> own;
     try {
         own = m_language.ownLanguageEntries();
     } catch (const Failure &) {
+        Log::ignored(lcPlatform());
     }
     QHash<QString, QString> ownText;
     for (const LanguageEntry &e : own)

@@ -1,6 +1,7 @@
 #include "platform/dao/Database.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Log.h"
 #include "platform/dao/FileLock.h"
 #include "platform/dao/ReadAhead.h"
 #include "platform/dao/RecordsetData.h"
@@ -252,8 +253,17 @@ std::shared_ptr<Database> Database::open(const QString &path, bool exclusive, bo
     db->m_readOnlyAsked = readOnly;
     try {
         db->connectFile();
-        if (!exclusive && !db->m_readOnly && db->isMarker())
-            db->m_roster = RosterEntry::join(path);
+        if (!exclusive && !db->m_readOnly && db->isMarker()) {
+            try {
+                db->m_roster = RosterEntry::join(path);
+            } catch (const Failure &f) {
+                // A full disk leaves the data as usable as a read-only folder does, where no
+                // roster is kept either; the reason is kept for one message.
+                if (f.Number() != 3026)
+                    throw;
+                db->m_rosterProblem = f.Description();
+            }
+        }
     } catch (const Failure &f) {
         db->Close();
         // Two damaged files of one data folder must be told apart.
@@ -286,7 +296,9 @@ void Database::connectFile()
     if (m_lockFd < 0)
         m_lockFd = FileLock::acquire(m_path, m_exclusive);
     // Never SQLITE_OPEN_CREATE: a missing file must stay an error.
-    m_db = openHandle(m_path, m_readOnlyAsked ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    // A file written to is never one reached through a link (a link in a shared folder could lead
+    // into another user's file).
+    m_db = openHandle(m_path, m_readOnlyAsked ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     try {
         m_readOnly = m_readOnlyAsked || sqlite3_db_readonly(m_db, "main") == 1;
         // Reads the header now, so that a file that is no database fails here and not later.
@@ -295,6 +307,8 @@ void Database::connectFile()
         const int rc = sqlite3_step(st.stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
             failSql(m_db, rc, QStringLiteral("open"));
+        for (const auto &[name, setUp] : m_setUps)
+            setUp(m_db);
     } catch (...) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -389,6 +403,17 @@ Database::~Database()
     Close();
 }
 
+void Database::addConnectionSetUp(const char *name, void (*setUp)(sqlite3 *))
+{
+    for (const auto &entry : m_setUps) {
+        if (entry.first == name)
+            return;
+    }
+    if (m_db)
+        setUp(m_db);
+    m_setUps.emplace_back(QByteArray(name), setUp);
+}
+
 sqlite3 *Database::handle() const
 {
     if (m_closed || !m_db)
@@ -432,13 +457,19 @@ RecordsetPtr Database::OpenRecordsetAhead(const QString &sql, const QString &cou
         return OpenRecordset(sql, params);
     followReplacement();
     auto ahead = std::make_shared<ReadAhead>(
-        [path = m_path, sql, countSql, params, headRows, setUp](ReadAhead::Sink &sink) {
-            readAhead(sink, path, sql, countSql, params, headRows, setUp);
+        [path = m_path, sql, countSql, params, headRows, setUp, setUps = m_setUps](ReadAhead::Sink &sink) {
+            readAhead(sink, path, sql, countSql, params, headRows, [&](sqlite3 *db) {
+                for (const auto &entry : setUps)
+                    entry.second(db);
+                if (setUp)
+                    setUp(db);
+            });
         });
     try {
         ahead->count();
     } catch (const Failure &) {
         // Read the usual way, which reports a failure as every query does.
+        Log::ignored(lcPlatform());
         return OpenRecordset(sql, params);
     }
     return std::make_shared<Recordset>(std::move(ahead));

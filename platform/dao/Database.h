@@ -41,6 +41,9 @@ public:
     bool IsReadOnly() const { return m_readOnly; }
     // True for a marker database that put this program into the roster.
     bool InRoster() const { return m_roster != nullptr; }
+    // Why a marker database opened for writing did not put this program into its roster (no space
+    // on the disk for the roster file); empty otherwise.
+    QString RosterProblem() const { return m_rosterProblem; }
 
     RecordsetPtr OpenRecordset(const QString &sql, const QList<Variant> &params = {});
     // The same result, read on a connection of its own: returns once `countSql` (the number of
@@ -64,6 +67,11 @@ public:
     void Close();
 
     sqlite3 *handle() const;   // for managers that prepare statements themselves; throws 3420 when closed
+
+    // Prepares every connection to the file (SQL functions a query uses): the open one now, one
+    // opened again after the file was replaced before its first query, and the connections that
+    // read ahead. Added once per `name`; a later call with the same name does nothing.
+    void addConnectionSetUp(const char *name, void (*setUp)(sqlite3 *));
 
 private:
     struct FileState
@@ -104,6 +112,8 @@ private:
     bool m_readOnly = true;
     FileState m_state;
     std::shared_ptr<RosterEntry> m_roster;
+    QString m_rosterProblem;
+    std::vector<std::pair<QByteArray, void (*)(sqlite3 *)>> m_setUps;
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

@@ -1,6 +1,7 @@
 #include "platform/dao/Roster.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,7 +135,8 @@ void RosterEntry::enter()
     const QByteArray native = QFile::encodeName(m_path);
     // Another program may make the file between the attempt to open it and the attempt to make it.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        // Never through a link planted in the folder in the roster's place.
+        const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0) {
             if (!takeSlot(fd)) {
                 ::close(fd);
@@ -157,7 +159,7 @@ bool RosterEntry::createWithEntry()
     const QString temp = m_path + QStringLiteral(".%1.new").arg(::getpid());
     const QByteArray nativeTemp = QFile::encodeName(temp);
     ::unlink(nativeTemp.constData());
-    const int fd = ::open(nativeTemp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(nativeTemp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         failOpen(m_path, errno);
     auto discard = [&] {
@@ -226,6 +228,7 @@ void RosterEntry::restore()
     try {
         enter();
     } catch (...) {
+        Log::ignored(lcPlatform());
         m_fd = oldFd;
         m_slot = oldSlot;
         return;

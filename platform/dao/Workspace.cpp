@@ -70,7 +70,7 @@ void Engine::createWorkgroupFile(const QString &path, const QString &user, const
     QFile::remove(temp);
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     auto fail = [&](const QString &what) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : what;
         sqlite3_close_v2(db);

@@ -1,10 +1,12 @@
 #include "platform/report/Report.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/SafeFile.h"
 #include "platform/dao/Database.h"
 #include "platform/report/ReportBinder.h"
 #include "platform/report/ReportPainter.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
@@ -12,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -152,10 +153,9 @@ void Report::PrintOut(QPrinter &printer)
 void Report::ExportPdf(const QString &path)
 {
     const ReportContent &content = Content();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(FileAccessError, QStringLiteral("Path/File access error: %1").arg(path),
-                      QStringLiteral("Report"), QStringLiteral("ExportPdf"));
+    // Made in memory and written beside the file, then renamed into place (never through a link).
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -167,7 +167,7 @@ void Report::ExportPdf(const QString &path)
         writer.setTitle(title);
         Render(writer);
     }
-    if (!file.commit())
+    if (!SafeFile::write(path, file.data()))
         throw Failure(FileAccessError, QStringLiteral("Path/File access error: %1").arg(path),
                       QStringLiteral("Report"), QStringLiteral("ExportPdf"));
 }

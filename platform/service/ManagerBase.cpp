@@ -1,5 +1,9 @@
 #include "platform/service/ManagerBase.h"
 
+#include "platform/core/Log.h"
+
+#include <QMetaMethod>
+
 ManagerBase::ManagerBase(QString modul, QObject *parent) : QObject(parent), m_modul(std::move(modul))
 {
 }
@@ -33,8 +37,15 @@ void ManagerBase::raise(int number, const QString &description, const char *proc
         ex->Modul = m_modul;
         ex->Procedure = QString::fromLatin1(procedure);
         ex->Description = description;
+        // Nobody to tell (a manager made for one quick read): the failure leaves a trace at least.
+        if (!isSignalConnected(QMetaMethod::fromSignal(&ManagerBase::ManagerException)))
+            qCWarning(lcPlatform).noquote() << QStringLiteral("%1.%2: passed over: %3 %4")
+                                                   .arg(m_modul, ex->Procedure)
+                                                   .arg(number)
+                                                   .arg(description);
         emit ManagerException(ex);
     } catch (...) {
         // A listener's own failure must not turn the manager's trapped failure into a crash.
+        Log::ignored(lcPlatform());
     }
 }

@@ -212,7 +212,8 @@ RecordsetPtr MaterialManager::GetMaterials(const DatabasePtr &filterDb, qint32 i
                    > 0;
         const Query q = buildQuery(idSteelgroup, idStandard, idStandardType, idSupplier, idCountry,
                                    includeMaterialNumber, includeSymbols, includeTradenames, pattern, trigramIndex);
-        registerMatchFunction(db.handle());
+        // On the connection a replaced catalogue is opened on as well, before its first query.
+        db.addConnectionSetUp("quarvik_match", registerMatchFunction);
         // A list without a pattern is long: its first page is shown while the rest is read.
         // A pattern's rows are few, and counting them first would match every row twice.
         if (pattern.trimmed().isEmpty())

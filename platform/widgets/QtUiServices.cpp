@@ -36,6 +36,8 @@ int QtUiServices::MsgBox(const QString &prompt, int style, const QString &title)
 {
     QMessageBox box(owner());
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
+    // Prompts carry texts of the data folder: never read as HTML, never a link that opens something.
+    box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     switch (style & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;

@@ -32,7 +32,7 @@ const char *const elidedWords[] = {"acier", "aciers", "acide", "air", "azote", "
                                    "usinabilité", "usure", "appareils", "obtient", "incendie", "épaisseur", "à"};
 
 // French words that merely look like an elision run into the next word.
-const char *const genuineWords[] = {"dont", "sont"};
+const char *const genuineWords[] = {"dont", "sont", "durée"};
 
 // Words that read as an elided article, pronoun or conjunction written without its apostrophe
 // ("leau" for "l'eau", "jusquà" for "jusqu'à"): the elided form directly followed by a word that the
@@ -203,6 +203,21 @@ private slots:
                 ascii << QStringLiteral("%1: %2").arg(column, text);
         }
         QVERIFY2(ascii.isEmpty(), qPrintable(ascii.join(QLatin1Char('\n'))));
+    }
+
+    // EN 10088 knows no soft annealing: its +A is "annealed" (condition 8), and so is the heat treatment.
+    void catalogueEn10088Annealing()
+    {
+        const QStringList soft = rows(
+            "SELECT n.Name || ' ' || w.ID_Eigenschaftswert FROM tabEigenschaftswerte w "
+            "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
+            "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm "
+            "WHERE n.Name LIKE 'EN 10088-%' AND (w.ID_Zustand = 4 OR w.Id_Eigenschaft = 34)");
+        QVERIFY2(soft.isEmpty(), qPrintable(soft.join(QLatin1Char(' '))));
+        QVERIFY(!rows("SELECT 1 FROM tabEigenschaftswerte w "
+                      "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
+                      "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE n.Name LIKE 'EN 10088-%' AND w.ID_Zustand = 8")
+                     .isEmpty());
     }
 
     // Swedish steel numbers are filed one way: as the material numbers of their SS 14 occurrence, without a

@@ -206,14 +206,43 @@ private slots:
         QTest::newRow("header cut short") << QByteArray("Analyse\r\nD\r\n") << int(AnalysisFile::MissingHeader) << 3
                                           << "";
         QTest::newRow("empty file") << QByteArray() << int(AnalysisFile::MissingHeader) << 1 << "";
+        // Numbers that read but are no content.
+        QTest::newRow("nan") << file("Cr;nan;nan;;;;\r\n") << int(AnalysisFile::NotANumber) << 5 << "nan";
+        QTest::newRow("inf") << file("Cr;1;inf;;;;\r\n") << int(AnalysisFile::NotANumber) << 5 << "inf";
+        QTest::newRow("beyond a double") << file("Cr;1e309;;;;;\r\n") << int(AnalysisFile::NotANumber) << 5 << "1e309";
+        QTest::newRow("negative minimum") << file("Cr;-1;2;;;;\r\n") << int(AnalysisFile::Negative) << 5 << "-1";
+        QTest::newRow("negative further value") << file("Cr;;;;-0,5;;\r\n") << int(AnalysisFile::Negative) << 5 << "-0,5";
+        QTest::newRow("unknown element") << file("Cr;1;2;;;;\r\nXx;1;2;;;;\r\n") << int(AnalysisFile::UnknownElement) << 6
+                                         << "Xx";
+        QTest::newRow("a megabyte as element")
+            << file(QByteArray(1 << 20, 'A') + ";1;2;;;;\r\n") << int(AnalysisFile::UnknownElement) << 5
+            << QString(40, QLatin1Char('A')) + QChar(0x2026);
+        QTest::newRow("more rows than elements")
+            << file("C;1;;;;;\r\nCr;1;;;;;\r\nNi;1;;;;;\r\nMo;1;;;;;\r\n;1;;;;;\r\n") << int(AnalysisFile::TooManyRows) << 9
+            << "4";
+        QTest::newRow("UTF-16 without byte-order mark")
+            << QByteArray(reinterpret_cast<const char *>(u"Analyse\r\nD\r\nX\r\n1\r\nCr;1;2;;;;\r\n"), 2 * 30)
+            << int(AnalysisFile::NotText) << 0 << "";
     }
+    // Without the catalogue's list only the size of a file is bounded.
+    void rowsWithoutTheCatalogue()
+    {
+        QByteArray rows;
+        for (int i = 0; i <= AnalysisFile::MaximumRows; ++i)
+            rows += ";1;;;;;\r\n";
+        const auto read = AnalysisFile::parse(file(rows));
+        QCOMPARE(int(read.fault), int(AnalysisFile::TooManyRows));
+        QCOMPARE(read.errorLine, 5 + AnalysisFile::MaximumRows);
+        QVERIFY(AnalysisFile::parse(file("Xx;1;2;;;;\r\n")).ok());
+    }
+
     void brokenFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, fault);
         QFETCH(int, line);
         QFETCH(QString, detail);
-        const auto read = AnalysisFile::parse(bytes);
+        const auto read = AnalysisFile::parse(bytes, Catalogue);
         QVERIFY(!read.ok());
         QCOMPARE(int(read.fault), fault);
         QCOMPARE(read.errorLine, line);
@@ -234,13 +263,21 @@ private slots:
                                << QString::fromUtf8("Glühen 950 °C");
         QTest::newRow("UTF-8 with byte-order mark, LF line ends")
             << QByteArray("\xef\xbb\xbf" "Analyse\nD\n\xc2\xb5m\n\nCr;1;2;;;;") << QString::fromUtf8("µm");
+        const QString text = QString::fromUtf8("Analyse\r\nD\r\n5 µm\r\n\r\nCr;1;2;;;;\r\n");
+        QByteArray le("\xff\xfe"), be("\xfe\xff");
+        for (const QChar c : text) {
+            le.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+            be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+        }
+        QTest::newRow("UTF-16 little-endian with byte-order mark") << le << QString::fromUtf8("5 µm");
+        QTest::newRow("UTF-16 big-endian with byte-order mark") << be << QString::fromUtf8("5 µm");
     }
     void encodings()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, designation);
         const auto read = AnalysisFile::parse(bytes);
-        QVERIFY(read.ok());
+        QVERIFY2(read.ok(), qPrintable(read.detail));
         QCOMPARE(read.content.designation, designation);
         QCOMPARE(read.content.lines.size(), 1);
         QCOMPARE(read.content.lines[0].element, QStringLiteral("Cr"));

@@ -13,15 +13,21 @@
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
 
 // Start-up on a data folder that is missing, empty or damaged: messages instead of a crash or a
 // box nobody can answer, and the window either runs without a connection or is not opened.
@@ -84,6 +90,30 @@ private slots:
         LocalSettings::setDataFolder(QString());
     }
 
+    // A damaged row of a catalogue table (a steel group id beyond the range of an id) is passed
+    // over without a word to the user: the selection page lists the other groups, and the log
+    // says what was passed over and where.
+    void damagedRowIsPassedOverWithATrace()
+    {
+        buildFolder();
+        {
+            auto db = Database::open(m_folder + QStringLiteral("Quarvik.MDB"), false, false);
+            db->Execute(QStringLiteral("INSERT INTO tabStahlgruppe (ID_Stahlgruppe, Gruppe_D, Gruppe_F, Gruppe_E) "
+                                       "VALUES (3000000000, 'Beschaedigt', 'Beschaedigt', 'Beschaedigt')"));
+            db->Close();
+        }
+        LocalSettings::setDataFolder(m_folder);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^List\\.cpp:\\d+ .*passed over: 6 Overflow")));
+        QVERIFY(Quarvis::Main());
+        QVERIFY(gMainWindow && gMainWindow->application()->LoggedIn());
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui->messages.size(), 0);
+        auto *groups = gMainWindow->findChild<QComboBox *>(QStringLiteral("cboStahlgruppe"));
+        QVERIFY(groups);
+        QVERIFY(groups->count() > 2);
+        QCOMPARE(groups->findText(QStringLiteral("Beschaedigt"), Qt::MatchContains), -1);
+    }
+
     void start_data()
     {
         QTest::addColumn<QString>("damage");
@@ -99,7 +129,12 @@ private slots:
         QTest::newRow("filter missing") << QStringLiteral("rm:Filter.mdb") << notFound;
         QTest::newRow("filter garbage") << QStringLiteral("garbage:Filter.mdb") << notDatabase;
         QTest::newRow("filter truncated") << QStringLiteral("truncate:Filter.mdb") << notDatabase;
+        // Bytes changed inside: the file opens and reads, only a check of its pages finds it.
+        QTest::newRow("catalogue random bytes") << QStringLiteral("scramble:Quarvik.MDB") << notDatabase;
+        QTest::newRow("filter random bytes") << QStringLiteral("scramble:Filter.mdb") << notDatabase;
         QTest::newRow("language table missing") << QStringLiteral("rm:Daten/german.txt") << QStringLiteral("german.txt");
+        QTest::newRow("language table garbage") << QStringLiteral("binary:Daten/german.txt") << QStringLiteral("german.txt");
+        QTest::newRow("language table UTF-16") << QStringLiteral("utf16:Daten/german.txt") << QStringLiteral("german.txt");
         QTest::newRow("workgroup missing") << QStringLiteral("rm:QV2010.LG") << workgroup;
         QTest::newRow("workgroup garbage") << QStringLiteral("garbage:QV2010.LG") << workgroup;
         QTest::newRow("workgroup wrong password") << QStringLiteral("password:QV2010.LG")
@@ -123,6 +158,27 @@ private slots:
                 QVERIFY(QFile::remove(m_folder + name));
             } else if (what == QLatin1String("garbage")) {
                 writeFile(name, QByteArray(5000, 'x'));
+            } else if (what == QLatin1String("scramble")) {
+                // One page in the middle of the file overwritten, its header included.
+                QFile f(m_folder + name);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                const qint64 page = 4096;
+                QVERIFY(f.seek((f.size() / page / 2) * page));
+                QByteArray bytes(page, Qt::Uninitialized);
+                for (int i = 0; i < bytes.size(); ++i)
+                    bytes[i] = char((i * 7919 + 13) % 251);
+                QCOMPARE(f.write(bytes), page);
+            } else if (what == QLatin1String("binary")) {
+                QByteArray bytes(5000, Qt::Uninitialized);
+                for (int i = 0; i < bytes.size(); ++i)
+                    bytes[i] = char((i * 7919) % 256);
+                writeFile(name, bytes);
+            } else if (what == QLatin1String("utf16")) {
+                QFile table(m_folder + name);
+                QVERIFY(table.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(table.readAll());
+                table.close();
+                writeFile(name, QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
             } else if (what == QLatin1String("password")) {
                 auto db = Database::open(m_folder + name, false, false);
                 db->Execute(QStringLiteral("UPDATE tabAccounts SET Hash = ?"), {Variant(QStringLiteral("00"))});
@@ -193,6 +249,52 @@ private slots:
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
+    }
+
+    // A settings file too large to be one is set aside, never read into memory: one message names
+    // where it went, and the data are used with the default settings.
+    // A full disk (here: no file may grow) works as a read-only data folder does: the data are used
+    // without a place in the roster of users, and one message says why.
+    void fullDisk()
+    {
+        buildFolder();
+        QFile::remove(m_folder + QStringLiteral("000.ldb"));
+        LocalSettings::setDataFolder(m_folder);
+        (void)LocalSettings::instance().DataFolder();
+        const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit before {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        rlimit none = before;
+        none.rlim_cur = 0;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &none) == 0);
+        const bool started = Quarvis::Main();
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        ::signal(SIGXFSZ, previous);
+        QVERIFY(started);
+        QCOMPARE(m_errors.size(), 0);
+        QVERIFY(gMainWindow && gMainWindow->application()->LoggedIn());
+        QCOMPARE(m_ui->messages.size(), 1);
+        QVERIFY2(m_ui->messages[0].prompt.contains(QStringLiteral("000.ldb")), qPrintable(m_ui->messages[0].prompt));
+    }
+
+    void oversizedSettings()
+    {
+        buildFolder();
+        const QString ini = m_folder + QStringLiteral("Quarv2010.ini");
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::Append));
+            QVERIFY(f.resize(LocalSettings::MaximumSize + 1));
+        }
+        LocalSettings::setDataFolder(m_folder);
+        QVERIFY(Quarvis::Main());
+        QCOMPARE(m_errors.size(), 0);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QVERIFY2(m_ui->messages[0].prompt.contains(ini + QStringLiteral(".too-large")), qPrintable(m_ui->messages[0].prompt));
+        QCOMPARE(QFileInfo(ini + QStringLiteral(".too-large")).size(), LocalSettings::MaximumSize + 1);
+        QVERIFY(gMainWindow && gMainWindow->application()->LoggedIn());
+        // The defaults were written in its place.
+        QVERIFY(QFileInfo(ini).size() < 4096);
     }
 };
 

@@ -3,8 +3,10 @@
 #include "tests/app/shell/fakes/FakePageFactory.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -155,6 +157,56 @@ private slots:
         const LocalSettings &settings = LocalSettings::instance();
         QCOMPARE(settings.DatabaseFolder() != before, changes);
         QCOMPARE(settings.SecondFolder(), settings.DatabaseFolder());
+    }
+
+    // The folders are stored as the user gives them: OK without a change writes back what was
+    // stored (empty or relative stays so, a copied data folder keeps finding its files); a typed
+    // folder, relative or absolute, goes normalised into both.
+    void storedFolderTexts_data()
+    {
+        QTest::addColumn<QString>("storedDatabase");
+        QTest::addColumn<QString>("storedSecond");
+        QTest::addColumn<QString>("typed");   // null: the field is not touched
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("empty, unchanged") << "" << "" << QString() << "" << "";
+        QTest::newRow("relative, unchanged") << "db/" << "db/" << QString() << "db/" << "db/";
+        QTest::newRow("second folder of its own, unchanged") << "db/" << "old/" << QString() << "db/" << "old/";
+        QTest::newRow("absolute, unchanged") << "/srv/quarvik/" << "/srv/quarvik/" << QString() << "/srv/quarvik/"
+                                             << "/srv/quarvik/";
+        QTest::newRow("blanks typed") << "db/" << "db/" << "   " << "db/" << "db/";
+        QTest::newRow("relative typed") << "" << "" << "elsewhere" << "elsewhere/" << "elsewhere/";
+        QTest::newRow("backslashes typed") << "" << "" << "sub\\db" << "sub/db/" << "sub/db/";
+        QTest::newRow("absolute typed") << "db/" << "db/" << "/srv/quarvik" << "/srv/quarvik/" << "/srv/quarvik/";
+    }
+    void storedFolderTexts()
+    {
+        QFETCH(QString, storedDatabase);
+        QFETCH(QString, storedSecond);
+        QFETCH(QString, typed);
+        QFETCH(QString, database);
+        QFETCH(QString, second);
+        f.setSetting(QStringLiteral("DatabaseFolder"), storedDatabase);
+        f.setSetting(QStringLiteral("SecondFolder"), storedSecond);
+        const QString resolved = LocalSettings::instance().DatabaseFolder();
+
+        dlgOptionen dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.txtPfade()->text(), storedDatabase);
+        QCOMPARE(dialog.txtPfade()->toolTip(), QDir::toNativeSeparators(resolved));
+        if (!typed.isNull()) {
+            dialog.txtPfade()->setFocus();
+            dialog.txtPfade()->selectAll();
+            QTest::keyClick(dialog.txtPfade(), Qt::Key_Delete);
+            QTest::keyClicks(dialog.txtPfade(), typed);
+        }
+        QTest::mouseClick(dialog.cmdOk(), Qt::LeftButton);
+        LocalSettings::reset();
+
+        QSettings ini(f.folder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Settings/DatabaseFolder")).toString(), database);
+        QCOMPARE(ini.value(QStringLiteral("Settings/SecondFolder")).toString(), second);
     }
 
     // A folder browser that was cancelled leaves the path as it was.

@@ -430,8 +430,6 @@ private slots:
         auto viewCalls = [] {
             QStringList out;
             for (QString c : CallLog::calls()) {
-                if (c.contains(QLatin1String(".setShift")))
-                    continue;
                 if (c.startsWith(QLatin1String("uctlInfo.setText(")) && c != QLatin1String("uctlInfo.setText()"))
                     c = QStringLiteral("uctlInfo.setText(*)");
                 out << c;
@@ -657,21 +655,6 @@ private slots:
         m_frm->resultCombination()->hide();
         m_frm->Form_KeyDown(Qt::Key_S, 2);
         QVERIFY(m_frm->resultCombination()->isHidden());
-    }
-
-    // The shift state reaches the visible search pages only.
-    void shiftState()
-    {
-        load();
-        m_frm->show();
-        m_frm->OpenListItem(item(QStringLiteral("SUCHEN_MECH_EIGENSCHAFTEN")));
-        CallLog::calls().clear();
-        m_frm->Form_KeyUp(Qt::Key_A, 1);
-        QCOMPARE(CallLog::calls(), QStringList{QStringLiteral("uctlPropertySearch.setShift(1)")});
-        m_frm->OpenListItem(item(QStringLiteral("SUCHEN_ANALYSE")));
-        CallLog::calls().clear();
-        m_frm->Form_KeyUp(Qt::Key_A, 2);
-        QCOMPARE(CallLog::calls(), QStringList{QStringLiteral("uctlCompositionSearch.setShift(2)")});
     }
 
     // The result-combination window's choice goes to the pages whose results take part.

@@ -57,6 +57,7 @@ private:
         CallLog::calls().clear();
         f.ui.messages.clear();
         f.ui.fileCalls.clear();
+        f.ui.choosePrinterCalls = 0;
         f.dialogs.clear();
     }
 
@@ -71,6 +72,8 @@ private:
             out << (c.save ? QStringLiteral("save file dialog") : QStringLiteral("open file dialog"));
         for (const QString &d : f.dialogs)
             out << QStringLiteral("dialog: ") + d;
+        if (f.ui.choosePrinterCalls > 0)
+            out << QStringLiteral("printer choice");
         if (helpPage() != helpBefore)
             out << QStringLiteral("help: ") + helpPage();
         if (!f.frm->application()) {
@@ -88,6 +91,7 @@ private slots:
     {
         QVERIFY(f.init());
         f.setSetting(QStringLiteral("ConfirmExit"), 0);
+        f.ui.printerNames = QStringList{QStringLiteral("Office")};
         CallLog::calls().clear();
         if (frmHelp *help = helpWindow())
             help->hide();
@@ -147,7 +151,7 @@ private slots:
             {"separator", "mnuDatei", "2", 1, 0, false, "None", nothing},
             {"export suppliers", "mnuDatei", "3", 5, 0, true, "ExportSupplierAddresses", "save file dialog"},
             {"export without material", "mnuDatei", "3", 1, 0, false, "ExportSupplierAddresses", text5},
-            {"printer set-up without material", "mnuDatei", "5", 2, 0, false, "PrinterSetup", text5},
+            {"printer set-up without material", "mnuDatei", "5", 2, 0, false, "PrinterSetup", "printer choice"},
             {"print without material", "mnuDatei", "6", 1, 0, false, "Print", text5},
             {"exit", "mnuDatei", "11", 1, 0, false, "Exit", "closed"},
             // Options, favourites, help
@@ -224,6 +228,22 @@ private slots:
             QVERIFY2(happened.contains(effect), qPrintable(happened.join(QStringLiteral("; "))));
     }
 
+    // Ctrl+P right after the start, with no material shown, offers the printer choice.
+    void printerSetUpRightAfterStart()
+    {
+        f.load(&m_factory);
+        QVERIFY(!f.frm->MaterialShown());
+        f.frm->show();
+        f.frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.frm.get()));
+        f.ui.messages.clear();
+        f.ui.choosePrinterCalls = 0;
+        QTest::keyClick(f.frm.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f.ui.choosePrinterCalls, 1);
+        QCOMPARE(f.messages(), QStringList());
+        QVERIFY(!f.ui.IsBusy());
+    }
+
     // The toolbar's NEW forgets the material: the selection view, no material, nothing kept for
     // the next start; print and export then ask for a material.
     void newForgetsTheMaterial()
@@ -252,7 +272,8 @@ private slots:
     }
 
     // An activation that failed before the material was made leaves the flag set but no
-    // material: print, printer set-up and export ask for one instead of working on nothing.
+    // material: print and export ask for one instead of working on nothing; the printer set-up
+    // needs none.
     void flagWithoutMaterial()
     {
         showView(1, 0, false);
@@ -262,10 +283,12 @@ private slots:
         QVERIFY(f.frm->MaterialShown());
         QVERIFY(!f.frm->material());
         f.ui.messages.clear();
+        f.ui.choosePrinterCalls = 0;
         f.frm->mnuDatei_Click(6);
         f.frm->mnuDatei_Click(5);
         f.frm->mnuDatei_Click(3);
-        QCOMPARE(f.messages(), QStringList(3, QStringLiteral("Bitte wählen Sie zuerst einen Werkstoff aus.")));
+        QCOMPARE(f.messages(), QStringList(2, QStringLiteral("Bitte wählen Sie zuerst einen Werkstoff aus.")));
+        QCOMPARE(f.ui.choosePrinterCalls, 1);
         QVERIFY(f.ui.fileCalls.isEmpty());
     }
 };

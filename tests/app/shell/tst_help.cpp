@@ -1,9 +1,11 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/frmHelp.h"
+#include "platform/widgets/ScriptedUiServices.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -81,6 +83,29 @@ private slots:
         QApplication::setActiveWindow(help.data());
         QTest::keyClick(help->browser(), Qt::Key_Escape);
         QTRY_VERIFY(help.isNull() || !help->isVisible());
+    }
+
+    // A help folder that is missing or holds no contents page: one message naming the folder, no blank window.
+    void missingFolder_data()
+    {
+        QTest::addColumn<bool>("folderThere");
+        QTest::newRow("no folder") << false;
+        QTest::newRow("empty folder") << true;
+    }
+    void missingFolder()
+    {
+        QFETCH(bool, folderThere);
+        QTemporaryDir dir;
+        gHelpFile = dir.filePath(QStringLiteral("quarv2010_german"));
+        if (folderThere)
+            QVERIFY(QDir().mkpath(gHelpFile));
+        ScriptedUiServices ui;
+        ScriptedUiServices::Scope scope(ui);
+        QVERIFY(!frmHelp::ShowHelp(16));
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY2(ui.messages[0].prompt.contains(QDir::toNativeSeparators(gHelpFile)), qPrintable(ui.messages[0].prompt));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<frmHelp *>(w) || !w->isVisible());
     }
 };
 

@@ -271,7 +271,6 @@ private slots:
         ScriptedUiServices::Scope scope(ui);
         ui.printerNames = QStringList{QStringLiteral("Office"), QStringLiteral("lab\\color")};
         ui.defaultPrinter = QStringLiteral("Office");
-        Allgemein::ResetPrinterChoice();
         QCOMPARE(Allgemein::CurrentPrinterName(), QStringLiteral("Office"));
 
         QVERIFY(Allgemein::SetDefaultPrinter(QStringLiteral("lab|color")));
@@ -285,9 +284,6 @@ private slots:
         QCOMPARE(ui.messages[0].prompt, QStringLiteral("Cannot Redirect Printer \n\ngone\\printer"));
         QCOMPARE(ui.messages[0].style, int(UiServices::vbOKOnly));
         QCOMPARE(ui.messages[0].title, QString());
-
-        Allgemein::ResetPrinterChoice();
-        QCOMPARE(Allgemein::CurrentPrinterName(), QStringLiteral("Office"));
     }
 
     void typeAhead()

@@ -51,7 +51,9 @@ private slots:
         QTest::newRow("line break") << 0 << 2 << "Zeile eins\nZeile zwei";
         QTest::newRow("backslash and tab") << 0 << 3 << "Pfad C:\\Daten\tEnde";
         QTest::newRow("leading zero in key") << 2 << 96 << "Balance";
-        QTest::newRow("missing number") << 1 << 2 << "";
+        // A text the table lacks is the program's own, never an empty box.
+        QTest::newRow("missing number") << 1 << 2 << QString::fromUtf8("Aucune propriété mécanique n'est disponible pour ce matériau.");
+        QTest::newRow("missing everywhere") << 1 << 99999 << "";
         QTest::newRow("negative number") << 0 << -1 << "";
     }
     void texts()

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include <cstdio>
+
 #include <sqlite3.h>
 
 using Ids = QList<qint64>;
@@ -596,6 +598,33 @@ private slots:
         }
         QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
         sqlite3_finalize(stmt);
+    }
+    // A catalogue refreshed by renaming a new file into place: the very first search after it
+    // runs on the new file with every function the search needs, with and without the trigram table.
+    void searchAtOnceAfterTheCatalogueIsReplaced_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("trigram table") << QStringLiteral("Filter.mdb");
+        QTest::newRow("no trigram table") << QStringLiteral("Old.mdb");
+    }
+    void searchAtOnceAfterTheCatalogueIsReplaced()
+    {
+        QFETCH(QString, source);
+        const QString patterns = m_patternDir.path() + QLatin1Char('/');
+        const QString live = patterns + QStringLiteral("Live.mdb");
+        QFile::remove(live);
+        QVERIFY(QFile::copy(patterns + source, live));
+        const DatabasePtr db = Database::open(live, false, true);
+        for (int round = 0; round < 3; ++round) {
+            MaterialManager m;
+            QSignalSpy spy(&m, &ManagerBase::ManagerException);
+            const RecordsetPtr rs = m.GetMaterials(db, -1, -1, -1, -1, -1, true, true, true, QStringLiteral("*O4"));
+            QVERIFY2(spy.isEmpty(), spy.isEmpty() ? "" : qPrintable(spy.first().first().value<ExceptionInfoPtr>()->Description));
+            QVERIFY(rs);
+            QCOMPARE(rs->RecordCount(), 4);
+            QVERIFY(QFile::copy(patterns + source, live + QStringLiteral(".new")));
+            QVERIFY(::rename(QFile::encodeName(live + QStringLiteral(".new")).constData(), QFile::encodeName(live).constData()) == 0);
+        }
     }
 };
 

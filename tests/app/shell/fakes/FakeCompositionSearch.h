@@ -33,10 +33,6 @@ public:
     {
         CallLog::add(this, QStringLiteral("setMaterial"));
     }
-    void setShift(qint16 s) override
-    {
-        CallLog::add(this, QStringLiteral("setShift(") + QString::number(s) + QStringLiteral(")"));
-    }
     void ResetControl() override
     {
         CallLog::add(this, QStringLiteral("ResetControl"));

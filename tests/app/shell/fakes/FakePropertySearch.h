@@ -25,10 +25,6 @@ public:
     {
         CallLog::add(this, QStringLiteral("setList"));
     }
-    void setShift(qint16 s) override
-    {
-        CallLog::add(this, QStringLiteral("setShift(") + QString::number(s) + QStringLiteral(")"));
-    }
     void setStatusBarText(const QString &text) override
     {
         CallLog::add(this, QStringLiteral("setStatusBarText(") + text + QStringLiteral(")"));
