@@ -17,11 +17,8 @@
 
 #include <sqlite3.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -62,21 +59,6 @@ private:
     int m_rows = 0;
     std::vector<std::array<QString, 5>> m_page;
 };
-
-double residentMb()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0;
-}
-
-double peakMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 void memory(const char *when)
 {

@@ -4,6 +4,7 @@
 // beside the library's own time for the same work and the floor: the same rows (checked by count)
 // read by SQLite alone, merged in plain C++; the searches also beside one plain SQL statement.
 #include "BenchPage.h"
+#include "SearchFloors.h"
 
 #include "app/browse/uctlPropertyViewGrid.h"
 #include "app/property/PropertyFilter.h"
@@ -26,115 +27,17 @@ namespace {
 QTextStream &out = BenchCommon::out();
 using BenchCommon::medianMs;
 using BenchCommon::sqliteRows;
+using SearchFloors::Criterion;
+using SearchFloors::designationsSql;
+using SearchFloors::fourRows;
+using SearchFloors::plainFloorRows;
+using SearchFloors::twoRows;
 
 void line(const QString &what, double ms, qint64 rows, double libraryMs, double aim, double floorMs, qint64 floorRows)
 {
     out << what.leftJustified(42) << QString::asprintf("%7.1f ms  rows %6lld  library %7.1f ms  aim %4.0f ms%s  ", ms,
                                                        rows, libraryMs, aim, ms <= aim ? "" : " MISSED")
         << BenchCommon::versusFloor(ms, rows, floorMs, floorRows) << Qt::endl;
-}
-
-// One search row as the page holds it: property, its id, a minimum.
-struct Criterion
-{
-    int propertyId;
-    QString name;
-    QString minimum;
-};
-
-// The integers of the first two columns of a query's rows, row after row; ?1 bound to `list`
-// when given.
-std::vector<qint64> sqliteIntegers(sqlite3 *db, const QString &sql, const QByteArray &list = QByteArray())
-{
-    std::vector<qint64> values;
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        out << "SQL error: " << sqlite3_errmsg(db) << Qt::endl;
-        return values;
-    }
-    if (!list.isNull())
-        sqlite3_bind_text(st, 1, list.constData(), int(list.size()), SQLITE_STATIC);
-    const int columns = std::min(sqlite3_column_count(st), 2);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c)
-            values.push_back(sqlite3_column_int64(st, c));
-    }
-    sqlite3_finalize(st);
-    return values;
-}
-
-// The same hits in plain C++ over the least that SQLite must read for them: the matrices of each
-// row (an index range each), every matrix and steel (one pass over their index), the designations
-// of the hits (one query, every value read as a result must); the row with the fewest matrix and
-// steel pairs walked, a steel kept when every other row found it.
-qint64 plainFloorRows(sqlite3 *db, const QStringList &matrixQueries, const QString &designations)
-{
-    const size_t n = size_t(matrixQueries.size());
-    std::vector<std::vector<qint64>> matrices;
-    for (const QString &sql : matrixQueries) {
-        std::vector<qint64> m = sqliteIntegers(db, sql);
-        SortedIds::sortUnique(m);
-        matrices.push_back(std::move(m));
-    }
-    const std::vector<qint64> pairs = sqliteIntegers(
-        db, QStringLiteral("SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix ORDER BY 1, 2"));
-    std::vector<std::vector<std::pair<qint64, qint64>>> found(n);
-    std::vector<size_t> next(n, 0);
-    for (size_t r = 0; r + 1 < pairs.size(); r += 2) {
-        if (r >= 2 && pairs[r] == pairs[r - 2] && pairs[r + 1] == pairs[r - 1])
-            continue;
-        for (size_t i = 0; i < n; ++i) {
-            const std::vector<qint64> &m = matrices[i];
-            while (next[i] < m.size() && m[next[i]] < pairs[r])
-                ++next[i];
-            if (next[i] < m.size() && m[next[i]] == pairs[r])
-                found[i].emplace_back(pairs[r], pairs[r + 1]);
-        }
-    }
-    size_t walked = 0;
-    for (size_t i = 1; i < n; ++i) {
-        if (found[i].size() < found[walked].size())
-            walked = i;
-    }
-    std::vector<std::vector<qint64>> steels;
-    for (size_t i = 0; i < n; ++i) {
-        if (i == walked)
-            continue;
-        std::vector<qint64> s;
-        for (const auto &hit : found[i])
-            s.push_back(hit.second);
-        SortedIds::sortUnique(s);
-        steels.push_back(std::move(s));
-    }
-    std::vector<std::pair<qint64, qint64>> shown;
-    QByteArray list = "[";
-    for (const auto &hit : found[walked]) {
-        if (!std::all_of(steels.begin(), steels.end(),
-                         [&hit](const auto &s) { return std::binary_search(s.begin(), s.end(), hit.second); }))
-            continue;
-        if (shown.empty() || shown.back().first != hit.first)
-            list += QByteArray::number(hit.first) + ',';
-        shown.push_back(hit);
-    }
-    if (list.endsWith(','))
-        list.chop(1);
-    list += ']';
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, designations.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-        return -1;
-    sqlite3_bind_text(st, 1, list.constData(), int(list.size()), SQLITE_STATIC);
-    qint64 rows = 0;
-    qint64 bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        if (!std::binary_search(shown.begin(), shown.end(),
-                                std::pair(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1))))
-            continue;
-        ++rows;
-        for (int c = 2; c < 9; ++c)
-            bytes += sqlite3_column_bytes(st, c);
-    }
-    sqlite3_finalize(st);
-    return bytes >= 0 ? rows : -1;
 }
 
 } // namespace
@@ -191,13 +94,12 @@ int main(int argc, char *argv[])
         });
 
         // The library alone: the same filters, built by the page's filter builder.
-        sqlFilters.clear();
+        sqlFilters = SearchFloors::sqlFilters(rows);
         xmlFilters.clear();
         for (const Criterion &c : rows) {
             PropertyFilter::Row r;
             r.propertySearchId = c.propertyId;
             r.valueMin = c.minimum;
-            sqlFilters << *PropertyFilter::build(r, 2, 0, PropertyFilter::Form::Sql);
             xmlFilters << *PropertyFilter::build(r, 2, 0, PropertyFilter::Form::Xml);
         }
         qint64 libraryHits = 0;
@@ -208,12 +110,7 @@ int main(int argc, char *argv[])
             libraryHits = search->MaterialItems(0)->Count();
         });
 
-        QStringList matrixQueries;
-        for (const QString &f : sqlFilters) {
-            QString q = PropertySearch::matrixQuery(f);
-            q.chop(1);
-            matrixQueries << q;
-        }
+        const QStringList matrixQueries = SearchFloors::matrixQueries(sqlFilters);
         // One plain statement: the matrices of the last row walked, the steels every other row
         // finds kept.
         QString floorSql = QStringLiteral(
@@ -229,14 +126,7 @@ int main(int argc, char *argv[])
         qint64 floorRows = 0;
         const double floorMs = medianMs(runs, [&] { floorRows = sqliteRows(raw, floorSql); });
         // One statement cannot merge sorted lists; the same reads merged in C++ is the lower floor.
-        // The designations are read with the matrix and steel in front, to keep those of the hits.
-        const QString designations = QStringLiteral(
-            "SELECT z.Id_Eigenschaftswertmatrix, z.Id_Stahl, z.Id_StahlbezVorkommen, z.Id_Land, "
-            "z.Bezeichnung, z.Werkstoffnummer, b.Id_Stahlbez, v.IndexSort, b.Kennung "
-            "FROM zuoStahl_Eigenschaftsmatrix z "
-            "JOIN tabStahlbezVorkommen v ON v.Id_StahlbezVorkommen = z.Id_StahlbezVorkommen "
-            "JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
-            "WHERE z.Id_Eigenschaftswertmatrix IN (SELECT value FROM json_each(?1))");
+        const QString designations = designationsSql();
         qint64 plainRows = 0;
         const double plainMs =
             medianMs(runs, [&] { plainRows = plainFloorRows(raw, matrixQueries, designations); });
@@ -249,15 +139,9 @@ int main(int argc, char *argv[])
     };
 
     // Tensile strength at least 700 MPa, elongation at least 45 %.
-    timeSearch(QStringLiteral("search, 2 rows: button to hit list drawn"),
-               {{1, QStringLiteral("Rm"), QStringLiteral("700")}, {5, QStringLiteral("A"), QStringLiteral("45")}}, 250);
+    timeSearch(QStringLiteral("search, 2 rows: button to hit list drawn"), twoRows(), 250);
     // Four broad rows: Rm at least 700 MPa, A at least 20 %, ReH at least 450 MPa, KV at least 40 J.
-    timeSearch(QStringLiteral("search, 4 broad rows: button to drawn"),
-               {{1, QStringLiteral("Rm"), QStringLiteral("700")},
-                {3, QStringLiteral("ReH"), QStringLiteral("450")},
-                {5, QStringLiteral("A"), QStringLiteral("20")},
-                {7, QStringLiteral("KV"), QStringLiteral("40")}},
-               400);
+    timeSearch(QStringLiteral("search, 4 broad rows: button to drawn"), fourRows(), 400);
 
     // One hit's details: the hit list's current row moves, its property values are shown.
     if (hits->Rows() < 2) {

@@ -7,6 +7,8 @@
 #include "platform/common/LanguageForms.h"
 #include "platform/core/Twips.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -188,6 +190,9 @@ void uctlDescription::mouseMoveEvent(QMouseEvent *event)
 
 bool uctlDescription::eventFilter(QObject *watched, QEvent *event)
 {
+    // A caption of another language may need other widths.
+    if (watched == fraBeschreibung && event->type() == QEvent::LayoutRequest)
+        layoutPage();
     if (event->type() == QEvent::MouseMove) {
         if (watched->objectName() == QLatin1String("lblBeschreibung")) {
             if (watched == lblBeschreibung[Symbols]) {
@@ -224,12 +229,16 @@ void uctlDescription::layoutPage()
     fraBeschreibung->setGeometry(px(60 * s), 0, px(frameWidth), px(frameHeight));
 
     const double rightLabelLeft = frameWidth / 2 + 140 * s;
-    const double textWidth = qint16(std::lround(frameWidth / 2 - (LabelLeft + LabelWidth + 70 * s) - 210 * s));
+    // The captions keep their designed width unless one of them needs more.
+    double labelWidth = LabelWidth;
+    for (const QLabel *label : lblBeschreibung)
+        labelWidth = std::max(labelWidth, Twips::fromPixels(label->fontMetrics().horizontalAdvance(label->text()) + 2));
+    const double textWidth = qint16(std::lround(frameWidth / 2 - (LabelLeft + labelWidth + 70 * s) - 210 * s));
     for (int i = 0; i < FieldCount; ++i) {
         const FieldDesign &d = Design[i];
         const double labelLeft = d.rightColumn ? rightLabelLeft : LabelLeft;
-        lblBeschreibung[i]->setGeometry(px(labelLeft), px(d.labelTop * s), px(LabelWidth), px(LabelHeight * s));
-        const double textLeft = labelLeft + LabelWidth + 70 * s;
+        lblBeschreibung[i]->setGeometry(px(labelLeft), px(d.labelTop * s), px(labelWidth), px(LabelHeight * s));
+        const double textLeft = labelLeft + labelWidth + 70 * s;
         if (textWidth > 0)
             txtStahlinfo[i]->setGeometry(px(textLeft), px(d.textTop * s), px(textWidth), px(d.textHeight * s));
     }

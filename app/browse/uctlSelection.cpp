@@ -33,11 +33,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <cmath>
 #include <functional>
 
 namespace {
+
+// "The catalogue was renewed; the list was read again."
+constexpr int CatalogueReplacedText = 195;
 
 const char *const SelectionKeys[] = {"cboLand", "cboStahlgruppe", "cboNormen", "cboLieferfirma",
                                      "chkKurznamen", "chkFirmenbezeichnung", "chkWerkstoffnummer"};
@@ -142,11 +146,13 @@ uctlSelection::uctlSelection(QWidget *parent) : IPageSelection(parent)
 
     m_scale = Allgemein::GetFontScaleFactor(this);
     if (m_scale != 1.0) {
-        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            Allgemein::ScaleControlFont(w, m_scale);
+        // The controls inside the frames first: a frame scaled before them hands its smaller
+        // font down, and they would shrink twice.
         for (QWidget *w : fraFilter->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             Allgemein::ScaleControlFont(w, m_scale);
         for (QWidget *w : {static_cast<QWidget *>(txtSuchen), static_cast<QWidget *>(txtStandardInfo)})
+            Allgemein::ScaleControlFont(w, m_scale);
+        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             Allgemein::ScaleControlFont(w, m_scale);
     }
 }
@@ -509,6 +515,14 @@ void uctlSelection::searchKeyUp(int key)
 
 void uctlSelection::materialChosen(const ActivatedMaterial &newMaterial)
 {
+    // A list read before the catalogue was replaced (as a refresh of the data folder does) holds
+    // ids of the old file: its row is never opened in the new one. The list is read anew instead.
+    if (m_application && !m_application->DesignationIsCurrent(newMaterial.IdSteel, newMaterial.IdDesignation,
+                                                              newMaterial.Designation)) {
+        ReloadMaterialList();
+        emit DisplayStatusBarText(text(CatalogueReplacedText));
+        return;
+    }
     try {
         if (m_materialDisplayInfo) {
             if (m_lSupplierListIndex < 1) {
@@ -735,7 +749,13 @@ void uctlSelection::layoutPage()
             return;
         w->setGeometry(px(left), px(top), px(width), px(height));
     };
-    const double checkWidth = 2295 * f;
+    // The designed widths, or what the captions of the language need.
+    double checkWidth = 2295 * f;
+    for (const QCheckBox *box : {chkWerkstoffnr, chkKurznamen, chkFirmenbezeichnung})
+        checkWidth = std::max(checkWidth, Twips::fromPixels(box->sizeHint().width()));
+    double labelNeed = 0;
+    for (const QLabel *label : lblAuswahl)
+        labelNeed = std::max(labelNeed, Twips::fromPixels(label->fontMetrics().horizontalAdvance(label->text()) + 2));
     const double checkHeight = 255 * f;
     const double buttonHeight = 375 * f;
     const double comboHeight = std::max<double>(Twips::fromPixels(cboStahlgruppe->sizeHint().height()), 315 * f);
@@ -747,7 +767,7 @@ void uctlSelection::layoutPage()
     const double frameHeight = H - frameTop - 60 * f;
     place(fraFilter, frameLeft, frameTop, frameWidth, frameHeight);
 
-    const double comboLeft = 1200;
+    const double comboLeft = std::max(1200.0, labelNeed + 160 * f);
     const double comboWidth = std::floor(frameWidth - (comboLeft + 120 * f));
     double top = 390 * f;
     QComboBox *const combos[4] = {cboStahlgruppe, cboNormen, cboLieferfirma, cboLand};
@@ -759,7 +779,14 @@ void uctlSelection::layoutPage()
         top += comboHeight + 120 * f;
     }
 
-    const double buttonWidth = checkWidth;
+    // The buttons stand right of the check boxes: they give up width down to what their
+    // captions need.
+    double buttonNeed = 0;
+    for (const QPushButton *b : {cmdAktualisieren, cmdFilterReset})
+        buttonNeed = std::max(buttonNeed, Twips::fromPixels(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')))
+                                                            + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin) + 8));
+    const double buttonWidth =
+        std::max(buttonNeed, std::min(2295 * f, comboLeft + comboWidth - (120 * f + checkWidth + 60 * f)));
     const double buttonLeft = comboLeft + comboWidth - buttonWidth;
     const double updateTop = frameHeight - 120 * f - buttonHeight;
     place(cmdAktualisieren, buttonLeft, updateTop, buttonWidth, buttonHeight);

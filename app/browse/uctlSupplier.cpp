@@ -28,6 +28,9 @@ constexpr int ListCaptionTop = 780;
 constexpr int ListTop = 1035;
 constexpr int AddressHeight = 1400;
 constexpr int ShapesTop = 2820;
+// The page's height in the smallest main window; a taller page shares its extra height between
+// the address and the shapes.
+constexpr int DesignHeight = 4855;
 } // namespace
 
 uctlSupplier::uctlSupplier(QWidget *parent)
@@ -203,11 +206,12 @@ void uctlSupplier::resizeEvent(QResizeEvent *event)
 
     const double right = left + half + 120 * s;
     lblLieferfirma[CapAddress]->setGeometry(px(right), px(60 * s), px(half), px(CaptionHeight * s));
-    txtLieferfirma->setGeometry(px(right), px(ComboTop * s), px(half), px(AddressHeight * s));
-    const double shapesCaptionTop = (ComboTop + AddressHeight) * s + 60 * s;
+    const double extra = qMax(0.0, H - DesignHeight * s) / 2;
+    txtLieferfirma->setGeometry(px(right), px(ComboTop * s), px(half), px(AddressHeight * s + extra));
+    const double shapesCaptionTop = (ComboTop + AddressHeight) * s + extra + 60 * s;
     lblLieferfirma[CapShapesOfSupplier]->setGeometry(px(right), px(shapesCaptionTop), px(half), px(CaptionHeight * s));
     const double noteTop = shapesCaptionTop + CaptionHeight * s + 60 * s;
-    lblLieferfirma[CapNote]->setGeometry(px(right), px(noteTop), px(half), qMax(0, px(ShapesTop * s - noteTop)));
-    txtLieferform->setGeometry(px(right), px(ShapesTop * s), px(half),
-                               qMax(0, px(listBottom - 10 * s - ShapesTop * s)));
+    const double shapesTop = ShapesTop * s + extra;
+    lblLieferfirma[CapNote]->setGeometry(px(right), px(noteTop), px(half), qMax(0, px(shapesTop - noteTop)));
+    txtLieferform->setGeometry(px(right), px(shapesTop), px(half), qMax(0, px(listBottom - 10 * s - shapesTop)));
 }

@@ -14,12 +14,16 @@
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/UiServices.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -149,6 +153,45 @@ void frmErgebniskombination::translate()
 {
     if (m_DialogLang && m_DialogLang->LanguageClass())
         LanguageForms::TranslateForm(*m_DialogLang->LanguageClass(), this);
+}
+
+void frmErgebniskombination::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !m_placed) {
+        m_placed = true;
+        placeOverPages();
+    }
+    IResultCombination::setVisible(visible);
+}
+
+void frmErgebniskombination::placeOverPages()
+{
+    // The main window is the visible top-level window that holds the listbar.
+    QWidget *listBar = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible())
+            listBar = w->findChild<QWidget *>(QStringLiteral("SSListBar1"));
+        if (listBar)
+            break;
+    }
+    translate();
+    const QString longest = text(86);
+    const int statusWidth = StatusBar1->fontMetrics().horizontalAdvance(longest) + px(400);
+    QSize size = this->size().expandedTo(QSize(statusWidth, 0));
+    if (!listBar) {
+        resize(size);
+        return;
+    }
+    const QPoint topLeft = listBar->mapToGlobal(QPoint(listBar->width() + px(120), 0));
+    QRect target(topLeft, size);
+    if (QScreen *screen = listBar->screen()) {
+        const QRect area = screen->availableGeometry();
+        target.setWidth(std::min(target.width(), area.width()));
+        target.setHeight(std::min(target.height(), area.height()));
+        target.moveLeft(std::clamp(target.left(), area.left(), area.right() - target.width() + 1));
+        target.moveTop(std::clamp(target.top(), area.top(), area.bottom() - target.height() + 1));
+    }
+    setGeometry(target);
 }
 
 void frmErgebniskombination::showEvent(QShowEvent *event)

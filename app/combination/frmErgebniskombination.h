@@ -43,6 +43,10 @@ public:
     QPushButton *combineButton() const { return cmdCombine; }
     QString statusText() const;
 
+    // The first showing opens the window over the main window's pages, beside its listbar, wide
+    // enough for the longest status text.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -55,6 +59,7 @@ private:
     void RaiseSelection();
     void translate();
     void layoutWindow();
+    void placeOverPages();
     void clearGrid();
     QString text(int number) const;
 
@@ -63,6 +68,7 @@ private:
     CombinationResultBuilderRef m_CombResultBuilder;
     std::shared_ptr<CombinationResultList> m_list;
     bool m_loaded = false;
+    bool m_placed = false;
     bool m_filling = false;
 
     QGroupBox *fraCombination;

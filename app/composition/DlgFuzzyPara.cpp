@@ -54,7 +54,7 @@ DlgFuzzyPara::DlgFuzzyPara(QWidget *parent)
     lblMaxTol = new QLabel(QStringLiteral("Maximal zugelassene Toleranz:"), this);
     lblMaxTol->setObjectName(QStringLiteral("lblMaxTol"));
     lblMaxTol->setBuddy(txtMaxTol);
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);

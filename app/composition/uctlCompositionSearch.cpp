@@ -16,9 +16,11 @@
 #include "objects/material/Elements.h"
 #include "objects/material/Material.h"
 #include "objects/search/CombinationResultBuilder.h"
+#include "objects/search/ResultMemory.h"
 #include "platform/common/CaptionHooks.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
+#include "platform/common/SystemToolsGui.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Twips.h"
@@ -34,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QScopedValueRollback>
 
 namespace {
@@ -296,6 +299,9 @@ void uctlCompositionSearch::ResetControl()
     m_grid->Clear();
     m_materialList->ClearList();
     clearHitGrid();
+    // The count goes with the list it counted.
+    m_StatusBarText.clear();
+    emit DisplayStatusBarText(m_StatusBarText);
     if (cboSuchenLand->count() > 0)
         cboSuchenLand->setCurrentIndex(0);
     cboSuchenAnalyse->clear();
@@ -421,6 +427,8 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, qint32 reqCompositio
     }
     handOver();
     ShowSearchResult();
+    // What the previous hits took goes back to the system.
+    ResultMemory::handBack();
 }
 
 void uctlCompositionSearch::handOver()
@@ -461,6 +469,7 @@ void uctlCompositionSearch::FuzzySearch()
         DlgFuzzyPara dialog(this);
         dialog.txtCount->setText(m_sReqCompositions);
         dialog.txtMaxTol->setText(m_sMaxTolerance);
+        SystemToolsGui::PrepareForm(&dialog);
         if (fuzzyPresenter())
             fuzzyPresenter()(dialog);
         else
@@ -632,6 +641,12 @@ void uctlCompositionSearch::InitHitGrid()
     grdTreffer->setColAlignment(Col::ColNote, 1);
 }
 
+void uctlCompositionSearch::showEvent(QShowEvent *event)
+{
+    IPageCompositionSearch::showEvent(event);
+    emit DisplayStatusBarText(m_StatusBarText);
+}
+
 void uctlCompositionSearch::resizeEvent(QResizeEvent *event)
 {
     IPageCompositionSearch::resizeEvent(event);
@@ -647,7 +662,12 @@ void uctlCompositionSearch::layoutPage()
     const int left = s(60);
     const int frameWidth = std::max(0, W - s(120));
     const int rowH = cboSuchenAnalyse->sizeHint().height();
-    const int buttonW = s(1800);
+    // The designed width, or what the longest caption of the language needs.
+    int buttonW = s(1800);
+    for (QPushButton *b : {cmdAnalyseUebernehmen, cmdAnalyseSuchen, cmdAnalyseFuzzySearch, cmdAnalyseEintragLoeschen,
+                           cmdAnalyseListeLoeschen})
+        buttonW = std::max(buttonW, b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&')))
+                                        + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin) + 8);
 
     fraUebernahme->setGeometry(left, 0, frameWidth, rowH + s(420));
     lblAnalyseSuchen[0]->setGeometry(s(120), s(260), s(900), rowH);

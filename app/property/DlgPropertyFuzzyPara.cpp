@@ -39,7 +39,7 @@ DlgPropertyFuzzyPara::DlgPropertyFuzzyPara(std::shared_ptr<LanguageClass> langua
     m_txtMaxTol->setText(QStringLiteral("20"));
     m_lblMaxTol->setBuddy(m_txtMaxTol);
     auto *percent = new QLabel(QStringLiteral("%"), this);
-    m_cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdOk->setDefault(true);
     m_cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
@@ -106,6 +106,7 @@ void DlgPropertyFuzzyPara::cmdCancel_Click()
 
 void DlgPropertyFuzzyPara::run()
 {
+    SystemToolsGui::PrepareForm(this);
     if (presenter())
         presenter()(*this);
     else

@@ -13,6 +13,7 @@
 #include "objects/search/CombinationResultBuilder.h"
 #include "objects/search/PropertyMaskInit.h"
 #include "objects/search/PropertySearch.h"
+#include "objects/search/ResultMemory.h"
 #include "platform/common/CaptionHooks.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
@@ -442,6 +443,9 @@ void uctlPropertySearch::Clear()
     grdMechTrefferliste->Clear();
     grdMechTrefferliste->setRows(0);
     grdResultDetails->Init();
+    // The count goes with the list it counted.
+    m_statusBarText.clear();
+    emit DisplayStatusBarText(m_statusBarText);
 }
 
 SearchGridRules::Rows uctlPropertySearch::gridRows() const
@@ -550,6 +554,9 @@ bool uctlPropertySearch::runSearch(qint32 searchMethod, double adjustmentValue)
         return false;
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The page's hold on the previous hits goes before the search; the combination keeps them
+    // until the new ones replace them.
+    m_materialItems.reset();
     const auto failed = [this] {
         m_materialItems.reset();
         if (m_combinationResultBuilder)
@@ -600,6 +607,7 @@ bool uctlPropertySearch::runSearch(qint32 searchMethod, double adjustmentValue)
     if (m_combinationResultBuilder)
         m_combinationResultBuilder->SetPropertyResult(m_materialItems, true);
     ShowHitList();
+    ResultMemory::handBack();
     return m_materialItems && m_materialItems->Count() > 0;
 }
 
@@ -607,15 +615,15 @@ void uctlPropertySearch::ShowHitList()
 {
     FlexGrid *hits = grdMechTrefferliste;
     if (m_materialItems && m_materialItems->Count() > 0) {
-        hits->setRows(m_materialItems->Count());
-        int r = 0;
-        for (const MaterialItemPtr &item : *m_materialItems) {
-            hits->setTextMatrix(r, 0, item->Designation);
-            hits->setTextMatrix(r, 1, item->MaterialNo);
+        const MaterialItems &items = *m_materialItems;
+        hits->setRows(items.Count());
+        const FlexGrid::BulkWrite bulk(*hits);
+        for (int r = 0; r < items.Count(); ++r) {
+            hits->setTextMatrix(r, 0, items.designationAt(r));
+            hits->setTextMatrix(r, 1, items.materialNoAt(r));
             hits->setTextMatrix(r, 2, QString::number(r + 1));
-            hits->setTextMatrix(r, 3, QString::number(item->Order));
-            hits->setTextMatrix(r, 4, item->IdDesigCountry);
-            ++r;
+            hits->setTextMatrix(r, 3, QString::number(items.orderAt(r)));
+            hits->setTextMatrix(r, 4, items.keyAt(r));
         }
         showStatus(QString::number(m_materialItems->Count()) + QLatin1Char(' ') + text(77));
     } else {
@@ -1203,6 +1211,12 @@ void uctlPropertySearch::mouseMoveEvent(QMouseEvent *event)
 {
     emit DisplayStatusBarText(m_statusBarText);
     IPagePropertySearch::mouseMoveEvent(event);
+}
+
+void uctlPropertySearch::showEvent(QShowEvent *event)
+{
+    IPagePropertySearch::showEvent(event);
+    emit DisplayStatusBarText(m_statusBarText);
 }
 
 void uctlPropertySearch::resizeEvent(QResizeEvent *event)

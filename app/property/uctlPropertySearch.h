@@ -74,6 +74,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The status bar shows the count of the page in view.
+    void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -30,7 +30,8 @@ Result compute(const Input &in)
     r.listBar.left = 0;
     r.listBar.top = r.lblUebersicht.top + in.overviewLabelHeight + 20.0f * f;
     r.listBar.height = in.statusBarTop - r.listBar.top;
-    r.listBar.width = std::min(ratio * ListBarBaseWidth, ListBarMaxWidth);
+    // Wider when its captions need it: a caption is never cut.
+    r.listBar.width = std::max(std::min(ratio * ListBarBaseWidth, ListBarMaxWidth), in.listBarMinimumWidth);
 
     r.description.left = r.listBar.width;
     r.description.top = r.listBar.top;

@@ -24,6 +24,7 @@ struct Input
     float statusBarTop = 0;
     float overviewLabelHeight = 0;   // lblUebersicht's own height
     float factor = 1.0f;             // font scale factor
+    float listBarMinimumWidth = 0;   // the width the listbar's captions need
 };
 
 struct Result

@@ -1,5 +1,7 @@
 #include "app/shell/ModalDialog.h"
 
+#include "platform/common/SystemToolsGui.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,6 +16,8 @@ std::function<int(QDialog &)> &presenter()
 
 int execModal(QDialog &dialog)
 {
+    // Placed when it opens, in the size its texts of the moment give it.
+    SystemToolsGui::PrepareForm(&dialog);
     if (presenter())
         return presenter()(dialog);
     return dialog.exec();

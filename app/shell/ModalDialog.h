@@ -8,9 +8,9 @@ class QDialog;
 class QHBoxLayout;
 class QPushButton;
 
-// Runs one of the window's own dialogs modally and returns its result. Tests replace the modal
-// run: the presenter gets the dialog, works it like a user and returns the result. An empty
-// function restores the modal run.
+// Runs one of the window's own dialogs modally, centred on its owner in the size of its contents,
+// and returns its result. Tests replace the modal run: the presenter gets the dialog, works it
+// like a user and returns the result. An empty function restores the modal run.
 int execModal(QDialog &dialog);
 void setModalPresenter(std::function<int(QDialog &)> presenter);
 

@@ -17,9 +17,12 @@ namespace {
 void refreshEnabled(State &s)
 {
     const bool all = s.ticked[AllData];
+    // A detail is open to choice only while its section is chosen.
     if (!all) {
         for (int box : {Mechanical, Physical, HeatTreatment})
             s.enabled[box] = s.ticked[Properties];
+        for (int box : {Address, Shapes, Tradename})
+            s.enabled[box] = s.ticked[Suppliers];
     }
     s.rangeEnabled[RangeStandards] = s.ticked[Properties] || all;
     s.rangeEnabled[RangeMechanical] = s.ticked[Mechanical] || all;

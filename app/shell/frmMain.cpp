@@ -14,6 +14,7 @@
 #include "app/shell/IPageStandardComparison.h"
 #include "app/shell/IPageSupplier.h"
 #include "app/shell/IResultCombination.h"
+#include "app/shell/ListBarIcons.h"
 #include "app/shell/MainLayout.h"
 #include "app/shell/MainView.h"
 #include "app/shell/MaterialDisplayInfo.h"
@@ -392,13 +393,19 @@ void frmMain::buildListBar()
     ListBarGroup *uebersicht = m_listBar->AddGroup(QStringLiteral("UEBERSICHT"), QStringLiteral("Übersicht"));
     m_listBar->AddGroup(QStringLiteral("FAVORITEN"), QStringLiteral("Favoriten"));
     const QIcon search = searchIcon();
+    using ListBarIcons::Page;
+    const Page pages[] = {Page::Composition, Page::Suppliers, Page::Mechanical, Page::Physical,
+                          Page::HeatTreatment, Page::Info, Page::Comparison};
+    int overview = 0;
     for (int i = 0; i < 10; ++i) {
         const QString key = QString::fromLatin1(Views[i].key);
         const QString caption = QString::fromUtf8(Captions[i]);
-        if (MainView::isSearchView(Views[i].index))
+        if (MainView::isSearchView(Views[i].index)) {
             suchen->Add(key, caption, search, search);
-        else
-            uebersicht->Add(key, caption);
+        } else {
+            const QIcon icon = ListBarIcons::page(pages[std::min(overview++, int(std::size(pages)) - 1)]);
+            uebersicht->Add(key, caption, icon, icon);
+        }
     }
     connect(m_listBar, &ListBar::ItemClick, this, &frmMain::OpenListItem);
     connect(m_listBar, &ListBar::BeforeGroupChange, this, &frmMain::onBeforeGroupChange);
@@ -1273,6 +1280,10 @@ void frmMain::timerToolTip_Timer()
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // Captions of another language or icon size may need a wider listbar.
+    if (watched == m_area && type == QEvent::LayoutRequest && m_listBar
+        && m_listBar->minimumSizeHint().width() != m_listBarMinimumWidth)
+        Layout();
     if ((watched == m_picToolTip || watched == m_lblToolTip) && type == QEvent::MouseMove) {
         ToolTipMouseMove();
         return false;
@@ -1385,6 +1396,8 @@ void frmMain::applyLayout()
     in.toolbarHeight = 0;
     in.statusBarTop = tw(m_area->height());
     in.overviewLabelHeight = tw(m_lblUebersicht->height());
+    m_listBarMinimumWidth = m_listBar->minimumSizeHint().width();
+    in.listBarMinimumWidth = tw(m_listBarMinimumWidth);
     const MainLayout::Result r = MainLayout::compute(in);
     if (px(r.windowWidth) > width() || px(r.windowHeight) > height()) {
         resize(std::max(px(r.windowWidth), width()), std::max(px(r.windowHeight), height()));

@@ -227,6 +227,7 @@ private:
 
     // Controls
     QWidget *m_area = nullptr;
+    int m_listBarMinimumWidth = 0;
     ListBar *m_listBar = nullptr;
     QToolBar *m_toolbar = nullptr;
     QHash<QString, QAction *> m_buttons;

@@ -5,18 +5,44 @@
 #include "app/shell/ShowError.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
+#include "platform/common/LocalSettings.h"
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/UiServices.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
 std::function<void(frmPrintPreview &)> g_presenter;
+
+// The viewer's own words, in the language of the interface.
+QString pageText(int page, int pages)
+{
+    const qint32 language = LocalSettings::instance().Language();
+    const char *pattern = language == 0 ? "Seite %1 von %2" : language == 1 ? "Page %1 sur %2" : "Page %1 of %2";
+    return QString::fromLatin1(pattern).arg(page).arg(pages);
 }
+
+QString fitWidthText()
+{
+    const qint32 language = LocalSettings::instance().Language();
+    return QString::fromUtf8(language == 0 ? "Seitenbreite" : language == 1 ? "Largeur de page" : "Page width");
+}
+
+QPushButton *viewerButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
 
 frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent)
 {
@@ -29,9 +55,42 @@ frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent)
     m_cmdClose = new QPushButton(QStringLiteral("Schließen"), this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    m_cmdPrevious = viewerButton(this, "cmdPreviousPage", QString::fromUtf8("\u25C0"));
+    m_cmdNext = viewerButton(this, "cmdNextPage", QString::fromUtf8("\u25B6"));
+    m_lblPage = new QLabel(this);
+    m_lblPage->setObjectName(QStringLiteral("lblPage"));
+    m_cmdZoomOut = viewerButton(this, "cmdZoomOut", QString::fromUtf8("\u2212"));
+    m_cmdZoomIn = viewerButton(this, "cmdZoomIn", QStringLiteral("+"));
+    m_cmdFitWidth = viewerButton(this, "cmdFitWidth", fitWidthText());
+    for (QPushButton *b : {m_cmdPrevious, m_cmdNext, m_cmdZoomOut, m_cmdZoomIn})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 12);
+    QPrintPreviewWidget *view = m_crViewer->previewWidget();
+    connect(m_cmdPrevious, &QPushButton::clicked, this, [this, view] {
+        view->setCurrentPage(view->currentPage() - 1);
+        showPage();
+    });
+    connect(m_cmdNext, &QPushButton::clicked, this, [this, view] {
+        view->setCurrentPage(view->currentPage() + 1);
+        showPage();
+    });
+    connect(m_cmdZoomIn, &QPushButton::clicked, this, [view] { view->zoomIn(); });
+    connect(m_cmdZoomOut, &QPushButton::clicked, this, [view] { view->zoomOut(); });
+    connect(m_cmdFitWidth, &QPushButton::clicked, this, [view] { view->fitToWidth(); });
+    connect(view, &QPrintPreviewWidget::previewChanged, this, &frmPrintPreview::showPage);
+    // Scrolling moves the current page too; the view tells of it only through its scroll bars.
+    for (QScrollBar *bar : view->findChildren<QScrollBar *>())
+        connect(bar, &QScrollBar::valueChanged, this, &frmPrintPreview::showPage);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 6, 6, 6);
     buttons->addWidget(m_cmdPrint);
+    buttons->addSpacing(12);
+    buttons->addWidget(m_cmdPrevious);
+    buttons->addWidget(m_lblPage);
+    buttons->addWidget(m_cmdNext);
+    buttons->addSpacing(12);
+    buttons->addWidget(m_cmdZoomOut);
+    buttons->addWidget(m_cmdZoomIn);
+    buttons->addWidget(m_cmdFitWidth);
     buttons->addStretch();
     buttons->addWidget(m_cmdClose);
     auto *layout = new QVBoxLayout(this);
@@ -46,19 +105,35 @@ frmPrintPreview::~frmPrintPreview() = default;
 
 void frmPrintPreview::Load()
 {
-    setWindowTitle(UiServices::applicationTitle());
+    setWindowTitle(m_designation.isEmpty() ? UiServices::applicationTitle()
+                                           : UiServices::applicationTitle() + QStringLiteral(" - ") + m_designation);
     SystemToolsGui::PrepareForm(this);
     if (gLanguage)
         LanguageForms::TranslateForm(*gLanguage, this);
     m_crViewer->setReport(m_report);
     m_cmdPrint->setEnabled(m_report && m_crViewer->lastError().isEmpty());
+    showPage();
     if (!m_crViewer->lastError().isEmpty())
         MsgBox(m_crViewer->lastError(), UiServices::vbOKOnly);
     m_crViewer->setFocus();
 }
 
+void frmPrintPreview::showPage()
+{
+    const QPrintPreviewWidget *view = m_crViewer->previewWidget();
+    const int pages = view->pageCount();
+    const int page = pages > 0 ? view->currentPage() : 0;
+    m_lblPage->setText(pageText(page, pages));
+    m_cmdPrevious->setEnabled(page > 1);
+    m_cmdNext->setEnabled(page < pages);
+    m_cmdZoomIn->setEnabled(pages > 0);
+    m_cmdZoomOut->setEnabled(pages > 0);
+    m_cmdFitWidth->setEnabled(pages > 0);
+}
+
 void frmPrintPreview::showModal()
 {
+    SystemToolsGui::PrepareForm(this);
     if (g_presenter)
         g_presenter(*this);
     else

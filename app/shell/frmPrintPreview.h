@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class ReportPreview;
 
-// The data sheet on screen before it goes to paper: its pages at the width of the window, paged
-// through by scrolling, with a button that prints it as the print settings would.
+// The data sheet on screen before it goes to paper: it opens fitted to the width of the window;
+// the user pages forward and back ("page n of m"), zooms in and out or fits it to the width again,
+// and prints it as the print settings would. The title names the steel.
 class frmPrintPreview : public QDialog
 {
     Q_OBJECT
@@ -35,11 +37,25 @@ public:
     ReportPreview *crViewer() const { return m_crViewer; }
     QPushButton *cmdPrint() const { return m_cmdPrint; }
     QPushButton *cmdClose() const { return m_cmdClose; }
+    QPushButton *cmdPreviousPage() const { return m_cmdPrevious; }
+    QPushButton *cmdNextPage() const { return m_cmdNext; }
+    QPushButton *cmdZoomIn() const { return m_cmdZoomIn; }
+    QPushButton *cmdZoomOut() const { return m_cmdZoomOut; }
+    QPushButton *cmdFitWidth() const { return m_cmdFitWidth; }
+    QLabel *lblPage() const { return m_lblPage; }
 
 private:
+    void showPage();
+
     ReportPtr m_report;
     QString m_designation;
     ReportPreview *m_crViewer = nullptr;
     QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_cmdClose = nullptr;
+    QPushButton *m_cmdPrevious = nullptr;
+    QPushButton *m_cmdNext = nullptr;
+    QPushButton *m_cmdZoomIn = nullptr;
+    QPushButton *m_cmdZoomOut = nullptr;
+    QPushButton *m_cmdFitWidth = nullptr;
+    QLabel *m_lblPage = nullptr;
 };

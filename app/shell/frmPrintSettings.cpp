@@ -132,6 +132,7 @@ void frmPrintSettings::Load()
 
 void frmPrintSettings::showModal()
 {
+    SystemToolsGui::PrepareForm(this);
     if (g_presenter)
         g_presenter(*this);
     else

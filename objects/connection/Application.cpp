@@ -286,6 +286,29 @@ QString Application::StandardInformations(qint32 idStandard)
     return text;
 }
 
+bool Application::DesignationIsCurrent(const QString &idSteel, const QString &idDesignation, const QString &designation)
+{
+    if (!LoggedIn())
+        return true;
+    bool steelOk = false;
+    bool designationOk = false;
+    const qint64 steel = idSteel.toLongLong(&steelOk);
+    const qint64 id = idDesignation.toLongLong(&designationOk);
+    if (!steelOk || !designationOk)
+        return true;
+    try {
+        const RecordsetPtr rs =
+            database()->OpenRecordset(QStringLiteral("SELECT Bezeichnung FROM tabStahlbez WHERE Id_Stahlbez = ?1 AND Id_Stahl = ?2"),
+                                      {Variant(id), Variant(steel)});
+        const bool current = rs->RecordCount() == 1 && rs->value(0, 0).toInvariantString() == designation;
+        rs->Close();
+        return current;
+    } catch (const Failure &) {
+        // The steel's own reading reports what fails here.
+        return true;
+    }
+}
+
 qint32 Application::countryId(const Variant &sSymbol)
 {
     if (!LoggedIn())

@@ -61,6 +61,10 @@ public:
     // Country, name and title lines, then conformity, successor and predecessor; empty unless
     // logged in. Never fails: the text as far as it was built comes back.
     QString StandardInformations(qint32 idStandard);
+    // Whether a list row's steel, designation id and designation are still one designation of the
+    // catalogue as it is now: false for a row read from a catalogue replaced since, whose ids may
+    // name another steel there. True when not logged in or when it cannot be told.
+    bool DesignationIsCurrent(const QString &idSteel, const QString &idDesignation, const QString &designation);
     // 0 unless logged in.
     qint32 countryId(const Variant &sSymbol);
     // Empty unless logged in.

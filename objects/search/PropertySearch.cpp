@@ -10,13 +10,12 @@
 #include "platform/service/PropertySearchManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <optional>
 #include <vector>
 
 namespace {
-
-constexpr int Snapshot = 4;
 
 // A matrix of a steel that satisfies a filter.
 struct Hit
@@ -166,12 +165,6 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
                                                 : managerFailure,
                        QStringLiteral("PropertySearch"), QStringLiteral("MaterialItems"));
     };
-    auto open = [&](const QString &sql, const QList<Variant> &params = {}) {
-        const RecordsetPtr rs = manager.OpenRecordset(db, sql, Snapshot, params);
-        if (!rs)
-            throw failed();
-        return rs;
-    };
     auto integers = [&](const QString &sql, const QList<Variant> &params = {}) {
         std::optional<std::vector<qint64>> values = manager.OpenIntegers(db, sql, params);
         if (!values)
@@ -265,38 +258,76 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
     if (shown.empty())
         return result;
 
-    QList<Variant> params{Variant(idArray(shownMatrices.begin(), shownMatrices.end()))};
-    const RecordsetPtr designations = open(designationsQuery(lCountryID), params + countryParam);
-    const int cMatrix = designations->FieldIndex(QStringLiteral("Id_Eigenschaftswertmatrix"));
-    const int cSteel = designations->FieldIndex(QStringLiteral("ID_Stahl"));
-    const int cKey = designations->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
-    const int cLabel = designations->FieldIndex(QStringLiteral("Id_Stahlbez"));
-    const int cDesignation = designations->FieldIndex(QStringLiteral("Bezeichnung"));
-    const int cNumber = designations->FieldIndex(QStringLiteral("Werkstoffnummer"));
-    const int cType = designations->FieldIndex(QStringLiteral("Kennung"));
-    const int cCountry = designations->FieldIndex(QStringLiteral("Id_Land"));
-    const int cOrder = designations->FieldIndex(QStringLiteral("IndexSort"));
-    const qint32 rows = designations->RecordCount();
-    for (qint32 r = 0; r < rows; ++r) {
-        const Variant steel = designations->value(r, cSteel);
-        if (steel.isMissing()
-            || !std::binary_search(shown.begin(), shown.end(),
-                                   Hit{designations->value(r, cMatrix).toLongLong(), steel.toLongLong()}))
-            continue;
-        const QString key = plainText(designations->value(r, cKey));
-        if (result->Exists(key))
-            continue;
-        auto item = std::make_shared<MaterialItem>();
-        item->ID_Steel = plainText(steel);
-        item->ID_Label = plainText(designations->value(r, cLabel));
-        item->Designation = SystemTools::FieldText(designations->value(r, cDesignation));
-        item->MaterialNo = SystemTools::FieldText(designations->value(r, cNumber));
-        item->DesignationType = plainText(designations->value(r, cType));
-        item->idCountry = whole(designations->value(r, cCountry));
-        item->IdDesigCountry = key;
-        item->Order = whole(designations->value(r, cOrder));
-        result->Add(item);
-    }
+    // The designations of the hits, read row by row straight into the result: a recordset of them
+    // first would cost as much again. Rows come in the order of matrix and occurrence.
+    const QList<Variant> params = QList<Variant>{Variant(idArray(shownMatrices.begin(), shownMatrices.end()))}
+                                  + countryParam;
+    enum Column { cMatrix, cSteel, cKey, cCountry, cDesignation, cNumber, cLabel, cOrder, cType };
+    std::optional<Failure> rowFailure;
+    QByteArray scratch[5];
+    const auto wholeCell = [](const Database::Cells &cells, int c) {
+        return cells.isInteger(c) ? cells.integer(c) : cells.value(c).toLongLong();
+    };
+    const auto longCell = [](const Database::Cells &cells, int c) {
+        if (cells.isInteger(c)) {
+            const qint64 i = cells.integer(c);
+            if (i >= std::numeric_limits<qint32>::min() && i <= std::numeric_limits<qint32>::max())
+                return qint32(i);
+        }
+        return whole(cells.value(c));
+    };
+    // A field as its text: a Null is no text (fails) or, `nullIsEmpty`, the empty text.
+    const auto field = [&scratch](const Database::Cells &cells, int c, int slot, bool nullIsEmpty) {
+        MaterialItems::Field f;
+        if (cells.isInteger(c)) {
+            f.isNumber = true;
+            f.number = cells.integer(c);
+        } else if (!cells.text(c, f.utf8)) {
+            const Variant v = cells.value(c);
+            scratch[slot] = (nullIsEmpty ? SystemTools::FieldText(v) : plainText(v)).toUtf8();
+            f.utf8 = std::string_view(scratch[slot].constData(), size_t(scratch[slot].size()));
+        }
+        return f;
+    };
+    result->reserve(shown.size());
+    const auto restartRows = [&] {
+        result = std::make_shared<::MaterialItems>();
+        result->reserve(shown.size());
+        rowFailure.reset();
+    };
+    const auto takeRow = [&](const Database::Cells &cells) {
+        if (rowFailure || (!cells.isInteger(cSteel) && cells.value(cSteel).isMissing()))
+            return;
+        try {
+            if (!std::binary_search(shown.begin(), shown.end(), Hit{wholeCell(cells, cMatrix), wholeCell(cells, cSteel)}))
+                return;
+            const MaterialItems::Field key = field(cells, cKey, 0, false);
+            if (result->Exists(key))
+                return;
+            const MaterialItems::Field steel = field(cells, cSteel, 1, false);
+            const MaterialItems::Field label = field(cells, cLabel, 2, false);
+            const MaterialItems::Field designation = field(cells, cDesignation, 3, true);
+            const MaterialItems::Field number = field(cells, cNumber, 4, true);
+            MaterialItems::Field type;
+            QByteArray typeText;
+            if (cells.isInteger(cType)) {
+                type.isNumber = true;
+                type.number = cells.integer(cType);
+            } else if (!cells.text(cType, type.utf8)) {
+                typeText = plainText(cells.value(cType)).toUtf8();
+                type.utf8 = std::string_view(typeText.constData(), size_t(typeText.size()));
+            }
+            const qint32 country = longCell(cells, cCountry);
+            result->add(steel, label, designation, number, type, country, key, longCell(cells, cOrder));
+        } catch (const Failure &f) {
+            // Ends the search as it fails, after the rows: the reader stays in its own hands.
+            rowFailure = f;
+        }
+    };
+    if (!manager.OpenRows(db, designationsQuery(lCountryID), params, restartRows, takeRow))
+        throw failed();
+    if (rowFailure)
+        throw *rowFailure;
     return result;
 }
 

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRegularExpression>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -81,11 +83,32 @@ void SystemToolsGui::PrepareForm(QWidget *form)
     const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
     if (!over.isValid())
         return;
+    // A window not yet shown has not taken the size of its contents: centring the size it has
+    // now would put its corner, not its middle, over the owner's middle.
+    // Fonts and styles come with polishing: measure after it.
+    form->ensurePolished();
+    for (QWidget *child : form->findChildren<QWidget *>())
+        child->ensurePolished();
+    if (QLayout *layout = form->layout())
+        layout->activate();
+    if (!form->testAttribute(Qt::WA_Resized))
+        form->adjustSize();
+    else
+        form->resize(form->size().expandedTo(form->minimumSizeHint()));
+    // Wide enough for its title beside the buttons of the title bar.
+    if (form->isWindow() && !form->windowTitle().isEmpty()) {
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(form->windowTitle()) + 120;
+        if (form->width() < titleWidth && form->maximumWidth() >= titleWidth)
+            form->resize(titleWidth, form->height());
+    }
+    if (area.isValid())
+        form->resize(form->size().boundedTo(area.size()));
+    // Centred in the size it took, which its own limits may have made other than asked for.
     QRect frame(QPoint(0, 0), form->size());
     frame.moveCenter(over.center());
     if (area.isValid()) {
-        frame.setWidth(qMin(frame.width(), area.width()));
-        frame.setHeight(qMin(frame.height(), area.height()));
         frame.moveLeft(qBound(area.left(), frame.left(), area.right() - frame.width() + 1));
         frame.moveTop(qBound(area.top(), frame.top(), area.bottom() - frame.height() + 1));
     }

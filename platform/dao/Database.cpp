@@ -496,6 +496,54 @@ std::vector<qint64> Database::ReadIntegers(const QString &sql, const QList<Varia
     return values;
 }
 
+bool Database::Cells::isInteger(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
+}
+
+qint64 Database::Cells::integer(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+bool Database::Cells::text(int column, std::string_view &utf8) const
+{
+    if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+        return false;
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    utf8 = std::string_view(bytes ? bytes : "", size_t(sqlite3_column_bytes(m_stmt, column)));
+    return true;
+}
+
+Variant Database::Cells::value(int column) const
+{
+    sqlite3_value *value = sqlite3_column_value(m_stmt, column);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return Variant::null();
+    case SQLITE_INTEGER:
+        return Variant(qint64(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return Variant(sqlite3_value_double(value));
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return Variant(QString::fromUtf8(text ? text : "", sqlite3_value_bytes(value)));
+    }
+    }
+}
+
+void Database::ReadRows(const QString &sql, const QList<Variant> &params, const std::function<void()> &restart,
+                        const std::function<void(const Cells &cells)> &row)
+{
+    bool again = false;
+    withReopen([&] {
+        if (again && restart)
+            restart();
+        again = true;
+        rows(sql, params, row);
+    });
+}
+
 qint64 Database::Execute(const QString &sql, const QList<Variant> &params)
 {
     return withReopen([&] { return execute(sql, params); });
@@ -558,6 +606,21 @@ void Database::integers(const QString &sql, const QList<Variant> &params,
             values[c] = sqlite3_column_int64(stmt, int(c));
         row(values.data(), int(values.size()));
     }
+    if (rc != SQLITE_DONE)
+        failSql(db, rc, procedure);
+}
+
+void Database::rows(const QString &sql, const QList<Variant> &params, const std::function<void(const Cells &cells)> &row)
+{
+    sqlite3 *db = handle();
+    const QString procedure = QStringLiteral("ReadRows");
+    sqlite3_stmt *stmt = cachedStatement(sql, procedure);
+    ResetOnExit reset{stmt};
+    bind(db, stmt, params, procedure);
+    const Cells cells(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        row(cells);
     if (rc != SQLITE_DONE)
         failSql(db, rc, procedure);
 }

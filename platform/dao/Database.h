@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -60,6 +61,25 @@ public:
                       const std::function<void(const qint64 *values, int columns)> &row);
     // The same rows one after the other in one vector.
     std::vector<qint64> ReadIntegers(const QString &sql, const QList<Variant> &params = {});
+    // The cells of the row being read by ReadRows, valid only while `row` runs.
+    class Cells
+    {
+    public:
+        explicit Cells(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+        bool isInteger(int column) const;
+        qint64 integer(int column) const;
+        // A text cell's UTF-8 bytes; false (and nothing) for a cell of another type.
+        bool text(int column, std::string_view &utf8) const;
+        // The cell as OpenRecordset gives it.
+        Variant value(int column) const;
+
+    private:
+        sqlite3_stmt *m_stmt;
+    };
+    // The rows of any query, each handed to `row` as it is read and not kept: a large result
+    // read without a recordset's cost. Fails, and starts again after `restart`, as ReadIntegers.
+    void ReadRows(const QString &sql, const QList<Variant> &params, const std::function<void()> &restart,
+                  const std::function<void(const Cells &cells)> &row);
     // Runs a statement; returns the number of rows changed.
     qint64 Execute(const QString &sql, const QList<Variant> &params = {});
     // Runs several statements without parameters (scripts of our own).
@@ -90,6 +110,7 @@ private:
     RecordsetPtr query(const QString &sql, const QList<Variant> &params);
     void integers(const QString &sql, const QList<Variant> &params,
                   const std::function<void(const qint64 *values, int columns)> &row);
+    void rows(const QString &sql, const QList<Variant> &params, const std::function<void(const Cells &cells)> &row);
     qint64 execute(const QString &sql, const QList<Variant> &params);
     // Opens the file again when it was replaced since it was opened.
     void followReplacement();

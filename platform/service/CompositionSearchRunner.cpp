@@ -2,6 +2,7 @@
 
 #include "platform/common/CompositionSearchItems.h"
 #include "platform/core/Failure.h"
+#include "platform/dao/RecordsetData.h"
 #include "platform/service/CompositionMatcher.h"
 
 #include <QStringList>
@@ -51,6 +52,8 @@ public:
         return false;
     }
     qint64 integer(int col) const { return sqlite3_column_int64(m_stmt, col); }
+    int type(int col) const { return sqlite3_column_type(m_stmt, col); }
+    double real(int col) const { return sqlite3_column_double(m_stmt, col); }
     QByteArray bytes(int col) const
     {
         return QByteArray::fromRawData(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col)),
@@ -304,6 +307,39 @@ void bindRange(Statement &st, const QueryRow &row, const Limits &limits)
         st.bindDouble(3, *limits.most);
 }
 
+// For a row that an analysis without the element passes untouched: the index entries whose range
+// may miss the row at all. Every other entry fits it (set a little narrow: the matcher judges
+// those read). Empty when the row's kind is not covered here (inside rows, single values).
+QByteArray missableSql(const QueryRow &row)
+{
+    if (row.method == 0 || row.value)
+        return QByteArray();
+    const QByteArray select = QByteArray("SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY ")
+        + SearchIndex + " WHERE ID_Element = ?1 AND Rest = 0";
+    const double qMin = row.minimum.value_or(0.0);
+    const double qMax = row.maximum.value_or(100.0);
+    // A Null or a text is read: the matcher knows what it stands for.
+    QByteArrayList fits;
+    if (qMin > 0)
+        fits << "typeof(MinWert) IN ('integer', 'real') AND MinWert >= ?2";
+    if (qMax < 100)
+        fits << "typeof(MaxWert) IN ('integer', 'real') AND MaxWert <= ?3";
+    if (fits.isEmpty())
+        return select + " AND 0";
+    return select + " AND NOT (" + fits.join(" AND ") + ")";
+}
+
+void bindMissable(Statement &st, const QueryRow &row)
+{
+    st.bind(1, row.element);
+    const double qMin = row.minimum.value_or(0.0);
+    const double qMax = row.maximum.value_or(100.0);
+    if (qMin > 0)
+        st.bindDouble(2, qMin * (1 - row.toleranceLow / 100.0) + 1e-7 * qMin);
+    if (qMax < 100)
+        st.bindDouble(3, qMax * (1 + row.toleranceHigh / 100.0) - 1e-7 * qMax);
+}
+
 // How many index entries a row's range holds, counting no further than `cap` (-1: all of them).
 qint64 countRange(sqlite3 *db, const QueryRow &row, const Limits &limits, qint64 cap)
 {
@@ -387,7 +423,24 @@ std::vector<Scored> scoreByIndex(sqlite3 *db, qint32 countryId, const std::vecto
             pass.entries = countRange(db, row, pass.limits, lookupCost + 1);
         std::vector<char> keep(candidates.size(), 0);
         double v = 0;
-        if (pass.entries >= 0 && pass.entries <= lookupCost) {
+        const QByteArray missable = pass.entries < 0 && violation(row, ElementRange{}) == 0.0 ? missableSql(row)
+                                                                                             : QByteArray();
+        if (!missable.isEmpty()) {
+            // Only the entries that may miss the row are read; every other candidate passes it with
+            // nothing to add to its score, holding the element or not.
+            std::fill(keep.begin(), keep.end(), 1);
+            Statement walk(db, missable);
+            bindMissable(walk, row);
+            while (walk.step()) {
+                const auto it = find(walk.integer(0));
+                if (it == candidates.end())
+                    continue;
+                if (passing(row, rangeAt(walk, 1), v))
+                    it->worst = std::max(it->worst, v);
+                else
+                    keep[size_t(it - candidates.begin())] = 0;
+            }
+        } else if (pass.entries >= 0 && pass.entries <= lookupCost) {
             Statement walk(db, rangeSql(pass.limits));
             bindRange(walk, row, pass.limits);
             while (walk.step()) {
@@ -469,15 +522,34 @@ RecordsetPtr hits(sqlite3 *db, qint32 countryId, const std::vector<Scored> &take
         return Recordset::fromRows(columns, {});
     steels += QLatin1Char(']');
 
+    // The cells of every hit kept as SQLite gives them (texts in one buffer), put in order by
+    // small keys, and only then made into the recordset.
+    struct Cell
+    {
+        int type = SQLITE_NULL;
+        qint64 integer = 0;   // a text's offset in the buffer
+        double real = 0;
+        qsizetype length = 0;
+    };
+    constexpr int Read = 8;
     struct Hit
     {
         double score;
         qint64 order;
-        QString designation;   // case-folded, for the order only
         qint64 occurrence;
-        QList<Variant> row;
+        size_t cells;          // the first of its cells
+        qint64 analysis;
+        qsizetype folded;      // the case-folded designation in the buffer (plain ASCII)
+        qsizetype foldedLength;
+        QString wideFolded;    // the case-folded designation when it is more than plain ASCII
+        bool ascii;
     };
     std::vector<Hit> found;
+    std::vector<Cell> cells;
+    QByteArray buffer;
+    const auto bytes = [&buffer](qsizetype offset, qsizetype length) {
+        return QByteArrayView(buffer.constData() + offset, length);
+    };
     Statement st(db, countryId != 0
                          ? "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, b.SuchBezeichnung, "
                            "b.Kennung, v.IndexSort, v.Id_Land FROM tabStahlbez b JOIN tabStahlbezVorkommen v "
@@ -491,32 +563,91 @@ RecordsetPtr hits(sqlite3 *db, qint32 countryId, const std::vector<Scored> &take
         st.bind(2, countryId);
     while (st.step()) {
         const Scored *s = best.at(st.integer(0));
-        Hit h;
-        h.score = s->score;
-        h.order = st.integer(6);
-        h.designation = st.isNull(3) ? QString() : st.value(3).toString().toCaseFolded();
-        h.occurrence = st.integer(2);
-        h.row.reserve(columns.size());
-        for (int c = 0; c < 8; ++c)
-            h.row << st.value(c);
-        h.row << Variant(s->analysis);
+        Hit h{s->score, st.integer(6), st.integer(2), cells.size(), s->analysis, 0, 0, QString(), true};
+        for (int c = 0; c < Read; ++c) {
+            Cell cell;
+            cell.type = st.type(c);
+            if (cell.type == SQLITE_INTEGER) {
+                cell.integer = st.integer(c);
+            } else if (cell.type == SQLITE_FLOAT) {
+                cell.real = st.real(c);
+            } else if (cell.type != SQLITE_NULL) {
+                const QByteArray text = st.bytes(c);
+                cell.integer = buffer.size();
+                cell.length = text.size();
+                buffer.append(text);
+            }
+            cells.push_back(cell);
+        }
+        // The designation case-folded, for the order only: plain ASCII folded in place, any other
+        // text as Qt folds it.
+        const Cell &designation = cells[h.cells + 3];
+        if (designation.type == SQLITE_TEXT || designation.type == SQLITE_BLOB) {
+            const QByteArrayView text = bytes(designation.integer, designation.length);
+            h.ascii = std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
+            if (h.ascii) {
+                h.folded = buffer.size();
+                h.foldedLength = text.size();
+                for (qsizetype i = 0; i < h.foldedLength; ++i) {
+                    const char c = buffer.at(designation.integer + i);
+                    buffer.append(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+                }
+            } else {
+                h.wideFolded = QString::fromUtf8(text).toCaseFolded();
+            }
+        } else if (designation.type != SQLITE_NULL) {
+            h.ascii = false;
+            h.wideFolded = st.value(3).toString().toCaseFolded();
+        }
         found.push_back(std::move(h));
     }
-    std::sort(found.begin(), found.end(), [](const Hit &a, const Hit &b) {
+    const auto foldedText = [&](const Hit &h) {
+        return h.ascii ? QString::fromLatin1(bytes(h.folded, h.foldedLength)) : h.wideFolded;
+    };
+    std::sort(found.begin(), found.end(), [&](const Hit &a, const Hit &b) {
         if (a.score != b.score)
             return a.score < b.score;
         if (a.order != b.order)
             return a.order < b.order;
-        const int c = QString::compare(a.designation, b.designation, Qt::CaseSensitive);
+        int c = 0;
+        if (a.ascii && b.ascii) {
+            // Plain ASCII compares byte by byte as its UTF-16 does.
+            const QByteArrayView x = bytes(a.folded, a.foldedLength);
+            const QByteArrayView y = bytes(b.folded, b.foldedLength);
+            c = std::string_view(x.data(), size_t(x.size())).compare(std::string_view(y.data(), size_t(y.size())));
+        } else {
+            c = QString::compare(foldedText(a), foldedText(b), Qt::CaseSensitive);
+        }
         if (c != 0)
             return c < 0;
         return a.occurrence < b.occurrence;
     });
-    QList<QList<Variant>> rows;
-    rows.reserve(qsizetype(found.size()));
-    for (Hit &h : found)
-        rows << std::move(h.row);
-    return Recordset::fromRows(columns, rows);
+    RecordsetData::Builder builder(columns);
+    builder.reserve(qint32(found.size()));
+    for (const Hit &h : found) {
+        for (int c = 0; c < Read; ++c) {
+            const Cell &cell = cells[h.cells + size_t(c)];
+            switch (cell.type) {
+            case SQLITE_NULL:
+                builder.addNull(c);
+                break;
+            case SQLITE_INTEGER:
+                builder.addInteger(c, cell.integer);
+                break;
+            case SQLITE_FLOAT:
+                builder.addDouble(c, cell.real);
+                break;
+            default: {
+                const QByteArrayView text = bytes(cell.integer, cell.length);
+                builder.addText(c, text.data(), text.size());
+                break;
+            }
+            }
+        }
+        builder.addInteger(Read, h.analysis);
+        builder.endRow();
+    }
+    return std::make_shared<Recordset>(builder.finish());
 }
 
 } // namespace

@@ -155,3 +155,13 @@ bool PropertySearchManager::OpenIntegers(const DatabasePtr &db, const QString &s
         return true;
     });
 }
+
+bool PropertySearchManager::OpenRows(const DatabasePtr &db, const QString &sql, const QList<Variant> &params,
+                                     const std::function<void()> &restart,
+                                     const std::function<void(const Database::Cells &)> &row)
+{
+    return guarded("OpenRecordset", false, [&] {
+        usable(db).ReadRows(sql, params, restart, row);
+        return true;
+    });
+}

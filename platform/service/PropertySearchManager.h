@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Variant.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/service/ManagerBase.h"
 
@@ -58,6 +59,10 @@ public:
     // The same rows each handed to `row` as it is read; false after a failure.
     bool OpenIntegers(const DatabasePtr &db, const QString &sql, const QList<Variant> &params,
                       const std::function<void()> &restart, const std::function<void(const qint64 *, int)> &row);
+    // The rows of any query each handed to `row` as it is read (see Database::ReadRows); false
+    // after a failure, reported as OpenRecordset's are.
+    bool OpenRows(const DatabasePtr &db, const QString &sql, const QList<Variant> &params,
+                  const std::function<void()> &restart, const std::function<void(const Database::Cells &)> &row);
 
 private:
     RecordsetPtr pickList(const char *procedure, const DatabasePtr &db, const QString &table, int language,

@@ -133,9 +133,25 @@ QPoint FlexGrid::toGrid(QWidget *from, const QPoint &pos) const
     return from->mapTo(const_cast<FlexGrid *>(this), pos);
 }
 
+FlexGrid::BulkWrite::~BulkWrite()
+{
+    if (--m_grid.m_bulkDepth > 0 || m_grid.m_bulkFirst < 0)
+        return;
+    const int first = std::min(m_grid.m_bulkFirst, m_grid.m_data.rowCount() - 1);
+    const int last = std::min(m_grid.m_bulkLast, m_grid.m_data.rowCount() - 1);
+    m_grid.m_bulkFirst = m_grid.m_bulkLast = -1;
+    if (first <= last)
+        m_grid.m_bodyModel->cellsChanged(first, last, 0, m_grid.m_data.colCount() - 1);
+}
+
 void FlexGrid::cellChanged(int row, int col)
 {
-    modelOf(row)->cellsChanged(row, row, col, col);
+    if (m_bulkDepth > 0 && row >= m_data.fixedRows()) {
+        m_bulkFirst = m_bulkFirst < 0 ? row : std::min(m_bulkFirst, row);
+        m_bulkLast = std::max(m_bulkLast, row);
+    } else {
+        modelOf(row)->cellsChanged(row, row, col, col);
+    }
     const FlexRow *r = m_data.row(row);
     if (r && r->merge)
         applySpans(row);

@@ -143,6 +143,20 @@ signals:
     void MouseMove(int button, int shift, double x, double y);
 
 public:
+    // Many cells written at once (a long hit list): the views hear of the rows written once, when
+    // the outermost of these scopes ends, instead of cell by cell.
+    class BulkWrite
+    {
+    public:
+        explicit BulkWrite(FlexGrid &grid) : m_grid(grid) { ++m_grid.m_bulkDepth; }
+        ~BulkWrite();
+        BulkWrite(const BulkWrite &) = delete;
+        BulkWrite &operator=(const BulkWrite &) = delete;
+
+    private:
+        FlexGrid &m_grid;
+    };
+
     QSize sizeHint() const override { return QSize(320, 200); }
     QSize minimumSizeHint() const override { return QSize(40, 30); }
 
@@ -189,6 +203,9 @@ private:
     };
 
     FlexGridData m_data;
+    int m_bulkDepth = 0;
+    int m_bulkFirst = -1;   // the rows written inside BulkWrite scopes, -1: none
+    int m_bulkLast = -1;
     std::vector<int> m_headingPx;                     // widest heading of each column alone
     std::vector<HeadingRun> m_headingRuns;            // headings shown across several columns
     FlexGridModel *m_headModel;

@@ -93,7 +93,8 @@ void ListBar::changeGroup(int index, bool asked)
             return;
     }
     m_current = index;
-    m_scroll = 0;
+    m_first = 0;
+    m_wheel = 0;
     m_hover = nullptr;
     update();
     emit CurrentGroupChanged(newGroup, oldGroup);
@@ -146,7 +147,19 @@ bool ListBar::keyTaken(const QString &key) const
 
 void ListBar::changed()
 {
+    m_first = std::clamp(m_first, 0, lastFirst());
+    updateGeometry();
     update();
+}
+
+void ListBar::groupReset(const ListBarGroup *group)
+{
+    if (group == CurrentGroup()) {
+        m_first = 0;
+        m_wheel = 0;
+        m_hover = nullptr;
+    }
+    changed();
 }
 
 void ListBar::itemRemoved(const ListBarItem *item)
@@ -164,11 +177,21 @@ int ListBar::headerHeight() const
     return fontMetrics().height() + 10;
 }
 
-int ListBar::itemHeight(const ListBarGroup *group) const
+int ListBar::captionWidth(const ListBarGroup *group) const
 {
+    return group->IconSize() == ListBarGroup::Small ? width() - (8 + SmallIcon + 6) - 4 : width() - 4;
+}
+
+int ListBar::itemHeight(const ListBarItem *item) const
+{
+    const ListBarGroup *g = item->Group();
     const int fh = fontMetrics().height();
-    // Large icons leave room for a caption of two lines.
-    return group->IconSize() == ListBarGroup::Small ? std::max(SmallIcon, fh) + 10 : LargeIcon + 2 * fh + 16;
+    // Large icons leave room for a caption of two lines; a small icon's caption takes a second
+    // line only when it needs one.
+    if (g->IconSize() != ListBarGroup::Small)
+        return LargeIcon + 2 * fh + 16;
+    const int lines = int(std::max<qsizetype>(1, ItemCaptionLines(item).size()));
+    return std::max(SmallIcon, lines * fh) + 10;
 }
 
 QRect ListBar::GroupRect(int position) const
@@ -192,15 +215,93 @@ QRect ListBar::itemsArea() const
     return QRect(0, top, width(), std::max(0, bottom - top));
 }
 
-QRect ListBar::ItemRect(const ListBarItem *item) const
+QRect ListBar::itemBox(const ListBarItem *item) const
 {
     const ListBarGroup *g = CurrentGroup();
-    if (!item || !g || item->Group() != g)
+    if (!item || !g || item->Group() != g || item->Index() - 1 < m_first)
         return QRect();
     const QRect area = itemsArea();
-    const int ih = itemHeight(g);
-    const QRect r(area.x(), area.y() + (item->Index() - 1) * ih - m_scroll, area.width(), ih);
-    return r.intersected(area);
+    int y = area.y();
+    for (int i = m_first + 1; i < item->Index(); ++i)
+        y += itemHeight(g->Item(i));
+    return QRect(area.x(), y, area.width(), itemHeight(item));
+}
+
+QRect ListBar::ItemRect(const ListBarItem *item) const
+{
+    return itemBox(item).intersected(itemsArea());
+}
+
+int ListBar::lastFirst() const
+{
+    const ListBarGroup *g = CurrentGroup();
+    if (!g || g->Count() == 0)
+        return 0;
+    const int room = itemsArea().height();
+    int used = 0;
+    int first = g->Count();
+    while (first > 0) {
+        used += itemHeight(g->Item(first));
+        if (used > room)
+            break;
+        --first;
+    }
+    // `first` is 1-based here: the last item that no longer fits with those below it.
+    return std::min(first, g->Count() - 1);
+}
+
+QRect ListBar::ScrollUpRect() const
+{
+    if (m_first <= 0)
+        return QRect();
+    const QRect area = itemsArea();
+    const int s = SmallIcon + 2;
+    return QRect(area.right() - s - 3, area.top() + 3, s, s);
+}
+
+QRect ListBar::ScrollDownRect() const
+{
+    if (m_first >= lastFirst())
+        return QRect();
+    const QRect area = itemsArea();
+    const int s = SmallIcon + 2;
+    return QRect(area.right() - s - 3, area.bottom() - s - 3, s, s);
+}
+
+void ListBar::scrollBy(int items)
+{
+    const int first = std::clamp(m_first + items, 0, lastFirst());
+    if (first == m_first)
+        return;
+    m_first = first;
+    m_hover = nullptr;
+    update();
+}
+
+QSize ListBar::minimumSizeHint() const
+{
+    const QFontMetrics fm = fontMetrics();
+    // The narrowest width of a caption broken onto at most two lines between words.
+    const auto twoLines = [&fm](const QString &caption) {
+        const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        int best = fm.horizontalAdvance(words.join(QLatin1Char(' ')));
+        for (qsizetype k = 1; k < words.size(); ++k)
+            best = std::min(best, std::max(fm.horizontalAdvance(words.mid(0, k).join(QLatin1Char(' '))),
+                                           fm.horizontalAdvance(words.mid(k).join(QLatin1Char(' ')))));
+        return best;
+    };
+    int w = 0;
+    for (const auto &g : m_groups) {
+        QStyleOptionButton o;
+        o.initFrom(this);
+        o.text = g->Caption();
+        const QSize text(fm.horizontalAdvance(g->Caption()), fm.height());
+        w = std::max(w, style()->sizeFromContents(QStyle::CT_PushButton, &o, text, this).width());
+        const int margin = g->IconSize() == ListBarGroup::Small ? 8 + SmallIcon + 6 + 4 : 4;
+        for (int i = 1; i <= g->Count(); ++i)
+            w = std::max(w, twoLines(g->Item(i)->Text()) + margin);
+    }
+    return QSize(w, 3 * headerHeight());
 }
 
 ListBarItem *ListBar::itemAt(const QPoint &pos) const
@@ -240,13 +341,14 @@ void ListBar::paintEvent(QPaintEvent *)
     if (!g)
         return;
     const QRect area = itemsArea();
-    p.setClipRect(area);
     const bool small = g->IconSize() == ListBarGroup::Small;
-    for (int i = 1; i <= g->Count(); ++i) {
+    for (int i = m_first + 1; i <= g->Count(); ++i) {
         const ListBarItem *item = g->Item(i);
-        const QRect r = ItemRect(item);
-        if (r.isEmpty())
-            continue;
+        const QRect r = itemBox(item);
+        if (r.top() > area.bottom())
+            break;
+        // An item cut by the area's bottom edge draws only what lies inside it.
+        p.setClipRect(r.intersected(area));
         if (item == m_hover) {
             p.setPen(palette().color(QPalette::Light));
             p.drawRect(r.adjusted(2, 1, -3, -2));
@@ -258,7 +360,8 @@ void ListBar::paintEvent(QPaintEvent *)
         if (small) {
             const QRect ir(r.x() + 8, r.y() + (r.height() - SmallIcon) / 2, SmallIcon, SmallIcon);
             icon.paint(&p, ir);
-            p.drawText(r.adjusted(8 + SmallIcon + 6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, lines.value(0));
+            p.drawText(r.adjusted(8 + SmallIcon + 6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       lines.join(QLatin1Char('\n')));
         } else {
             const QRect ir(r.x() + (r.width() - LargeIcon) / 2, r.y() + 6, LargeIcon, LargeIcon);
             icon.paint(&p, ir);
@@ -267,6 +370,21 @@ void ListBar::paintEvent(QPaintEvent *)
                 p.drawText(QRect(r.x() + 2, ir.bottom() + 4 + l * fh, r.width() - 4, fh), Qt::AlignHCenter | Qt::AlignTop,
                            lines.at(l));
         }
+    }
+    p.setClipping(false);
+    for (const auto &[rect, arrow] : {std::pair{ScrollUpRect(), QStyle::PE_IndicatorArrowUp},
+                                      std::pair{ScrollDownRect(), QStyle::PE_IndicatorArrowDown}}) {
+        if (rect.isEmpty())
+            continue;
+        QStyleOptionButton o;
+        o.initFrom(this);
+        o.rect = rect;
+        o.state |= QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_PushButton, &o, &p, this);
+        QStyleOption a;
+        a.initFrom(this);
+        a.rect = rect.adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(arrow, &a, &p, this);
     }
 }
 
@@ -306,9 +424,7 @@ QStringList ListBar::ItemCaptionLines(const ListBarItem *item) const
     const ListBarGroup *g = item ? item->Group() : nullptr;
     if (!g)
         return {};
-    const bool small = g->IconSize() == ListBarGroup::Small;
-    const int width = small ? this->width() - (8 + SmallIcon + 6) - 4 : this->width() - 4;
-    return captionLines(item->Text(), fontMetrics(), width, small ? 1 : 2);
+    return captionLines(item->Text(), fontMetrics(), captionWidth(g), 2);
 }
 
 bool ListBar::event(QEvent *event)
@@ -333,6 +449,14 @@ void ListBar::mousePressEvent(QMouseEvent *event)
         return;
     if (const int g = groupAt(pos)) {
         changeGroup(g - 1, true);
+        return;
+    }
+    if (ScrollUpRect().contains(pos)) {
+        scrollBy(-1);
+        return;
+    }
+    if (ScrollDownRect().contains(pos)) {
+        scrollBy(1);
         return;
     }
     m_pressed = itemAt(pos);
@@ -371,11 +495,18 @@ void ListBar::leaveEvent(QEvent *)
 
 void ListBar::wheelEvent(QWheelEvent *event)
 {
-    const ListBarGroup *g = CurrentGroup();
-    if (!g)
+    if (!CurrentGroup())
         return;
-    const int content = g->Count() * itemHeight(g);
-    const int maxScroll = std::max(0, content - itemsArea().height());
-    m_scroll = std::clamp(m_scroll - event->angleDelta().y() / 4, 0, maxScroll);
-    update();
+    // One notch of the wheel is one item; a fine wheel gathers its turn until it makes one.
+    m_wheel += event->angleDelta().y();
+    const int items = m_wheel / 120;
+    m_wheel -= items * 120;
+    scrollBy(-items);
+    event->accept();
+}
+
+void ListBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_first = std::clamp(m_first, 0, lastFirst());
 }

@@ -38,6 +38,9 @@ public:
     int ItemIndex(const ListBarItem *item) const;     // 0 when not in the listbar
 
     QSize sizeHint() const override { return QSize(130, 300); }
+    // The narrowest width at which every heading and every caption shows whole, a caption on at
+    // most two lines.
+    QSize minimumSizeHint() const override;
 
     // Where a heading or an item of the current group is drawn (empty when not drawn).
     QRect GroupRect(int position) const;
@@ -47,6 +50,12 @@ public:
     static QStringList captionLines(const QString &caption, const QFontMetrics &metrics, int width, int maxLines);
     // The caption lines of an item as drawn now; an elided caption shows whole as its tooltip.
     QStringList ItemCaptionLines(const ListBarItem *item) const;
+    // The current group scrolls by whole items: by its scroll buttons (drawn where these answer a
+    // rectangle, empty while there is nothing to scroll to that way) and by the wheel. A change
+    // of group or of the group's icon size starts again at its first item.
+    int FirstShownItem() const { return m_first + 1; }   // 1-based position in the current group
+    QRect ScrollUpRect() const;
+    QRect ScrollDownRect() const;
 
 signals:
     void ItemClick(ListBarItem *item);
@@ -62,6 +71,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -72,14 +82,20 @@ private:
     bool keyTaken(const QString &key) const;
     void changeGroup(int index, bool asked);
     int headerHeight() const;
-    int itemHeight(const ListBarGroup *group) const;
+    int itemHeight(const ListBarItem *item) const;
+    int captionWidth(const ListBarGroup *group) const;
     QRect itemsArea() const;
+    QRect itemBox(const ListBarItem *item) const;     // unclipped; empty above the first shown
+    int lastFirst() const;                            // the first item shown when scrolled to the end
+    void scrollBy(int items);
+    void groupReset(const ListBarGroup *group);
     ListBarItem *itemAt(const QPoint &pos) const;
     int groupAt(const QPoint &pos) const;
 
     std::vector<std::unique_ptr<ListBarGroup>> m_groups;
     int m_current = -1;               // 0-based
-    int m_scroll = 0;                 // pixels the item area is scrolled
+    int m_first = 0;                  // 0-based: the first item of the current group shown
+    int m_wheel = 0;                  // wheel turn not yet worth a whole item
     const ListBarItem *m_hover = nullptr;
     const ListBarItem *m_pressed = nullptr;
 };

@@ -12,7 +12,7 @@ void ListBarGroup::setCaption(const QString &caption)
 void ListBarGroup::setIconSize(int size)
 {
     m_iconSize = size == Small ? Small : Large;
-    m_bar->changed();
+    m_bar->groupReset(this);
 }
 
 int ListBarGroup::Index() const

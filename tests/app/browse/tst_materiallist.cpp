@@ -6,10 +6,12 @@
 #include "app/shell/ShowError.h"
 #include "app/shell/frmError.h"
 #include "objects/connection/Application.h"
+#include "platform/common/LanguageClass.h"
 #include "platform/core/Twips.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ScriptedUiServices.h"
 
+#include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -385,6 +387,66 @@ private slots:
         m_errors.clear();
         QVERIFY(!m_list->Search(QStringLiteral("A")));
         QCOMPARE(m_errors, QStringList{QStringLiteral("uctlMaterialList.Search")});
+    }
+
+    // With material numbers (list type 1) the pointer on the current row raises its tooltip: the
+    // material number ("-" without one) and the designation, below the row's top; on another row
+    // the tooltip goes. The plain list (type 0) raises none. Every move names the list's hint.
+    void tooltips_data()
+    {
+        QTest::addColumn<int>("listType");
+        QTest::newRow("with material numbers") << 1;
+        QTest::newRow("plain") << 0;
+    }
+    void tooltips()
+    {
+        QFETCH(int, listType);
+        const auto rec = Recordset::fromRows(
+            {QStringLiteral("Bezeichnung"), QStringLiteral("Id_Stahl"), QStringLiteral("Id_Stahlbez"),
+             QStringLiteral("Id_StahlbezVorkommen"), QStringLiteral("Kennung"), QStringLiteral("ID_Land")},
+            {{QStringLiteral("X5CrNi18-10"), Variant(1), Variant(2), Variant(3), QStringLiteral("K"), Variant(1)},
+             {QStringLiteral("1.4301"), Variant(1), Variant(4), Variant(5), QStringLiteral("W"), Variant(1)}});
+        m_list = std::make_unique<uctlMaterialList>();
+        m_list->setDialogLanguage(m_language);
+        m_list->setApplication(std::make_shared<Application>());
+        m_list->resize(300, 200);
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+        m_list->setListType(listType);
+        m_list->setItems(rec);
+        m_list->Show();
+        QSignalSpy shown(m_list.get(), &uctlMaterialList::DisplayToolTip);
+        QSignalSpy hidden(m_list.get(), &uctlMaterialList::HideToolTip);
+        QSignalSpy status(m_list.get(), &uctlMaterialList::DisplayStatusBarText);
+
+        FlexGrid *g = m_list->grid();
+        QWidget *body = static_cast<QAbstractScrollArea *>(g->focusProxy())->viewport();
+        auto pointOf = [&](int row) {
+            return QPoint(10, Twips::toPixels(g->RowPos(row) + g->RowHeight(row) / 2) - body->mapTo(g, QPoint(0, 0)).y());
+        };
+        QTest::mouseClick(body, Qt::LeftButton, {}, pointOf(1));
+        QCOMPARE(g->Row(), 1);
+        shown.clear();
+        hidden.clear();
+        status.clear();
+        QTest::mouseMove(body, pointOf(1));
+        QTRY_COMPARE(status.size(), 1);
+        const LanguageClass &texts = *m_language->LanguageClass();
+        QCOMPARE(status.last().at(0).toString(), texts.Text(80));
+        if (listType == 1) {
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0][0].toString(), texts.Text(25) + QStringLiteral(": -\r\n") + texts.Text(24)
+                                                 + QStringLiteral(": 1.4301"));
+            const int y2 = shown[0][1].toInt();
+            const int rowTop = g->mapTo(m_list.get(), QPoint(0, Twips::toPixels(g->RowPos(1)))).y();
+            QVERIFY2(y2 > rowTop && y2 <= rowTop + Twips::toPixels(500) + 1,
+                     qPrintable(QStringLiteral("%1 for a row at %2").arg(y2).arg(rowTop)));
+        }
+        QTest::mouseMove(body, pointOf(0));
+        QTRY_COMPARE(status.size(), 2);
+        QCOMPARE(shown.size(), listType == 1 ? 1 : 0);
+        QCOMPARE(hidden.size(), listType == 1 ? 1 : 0);
+        QCOMPARE(m_errors, QStringList());
     }
 
     void clearList()

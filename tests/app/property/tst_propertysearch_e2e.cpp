@@ -6,8 +6,11 @@
 #include "objects/material/Material.h"
 #include "app/shell/DialogLanguage.h"
 #include "platform/common/LanguageClass.h"
+#include "platform/core/Twips.h"
 #include "objects/search/CombinationResultBuilder.h"
 
+#include <QAbstractScrollArea>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -120,6 +123,41 @@ private slots:
         QTest::keyClick(f.hits()->focusWidget() ? f.hits()->focusWidget() : f.hits(), Qt::Key_Return);
         QVERIFY(f.frm->material());
         QCOMPARE(f.frm->material()->MaterialNo(), QStringLiteral("1.7225"));
+    }
+
+    // The pointer on the current hit shows its material number and designation in the main
+    // window's tooltip box, just above the row; on another hit the box goes.
+    void hitTooltip()
+    {
+        tensileAtLeast(QStringLiteral("1000"));
+        QTest::mouseClick(page()->findChild<QPushButton *>(QStringLiteral("cmdMechSuchen")), Qt::LeftButton);
+        FlexGrid *hits = f.hits();
+        QVERIFY(hits->Rows() >= 2);
+        QWidget *body = static_cast<QAbstractScrollArea *>(hits->focusProxy())->viewport();
+        auto pointOf = [&](int row) {
+            const int y = Twips::toPixels(hits->RowPos(row) + hits->RowHeight(row) / 2)
+                          - body->mapTo(hits, QPoint(0, 0)).y();
+            return QPoint(10, y);
+        };
+        QTest::mouseClick(body, Qt::LeftButton, {}, pointOf(0));
+        QCOMPARE(hits->Row(), 0);
+        QTest::mouseMove(body, pointOf(0));
+        const LanguageClass &texts = *f.frm->dialogLanguage()->LanguageClass();
+        const QString number = hits->TextMatrix(0, 1).isEmpty() ? QStringLiteral("-") : hits->TextMatrix(0, 1);
+        const QString tip = texts.Text(25) + QStringLiteral(": ") + number + QLatin1Char('\n') + texts.Text(24)
+                            + QStringLiteral(": ") + hits->TextMatrix(0, 0);
+        QTRY_COMPARE(f.frm->lblToolTip()->text(), tip);
+        QVERIFY(f.frm->picToolTip()->isVisible());
+        QCOMPARE(f.frm->panelText(QStringLiteral("RECHTS")), texts.Text(80));
+        const int rowTop = body->mapTo(f.frm.get(), QPoint(0, pointOf(0).y() - hits->RowHeight(0) / 30)).y();
+        const QRect box(f.frm->picToolTip()->parentWidget()->mapTo(f.frm.get(), f.frm->picToolTip()->pos()),
+                        f.frm->picToolTip()->size());
+        QVERIFY2(box.bottom() <= rowTop + 2 && box.bottom() >= rowTop - 20,
+                 qPrintable(QStringLiteral("box bottom %1, row top %2").arg(box.bottom()).arg(rowTop)));
+
+        QTest::mouseMove(body, pointOf(1));
+        QTRY_VERIFY(!f.frm->picToolTip()->isVisible());
+        QCOMPARE(f.errors, QStringList());
     }
 
     // The fuzzy search with 20 % finds exactly the rows of its rule: a minimum from 1000 to

@@ -30,6 +30,7 @@ private slots:
         QTest::addColumn<float>("width");
         QTest::addColumn<float>("height");
         QTest::addColumn<float>("factor");
+        QTest::addColumn<float>("captions");    // the width the listbar's captions need
         QTest::addColumn<Rect>("label");
         QTest::addColumn<Rect>("listBar");
         QTest::addColumn<Rect>("description");
@@ -37,27 +38,37 @@ private slots:
         QTest::addColumn<Rect>("compositionSearch");
 
         // 800 x 600 pixels, small fonts: the designed layout.
-        QTest::newRow("minimum") << 12000.f << 9000.f << 1.f << Rect{0, 610, 6000, 375} << Rect{0, 1005, 1965, 7695}
+        QTest::newRow("minimum") << 12000.f << 9000.f << 1.f << 0.f << Rect{0, 610, 6000, 375} << Rect{0, 1005, 1965, 7695}
                                  << Rect{1965, 1005, 10035, 2820} << Rect{2025, 3845, 9915, 4855}
                                  << Rect{0, 360, 10035, 7335};
         // Twice as wide: the listbar stops at 2800 twips instead of 3930.
-        QTest::newRow("twice as wide") << 24000.f << 9000.f << 1.f << Rect{0, 610, 12000, 375}
+        QTest::newRow("twice as wide") << 24000.f << 9000.f << 1.f << 0.f << Rect{0, 610, 12000, 375}
                                        << Rect{0, 1005, 2800, 7695} << Rect{2800, 1005, 21200, 2820}
                                        << Rect{2860, 3845, 21080, 4855} << Rect{0, 360, 21200, 7335};
         // The listbar grows with the window in steps of a hundredth of the minimum width.
-        QTest::newRow("a third wider") << 16000.f << 9000.f << 1.f << Rect{0, 610, 8000, 375}
+        QTest::newRow("a third wider") << 16000.f << 9000.f << 1.f << 0.f << Rect{0, 610, 8000, 375}
                                        << Rect{0, 1005, 2613.45f, 7695} << Rect{2613.45f, 1005, 13386.55f, 2820}
                                        << Rect{2673.45f, 3845, 13266.55f, 4855} << Rect{0, 360, 13386.55f, 7335};
         // Large fonts: the band is 2115 high and the gaps shrink in proportion.
-        QTest::newRow("large fonts") << 12000.f << 9000.f << 0.75f << Rect{0, 607.5f, 6000, 375}
+        QTest::newRow("large fonts") << 12000.f << 9000.f << 0.75f << 0.f << Rect{0, 607.5f, 6000, 375}
                                      << Rect{0, 997.5f, 1965, 7702.5f} << Rect{1965, 997.5f, 10035, 2115}
                                      << Rect{2010, 3127.5f, 9945, 5572.5f} << Rect{0, 360, 10035, 7342.5f};
+        // Captions wider than the designed listbar widen it, and the pages give way.
+        QTest::newRow("long captions") << 12000.f << 9000.f << 1.f << 2400.f << Rect{0, 610, 6000, 375}
+                                       << Rect{0, 1005, 2400, 7695} << Rect{2400, 1005, 9600, 2820}
+                                       << Rect{2460, 3845, 9480, 4855} << Rect{0, 360, 9600, 7335};
+        QTest::newRow("short captions keep the designed width") << 12000.f << 9000.f << 1.f << 1500.f
+                                                                << Rect{0, 610, 6000, 375} << Rect{0, 1005, 1965, 7695}
+                                                                << Rect{1965, 1005, 10035, 2820}
+                                                                << Rect{2025, 3845, 9915, 4855}
+                                                                << Rect{0, 360, 10035, 7335};
     }
     void compute()
     {
         QFETCH(float, width);
         QFETCH(float, height);
         QFETCH(float, factor);
+        QFETCH(float, captions);
         QFETCH(Rect, label);
         QFETCH(Rect, listBar);
         QFETCH(Rect, description);
@@ -74,6 +85,7 @@ private slots:
         in.statusBarTop = height - 300;
         in.overviewLabelHeight = 375;
         in.factor = factor;
+        in.listBarMinimumWidth = captions;
         const MainLayout::Result r = MainLayout::compute(in);
         QVERIFY2(same(r.lblUebersicht, label), text(r.lblUebersicht));
         QVERIFY2(same(r.listBar, listBar), text(r.listBar));

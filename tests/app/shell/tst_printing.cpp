@@ -15,7 +15,9 @@
 #include "tests/app/browse/SampleWindowTest.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,9 +154,56 @@ private slots:
         QVERIFY(previewShown);
         QVERIFY(stayedOpen);
         QVERIFY2(pages >= 1, qPrintable(QString::number(pages)));
-        QCOMPARE(title, UiServices::applicationTitle());
+        QCOMPARE(title, UiServices::applicationTitle() + QStringLiteral(" - 1.4301"));
         QCOMPARE(switchesOn(), QStringList{QStringLiteral("ANALYSE")});
         QVERIFY(!column(QStringLiteral("SELECT * FROM tabAnalyse")).isEmpty());
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // The whole data sheet in the preview: it opens at the width of the window on its first page;
+    // the user pages to the end and back and zooms in, out and to the width again.
+    void previewPagesAndZooms()
+    {
+        QStringList shown;
+        frmPrintPreview::setPresenter([&](frmPrintPreview &preview) {
+            preview.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&preview));
+            QPrintPreviewWidget *view = preview.crViewer()->previewWidget();
+            QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+            const int pages = view->pageCount();
+            QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+            shown << preview.lblPage()->text();
+            QVERIFY(!preview.cmdPreviousPage()->isEnabled());
+            for (int p = 2; p <= pages; ++p) {
+                QTest::mouseClick(preview.cmdNextPage(), Qt::LeftButton);
+                QTRY_COMPARE(view->currentPage(), p);
+            }
+            shown << preview.lblPage()->text();
+            QVERIFY(!preview.cmdNextPage()->isEnabled());
+            QTest::mouseClick(preview.cmdPreviousPage(), Qt::LeftButton);
+            QTRY_COMPARE(view->currentPage(), pages - 1);
+            shown << preview.lblPage()->text();
+
+            const qreal fitted = view->zoomFactor();
+            QTest::mouseClick(preview.cmdZoomIn(), Qt::LeftButton);
+            QVERIFY(view->zoomFactor() > fitted);
+            QCOMPARE(view->zoomMode(), QPrintPreviewWidget::CustomZoom);
+            QTest::mouseClick(preview.cmdZoomOut(), Qt::LeftButton);
+            QTest::mouseClick(preview.cmdZoomOut(), Qt::LeftButton);
+            QVERIFY(view->zoomFactor() < fitted);
+            QTest::mouseClick(preview.cmdFitWidth(), Qt::LeftButton);
+            QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+            QVERIFY(qAbs(view->zoomFactor() - fitted) < 0.01);
+            shown << QString::number(pages);
+            preview.hide();
+        });
+        print([](frmPrintSettings &settings) { settings.cmdPrint(0)->click(); });
+        frmPrintPreview::setPresenter(nullptr);
+        QCOMPARE(shown.size(), 4);
+        const QString pages = shown.at(3);
+        QCOMPARE(shown.at(0), QStringLiteral("Seite 1 von ") + pages);
+        QCOMPARE(shown.at(1), QStringLiteral("Seite %1 von %1").arg(pages));
+        QCOMPARE(shown.at(2), QStringLiteral("Seite %1 von %2").arg(pages.toInt() - 1).arg(pages));
         QCOMPARE(m_errors, QStringList());
     }
 

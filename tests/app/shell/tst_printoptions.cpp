@@ -97,26 +97,32 @@ private slots:
         QTest::addColumn<QString>("ranges");
         QTest::addColumn<bool>("shape");
 
-        const QString allButProperties = QStringLiteral("0 1 2 3 4 8 9 10 11 12 13 14");
+        // A detail is open only while its section is ticked, in every section alike.
+        const QString sections = QStringLiteral("0 1 2 3 4 8 9 13 14");
+        const QString withSupplierDetails = QStringLiteral("0 1 2 3 4 8 9 10 11 12 13 14");
+        const QString withPropertyDetails = QStringLiteral("0 1 2 3 4 5 6 7 8 9 13 14");
         const QString every = QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11 12 13 14");
         QTest::newRow("as the dialog opens") << "" << "0" << "0" << "0 1 2 3" << true;
         QTest::newRow("ticking all data again changes nothing") << "+0" << "0" << "0" << "0 1 2 3" << true;
-        QTest::newRow("all data cleared: boxes open, property boxes wait for their group")
-            << "-0" << "" << allButProperties << "" << false;
+        QTest::newRow("all data cleared: sections open, details wait for their section")
+            << "-0" << "" << sections << "" << false;
         QTest::newRow("properties tick and open the three groups")
-            << "-0 +14" << "5 6 7 14" << every << "0 1 2 3" << false;
-        QTest::newRow("properties cleared again") << "-0 +14 -14" << "" << allButProperties << "" << false;
-        QTest::newRow("one group cleared closes its range") << "-0 +14 -6" << "5 7 14" << every << "0 2 3" << false;
+            << "-0 +14" << "5 6 7 14" << withPropertyDetails << "0 1 2 3" << false;
+        QTest::newRow("properties cleared again") << "-0 +14 -14" << "" << sections << "" << false;
+        QTest::newRow("one group cleared closes its range") << "-0 +14 -6" << "5 7 14" << withPropertyDetails << "0 2 3"
+                                                            << false;
         QTest::newRow("product shape ticks suppliers and opens the shape list")
-            << "-0 +11" << "9 11" << allButProperties << "" << true;
-        QTest::newRow("suppliers cleared clear their three details")
-            << "-0 +10 +11 +12 -9" << "" << allButProperties << "" << false;
-        QTest::newRow("suppliers alone tick no detail") << "-0 +9" << "9" << allButProperties << "" << false;
+            << "-0 +11" << "9 11" << withSupplierDetails << "" << true;
+        QTest::newRow("suppliers cleared clear and close their three details")
+            << "-0 +10 +11 +12 -9" << "" << sections << "" << false;
+        QTest::newRow("suppliers alone open their details, ticking none")
+            << "-0 +9" << "9" << withSupplierDetails << "" << false;
+        QTest::newRow("both sections with details") << "-0 +9 +14" << "5 6 7 9 14" << every << "0 1 2 3" << false;
         QTest::newRow("all data ticked over a choice keeps it and closes the boxes")
             << "-0 +4 +14 +0" << "0 4 5 6 7 14" << "0" << "0 1 2 3" << true;
         QTest::newRow("all data cleared again reopens the chosen boxes")
-            << "-0 +4 +14 +0 -0" << "4 5 6 7 14" << every << "0 1 2 3" << false;
-        QTest::newRow("a box out of range changes nothing") << "-0 +15" << "" << allButProperties << "" << false;
+            << "-0 +4 +14 +0 -0" << "4 5 6 7 14" << withPropertyDetails << "0 1 2 3" << false;
+        QTest::newRow("a box out of range changes nothing") << "-0 +15" << "" << sections << "" << false;
     }
     void cascade()
     {

@@ -6,6 +6,7 @@
 #include "app/shell/Quarvis.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
+#include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QFrame>
 #include <QTest>
 
@@ -223,6 +225,60 @@ private slots:
         Quarvis::DeletePrintDatabase();
         QVERIFY(!QFile::exists(scratch));
         QVERIFY(QFile::exists(Quarvis::GetPrintTemplatePath()));
+    }
+
+    // A click on the link of the splash window or of the new-edition notice opens that address in
+    // the browser, the German page for German and the English one for every other language; a
+    // click on the other texts opens nothing.
+    void links_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("splash") << "splash" << 0 << QString();
+        QTest::newRow("notice German") << "notice" << 0 << frmNewVersion::linkText(0);
+        QTest::newRow("notice French") << "notice" << 1 << frmNewVersion::linkText(2);
+        QTest::newRow("notice English") << "notice" << 2 << frmNewVersion::linkText(2);
+        QTest::newRow("notice user-defined") << "notice" << 3 << frmNewVersion::linkText(2);
+    }
+    void links()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, language);
+        QFETCH(QString, page);
+        QVERIFY(page.isEmpty() || page.startsWith(QLatin1String("https://")));
+        setSetting(QStringLiteral("Language"), language);
+        QList<QUrl> opened;
+        SystemToolsGui::setDocumentOpener([&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        std::unique_ptr<QWidget> shown;
+        QLabel *link = nullptr;
+        QLabel *other = nullptr;
+        if (window == QLatin1String("splash")) {
+            auto *splash = new frmSplash;
+            shown.reset(splash);
+            link = splash->lblURL();
+            other = splash->lblVersion();
+            page = link->text();
+            QVERIFY(page.startsWith(QLatin1String("https://")) || page.startsWith(QLatin1String("www.")));
+        } else {
+            auto *notice = new frmNewVersion;
+            shown.reset(notice);
+            link = notice->lblLink();
+            other = notice->lblMeldung();
+            QCOMPARE(link->text(), page);
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QTest::mouseClick(other, Qt::LeftButton);
+        QCOMPARE(opened.size(), 0);
+        QTest::mouseClick(link, Qt::LeftButton);
+        SystemToolsGui::setDocumentOpener(nullptr);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0], SystemToolsGui::documentUrl(page));
+        QVERIFY(opened[0].scheme().startsWith(QLatin1String("http")));
     }
 
     void splash()

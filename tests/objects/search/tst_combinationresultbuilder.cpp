@@ -1,4 +1,5 @@
 #include "objects/search/CombinationResultBuilder.h"
+#include "platform/core/Failure.h"
 
 #include <QSignalSpy>
 #include <QTest>

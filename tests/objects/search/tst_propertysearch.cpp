@@ -112,6 +112,125 @@ MaterialItemsPtr perHitItems(const DatabasePtr &db, const QStringList &filters, 
     return result;
 }
 
+// A catalogue of 60,000 steels made by SQL: a matrix per steel (every fifth steel a second one,
+// every seventh steel sharing its neighbour's), two designations per steel in one or two
+// countries, and rows of tensile strength, yield strength, elongation and impact energy spread
+// over the matrices; broad searches find a hundred thousand designation occurrences and more.
+const char *const LargeCatalogue = R"(
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000)
+INSERT INTO tabStahl (Id_Stahl, Id_Land) SELECT i, 16 FROM n;
+INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung)
+ SELECT Id_Stahl * 10 + k, Id_Stahl, printf('S%d-%d', Id_Stahl, k), CASE k WHEN 1 THEN 'W' ELSE 'K' END
+ FROM tabStahl, (SELECT 1 AS k UNION ALL SELECT 2);
+INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, IndexSort)
+ SELECT Id_Stahlbez * 10 + c, Id_Stahlbez, CASE c WHEN 1 THEN 16 ELSE 1 END, (Id_Stahlbez * 7 + c) % 5
+ FROM tabStahlbez, (SELECT 1 AS c UNION ALL SELECT 2) WHERE c = 1 OR Id_Stahlbez % 3 = 0;
+CREATE TEMP TABLE m (matrix INTEGER, steel INTEGER);
+INSERT INTO m SELECT CASE WHEN Id_Stahl % 7 = 0 THEN Id_Stahl - 1 ELSE Id_Stahl END, Id_Stahl FROM tabStahl;
+INSERT INTO m SELECT 100000 + Id_Stahl, Id_Stahl FROM tabStahl WHERE Id_Stahl % 5 = 0;
+INSERT INTO tabEigenschaftswertmatrix (Id_Eigenschaftswertmatrix, ID_Norm) SELECT DISTINCT matrix, 1 FROM m;
+INSERT INTO zuoStahl_Eigenschaftsmatrix
+ SELECT m.matrix, m.steel, v.Id_StahlbezVorkommen, v.Id_Land, b.Bezeichnung,
+        CASE WHEN b.Id_Stahlbez % 4 = 0 THEN NULL ELSE printf('1.%04d', m.steel % 10000) END
+ FROM m JOIN tabStahlbez b ON b.Id_Stahl = m.steel JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez;
+INSERT INTO tabEigenschaftswerte (Id_Eigenschaftswertmatrix, Id_Eigenschaft, SID_Eigenschaft, Eigenschaft_min,
+  Eigenschaft_max, Such_Temp_min, Such_Temp_max)
+ SELECT Id_Eigenschaftswertmatrix, 1, 1, 300 + (Id_Eigenschaftswertmatrix * 37) % 900,
+        450 + (Id_Eigenschaftswertmatrix * 37) % 900, 20, 20 FROM tabEigenschaftswertmatrix
+ UNION ALL SELECT Id_Eigenschaftswertmatrix, 1, 1, 250 + (Id_Eigenschaftswertmatrix * 37) % 800, NULL, 20, 20
+ FROM tabEigenschaftswertmatrix WHERE Id_Eigenschaftswertmatrix % 2 = 0
+ UNION ALL SELECT Id_Eigenschaftswertmatrix, 2, 2, 200 + (Id_Eigenschaftswertmatrix * 11) % 500, NULL, 20, 20
+ FROM tabEigenschaftswertmatrix WHERE Id_Eigenschaftswertmatrix % 3 <> 0
+ UNION ALL SELECT Id_Eigenschaftswertmatrix, 5, 5, 5 + (Id_Eigenschaftswertmatrix * 13) % 50, NULL, 20, 20
+ FROM tabEigenschaftswertmatrix
+ UNION ALL SELECT Id_Eigenschaftswertmatrix, 4, 4, 20 + Id_Eigenschaftswertmatrix % 80, NULL, -20, -20
+ FROM tabEigenschaftswertmatrix WHERE Id_Eigenschaftswertmatrix % 4 <> 0;
+ANALYZE;
+)";
+
+// The hits as the search found them when it read its designations into a recordset: each
+// filter's matrix and steel pairs, those of the filter with the fewest whose steel every other
+// filter found, their designations in the order of matrix and occurrence, each once.
+MaterialItemsPtr recordsetItems(const DatabasePtr &db, const QStringList &filters, int country)
+{
+    auto result = std::make_shared<MaterialItems>();
+    using Pair = std::pair<qint64, qint64>;
+    std::vector<std::vector<Pair>> pairs;
+    for (const QString &f : filters) {
+        const RecordsetPtr rs = db->OpenRecordset(PropertySearch::filterQuery(f, country));
+        std::vector<Pair> p;
+        for (qint32 r = 0; r < rs->RecordCount(); ++r)
+            p.emplace_back(rs->value(r, 0).toLongLong(), rs->value(r, 1).toLongLong());
+        std::sort(p.begin(), p.end());
+        p.erase(std::unique(p.begin(), p.end()), p.end());
+        pairs.push_back(std::move(p));
+    }
+    size_t walked = 0;
+    for (size_t i = 1; i < pairs.size(); ++i) {
+        if (pairs[i].size() < pairs[walked].size())
+            walked = i;
+    }
+    std::vector<std::vector<qint64>> steels;
+    for (const std::vector<Pair> &p : pairs) {
+        std::vector<qint64> s;
+        for (const Pair &pair : p)
+            s.push_back(pair.second);
+        std::sort(s.begin(), s.end());
+        steels.push_back(std::move(s));
+    }
+    std::vector<Pair> shown;
+    QStringList matrices;
+    for (const Pair &p : pairs[walked]) {
+        bool everywhere = true;
+        for (size_t i = 0; i < steels.size() && everywhere; ++i)
+            everywhere = i == walked || std::binary_search(steels[i].begin(), steels[i].end(), p.second);
+        if (!everywhere)
+            continue;
+        shown.push_back(p);
+        if (matrices.isEmpty() || matrices.last() != QString::number(p.first))
+            matrices << QString::number(p.first);
+    }
+    if (shown.empty())
+        return result;
+    QList<Variant> params{Variant(QLatin1Char('[') + matrices.join(QLatin1Char(',')) + QLatin1Char(']'))};
+    if (country != 0)
+        params << Variant(qint64(country));
+    const RecordsetPtr rows = db->OpenRecordset(PropertySearch::designationsQuery(country), params);
+    for (qint32 r = 0; r < rows->RecordCount(); ++r) {
+        const Variant steel = rows->value(r, rows->FieldIndex(QStringLiteral("ID_Stahl")));
+        if (steel.isMissing()
+            || !std::binary_search(shown.begin(), shown.end(),
+                                   Pair{rows->value(r, 0).toLongLong(), steel.toLongLong()}))
+            continue;
+        const QString key = rows->value(r, rows->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"))).toStringChecked();
+        if (result->Exists(key))
+            continue;
+        auto text = [&](const char *column) { return rows->value(r, rows->FieldIndex(QLatin1String(column))); };
+        auto item = std::make_shared<MaterialItem>();
+        item->ID_Steel = steel.toStringChecked();
+        item->ID_Label = text("Id_Stahlbez").toStringChecked();
+        item->Designation = text("Bezeichnung").isMissing() ? QString() : text("Bezeichnung").toString();
+        item->MaterialNo = text("Werkstoffnummer").isMissing() ? QString() : text("Werkstoffnummer").toString();
+        item->DesignationType = text("Kennung").toStringChecked();
+        item->idCountry = text("Id_Land").toLongChecked();
+        item->IdDesigCountry = key;
+        item->Order = text("IndexSort").toLongChecked();
+        result->Add(item);
+    }
+    return result;
+}
+
+// Every field of every hit, one line per hit, in the order found.
+QStringList orderedLines(const MaterialItemsPtr &items)
+{
+    QStringList lines;
+    for (const MaterialItemPtr &i : *items)
+        lines << QStringList{i->IdDesigCountry, i->ID_Steel, i->ID_Label, i->Designation, i->MaterialNo,
+                             i->DesignationType, QString::number(i->idCountry), QString::number(i->Order)}
+                     .join(QLatin1Char('|'));
+    return lines;
+}
+
 // Every field a hit shows, one line per hit, in key order.
 QStringList hitLines(const MaterialItemsPtr &items)
 {
@@ -147,6 +266,8 @@ private:
     DatabasePtr m_sampleOldIndexes;
     std::shared_ptr<Connection> m_sampleConn;
     std::shared_ptr<Connection> m_sampleOldIndexesConn;
+    DatabasePtr m_large;
+    std::shared_ptr<Connection> m_largeConn;
 
 private slots:
     void initTestCase()
@@ -175,6 +296,9 @@ private slots:
         m_sampleOldIndexes = Database::open(old, false, true);
         m_sampleConn = SearchFixture::connection(m_sample);
         m_sampleOldIndexesConn = SearchFixture::connection(m_sampleOldIndexes);
+        m_large = SearchFixture::makeDatabase(m_dir.filePath(QStringLiteral("large.mdb")),
+                                              QString::fromUtf8(LargeCatalogue));
+        m_largeConn = SearchFixture::connection(m_large);
     }
 
     // The search finds the same hits, with the same fields, as the hit-by-hit search it replaces,
@@ -239,6 +363,45 @@ private slots:
         // The table means something only when most searches find hits.
         if (!QByteArray(QTest::currentDataTag()).startsWith("no hit"))
             QVERIFY(!expected.isEmpty());
+    }
+
+    // Broad searches on a large catalogue: the same hits, with the same fields and in the same
+    // order, as when the designations were read into a recordset.
+    void largeHitListsAsBefore_data()
+    {
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("atLeast");   // hits the search must find for the case to mean something
+        const QString rm400 = sqlMin(1, QStringLiteral("400"));
+        const QString a10 = sqlMin(5, QStringLiteral("10"));
+        QTest::newRow("one broad row") << QStringList{rm400} << 0 << 150000;
+        QTest::newRow("two broad rows") << QStringList{rm400, a10} << 0 << 100000;
+        QTest::newRow("four rows") << QStringList{rm400, sqlMin(2, QStringLiteral("250")), a10, sqlMin(4, QStringLiteral("30"))}
+                                   << 0 << 30000;
+        QTest::newRow("two broad rows in one country") << QStringList{rm400, a10} << 16 << 80000;
+        QTest::newRow("a most and a least") << QStringList{sqlMax(1, QStringLiteral("900")), sqlMin(5, QStringLiteral("30"))}
+                                            << 1 << 10000;
+    }
+    void largeHitListsAsBefore()
+    {
+        QFETCH(QStringList, filters);
+        QFETCH(int, country);
+        QFETCH(int, atLeast);
+        const QStringList expected = orderedLines(recordsetItems(m_large, filters, country));
+        QVERIFY2(expected.size() >= atLeast, qPrintable(QString::number(expected.size())));
+        PropertySearch search;
+        search.Init(m_largeConn);
+        for (const QString &f : filters)
+            search.addFilter(f);
+        const MaterialItemsPtr items = search.MaterialItems(country);
+        const QStringList found = orderedLines(items);
+        QCOMPARE(found.size(), expected.size());
+        QCOMPARE(found, expected);
+        // Each hit is found by its key and by its place.
+        for (int i : {0, int(found.size()) / 2, int(found.size()) - 1}) {
+            const QString key = found.at(i).section(QLatin1Char('|'), 0, 0);
+            QVERIFY(items->Item(Variant(key)) == items->Item(Variant(qint64(i + 1))));
+        }
     }
 
     // The designation occurrences found for SQL filters and a country.

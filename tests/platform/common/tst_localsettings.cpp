@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QLockFile>
 #include <QSettings>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -221,6 +223,57 @@ private slots:
         QCOMPARE(LocalSettings::instance().Language(), 2);
         QCOMPARE(LocalSettings::instance().ConfirmExit(), 0);
         QCOMPARE(LocalSettings::instance().LargeIcons(), 1);
+    }
+
+    // Programs starting together on one folder each count their start once.
+    void startsCountedTogether()
+    {
+        writeRaw(QStringLiteral("StartCounter"), QStringLiteral("5"));
+        constexpr int Programs = 20;
+        int go[2];
+        QVERIFY(::pipe(go) == 0);
+        QList<pid_t> children;
+        for (int i = 0; i < Programs; ++i) {
+            const pid_t pid = ::fork();
+            QVERIFY(pid >= 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                char c;
+                (void)!::read(go[0], &c, 1);   // all start at once
+                const auto counted = LocalSettings::instance().nextStartCounter();
+                ::_exit(counted ? 0 : 1);
+            }
+            children << pid;
+        }
+        ::close(go[0]);
+        ::close(go[1]);   // the end of the pipe lets every child go
+        for (const pid_t pid : children) {
+            int status = 0;
+            QCOMPARE(::waitpid(pid, &status, 0), pid);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        LocalSettings::reset();
+        QCOMPARE(LocalSettings::instance().StartCounter(), 5 + Programs);
+        QCOMPARE(*LocalSettings::instance().nextStartCounter(), 6 + Programs);
+        QCOMPARE(LocalSettings::instance().StartCounter(), 6 + Programs);
+    }
+
+    // A settings file too large to be one is not read: set aside under a name of its own.
+    void oversizedFileIsSetAside()
+    {
+        const QString ini = m_folder + QStringLiteral("Quarv2010.ini");
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Settings]\nLanguage=2\n");
+            QVERIFY(f.resize(LocalSettings::MaximumSize + 1));
+        }
+        LocalSettings::reset();
+        QCOMPARE(LocalSettings::instance().setAside(), ini + QStringLiteral(".too-large"));
+        QCOMPARE(LocalSettings::instance().Language(), 0);
+        QVERIFY(!QFile::exists(ini));
+        LocalSettings::instance().setLanguage(1);
+        QVERIFY(QFileInfo(ini).size() < 1000);
     }
 
     void numbersFromFile()

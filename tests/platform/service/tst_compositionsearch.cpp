@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 // Steel 1: two analyses (country 16 and 1), Fe as balance. Steel 2: with Mo. Steel 3: Cr open
@@ -27,6 +29,36 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Rest) V
  (200, 'Cr', 16.5, 18.5, 0), (200, 'Ni', 10, 13, 0), (200, 'Mo', 2, 2.5, 0), (200, 'C', 0, 0.07, 0),
  (300, 'Cr', 10.5, NULL, 0), (300, 'C', 0.1, 0.2, 0),
  (400, 'Cr', 12, 14, 0), (400, 'Ni', NULL, 1, 0), (400, 'Hinweis-1', NULL, NULL, 0);
+)";
+
+// A catalogue of 40,000 steels made by SQL, each with one or two analyses of C, Si, Mn, Cr and Ni
+// spread over their ranges (some limits open, some Cr a balance, some Ni missing), and two
+// designations in one or two countries: searches find tens of thousands of occurrences.
+const char *const LargeCatalogue = R"(
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000)
+INSERT INTO tabStahl (Id_Stahl, Id_Land) SELECT i, 16 FROM n;
+INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung)
+ SELECT Id_Stahl * 10 + k, Id_Stahl, printf('%sX%dCrNi%d', CASE k WHEN 1 THEN '' ELSE 'x' END, Id_Stahl % 97, k),
+        CASE k WHEN 1 THEN 'W' ELSE 'K' END
+ FROM tabStahl, (SELECT 1 AS k UNION ALL SELECT 2);
+INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, IndexSort)
+ SELECT Id_Stahlbez * 10 + c, Id_Stahlbez, CASE c WHEN 1 THEN 16 ELSE 1 END, (Id_Stahlbez + c) % 3
+ FROM tabStahlbez, (SELECT 1 AS c UNION ALL SELECT 2) WHERE c = 1 OR Id_Stahlbez % 4 = 0;
+INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land)
+ SELECT Id_Stahl * 2 + a, Id_Stahl, CASE a WHEN 0 THEN 16 ELSE 1 END
+ FROM tabStahl, (SELECT 0 AS a UNION ALL SELECT 1) WHERE a = 0 OR Id_Stahl % 3 = 0;
+INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Rest)
+ SELECT ID_Analyse, 'C', NULL, 0.02 + (ID_Analyse * 7 % 10) * 0.01, 0 FROM tabAnalyse
+ UNION ALL SELECT ID_Analyse, 'Si', NULL, CASE ID_Analyse % 11 WHEN 0 THEN NULL ELSE 0.5 + (ID_Analyse % 8) * 0.1 END, 0
+ FROM tabAnalyse WHERE ID_Analyse % 5 <> 0
+ UNION ALL SELECT ID_Analyse, 'Mn', CASE ID_Analyse % 9 WHEN 0 THEN 0.5 ELSE NULL END, 1.5 + (ID_Analyse % 6) * 0.2, 0
+ FROM tabAnalyse
+ UNION ALL SELECT ID_Analyse, 'Cr', CASE ID_Analyse % 13 WHEN 0 THEN NULL ELSE 14 + (ID_Analyse % 9) * 0.5 END,
+        CASE ID_Analyse % 17 WHEN 0 THEN NULL ELSE 18 + (ID_Analyse % 5) * 0.5 END,
+        CASE ID_Analyse % 23 WHEN 0 THEN 1 ELSE 0 END FROM tabAnalyse
+ UNION ALL SELECT ID_Analyse, 'Ni', 6 + (ID_Analyse % 8) * 0.5, 9 + (ID_Analyse % 7) * 0.5, 0
+ FROM tabAnalyse WHERE ID_Analyse % 7 <> 0;
+ANALYZE;
 )";
 
 // A few hundred analyses of random ranges on a coarse grid, so that bounds meet exactly: open,
@@ -93,6 +125,8 @@ private:
     DatabasePtr m_oldDb;       // the same catalogue in a data folder built before the search index
     DatabasePtr m_random;
     DatabasePtr m_randomOld;
+    DatabasePtr m_large;
+    DatabasePtr m_largeOld;
 
     DatabasePtr makeDatabase(const QString &name, const QString &catalogue, bool withSearchIndex)
     {
@@ -159,6 +193,8 @@ private slots:
         m_oldDb = makeDatabase(QStringLiteral("old.mdb"), QString::fromUtf8(Catalogue), false);
         m_random = makeDatabase(QStringLiteral("random.mdb"), randomCatalogue(), true);
         m_randomOld = makeDatabase(QStringLiteral("random-old.mdb"), randomCatalogue(), false);
+        m_large = makeDatabase(QStringLiteral("large.mdb"), QString::fromUtf8(LargeCatalogue), true);
+        m_largeOld = makeDatabase(QStringLiteral("large-old.mdb"), QString::fromUtf8(LargeCatalogue), false);
     }
 
     // Exact and fuzzy searches over the small catalogue: the occurrences in the order given.
@@ -281,6 +317,13 @@ private slots:
                 << QList<Row>{row("Fe", "60", "80", 0), row("Cr", "3", "")} << country << 0 << 0 << true;
             QTest::newRow("exact, balance element by its minimum" + c)
                 << QList<Row>{row("Fe", "15", ""), row("C", "", "20")} << country << 0 << 0 << true;
+            QTest::newRow("exact, a range beside mosts" + c)
+                << QList<Row>{row("Ni", "4", "20"), row("C", "", "8", 1, "", "", "10"), row("Cr", "", "12"),
+                              row("Mo", "2", "")}
+                << country << 0 << 0 << true;
+            QTest::newRow("exact, a range beside mosts, wide tolerance below" + c)
+                << QList<Row>{row("Ni", "4", "20", 1, "", "100"), row("Cr", "0.5", "12", 1, "", "100", "50")}
+                << country << 0 << 0 << true;
             QTest::newRow("exact, no hit" + c) << QList<Row>{row("Cr", "19.7", "19.8"), row("Ni", "0.1", "0.2")}
                                               << country << 0 << 0 << false;
             QTest::newRow("fuzzy, min and max" + c) << three << country << 5 << 20 << true;
@@ -288,6 +331,9 @@ private slots:
             QTest::newRow("fuzzy, max only" + c) << maxOnly << country << 10 << 30 << true;
             QTest::newRow("fuzzy, inside" + c) << inside << country << 4 << 40 << true;
             QTest::newRow("fuzzy, all within 100 %" + c) << three << country << 1000 << 100 << true;
+            QTest::newRow("fuzzy, a range beside mosts" + c)
+                << QList<Row>{row("Ni", "4", "20"), row("C", "", "8"), row("Cr", "", "12")} << country << 8 << 40
+                << true;
             QTest::newRow("fuzzy, no hit" + c) << QList<Row>{row("Mo", "30", "31")} << country << 5 << 0 << false;
         }
     }
@@ -303,6 +349,60 @@ private slots:
         QVERIFY(byIndex && byScan);
         QCOMPARE(hitsWithAnalyses(byIndex), hitsWithAnalyses(byScan));
         QCOMPARE(byIndex->RecordCount() > 0, hits);
+    }
+
+    // Broad searches on a large catalogue: the index walk selects the same hits, with the same
+    // analyses and in the same order, as the scan of the whole table; an exact search's hits come
+    // by IndexSort, then designation regardless of case, then occurrence.
+    void largeHitListsAsTheScan_data()
+    {
+        QTest::addColumn<QList<Row>>("rows");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("wanted");   // 0: exact search
+        QTest::addColumn<int>("maxTolerance");
+        QTest::addColumn<int>("atLeast");
+
+        auto row = [](const char *e, const char *min, const char *max, int method = 1, const char *tolLow = "",
+                      const char *tolHigh = "") {
+            return Row{QLatin1String(e), QLatin1String(min), QLatin1String(max), QString(), QLatin1String(tolLow),
+                       QLatin1String(tolHigh), method};
+        };
+        const QList<Row> sixRows{row("C", "", "0.07", 1, "10", "10"),     row("Si", "", "1", 1, "10", "10"),
+                                 row("Mn", "", "2", 1, "10", "10"),       row("Ni", "8", "10.5", 1, "10", "10"),
+                                 row("Cr", "17", "18", 0, "10", "10"),    row("Mo", "", "0.5", 1, "10", "10")};
+        QTest::newRow("six rows, Cr inside, 10 % each side") << sixRows << 0 << 0 << 0 << 10000;
+        QTest::newRow("six rows in one country") << sixRows << 16 << 0 << 0 << 5000;
+        QTest::newRow("a broad range and mosts")
+            << QList<Row>{row("Cr", "10", "25"), row("C", "", "0.08"), row("Si", "", "1.2"), row("Mn", "0.2", "2.5")}
+            << 0 << 0 << 0 << 5000;
+        QTest::newRow("fuzzy, mosts beside a range")
+            << QList<Row>{row("Ni", "7", "11"), row("C", "", "0.05"), row("Mn", "", "2")} << 0 << 5000 << 30 << 5000;
+    }
+    void largeHitListsAsTheScan()
+    {
+        QFETCH(QList<Row>, rows);
+        QFETCH(int, country);
+        QFETCH(int, wanted);
+        QFETCH(int, maxTolerance);
+        QFETCH(int, atLeast);
+        const RecordsetPtr byIndex = run(m_large, rows, country, wanted, maxTolerance);
+        const RecordsetPtr byScan = run(m_largeOld, rows, country, wanted, maxTolerance);
+        QVERIFY(byIndex && byScan);
+        QVERIFY2(byIndex->RecordCount() >= atLeast, qPrintable(QString::number(byIndex->RecordCount())));
+        QCOMPARE(hitsWithAnalyses(byIndex), hitsWithAnalyses(byScan));
+        if (wanted != 0)
+            return;
+        const int order = byIndex->FieldIndex(QStringLiteral("IndexSort"));
+        const int designation = byIndex->FieldIndex(QStringLiteral("Bezeichnung"));
+        const int occurrence = byIndex->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"));
+        for (qint32 r = 1; r < byIndex->RecordCount(); ++r) {
+            const auto key = [&](qint32 at) {
+                return std::make_tuple(byIndex->value(at, order).toLongLong(),
+                                       byIndex->value(at, designation).toString().toCaseFolded(),
+                                       byIndex->value(at, occurrence).toLongLong());
+            };
+            QVERIFY2(key(r - 1) < key(r), qPrintable(QString::number(r)));
+        }
     }
 
     // The columns the designation list, the hit analysis and the combination read.

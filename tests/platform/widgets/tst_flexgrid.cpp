@@ -2,6 +2,7 @@
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/KeyCodes.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QElapsedTimer>
@@ -54,6 +55,7 @@ private slots:
     void headingsKeepTheirColumnsWide_data();
     void headingsKeepTheirColumnsWide();
     void lazyFillingAsRowsComeIntoView();
+    void bulkWriteTellsTheViewOnce();
     void topRowNearTheEndStopsWhereTheGridCan();
     void currentCellSignals();
     void rowCountChangeMovesCurrentRowSilently();
@@ -321,6 +323,27 @@ void tst_FlexGrid::headingsKeepTheirColumnsWide()
         g.setTextMatrix(row, 2, QStringLiteral("T"));
     if (!hidden)
         QCOMPARE(g.ColWidth(1), setWidth);
+}
+
+// Cells written in a bulk scope are there at once; the view hears of them once, when the scope
+// ends, and draws them.
+void tst_FlexGrid::bulkWriteTellsTheViewOnce()
+{
+    Shown s(200);
+    FlexGrid &g = s.grid;
+    auto *view = static_cast<QAbstractItemView *>(g.focusProxy());
+    QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
+    {
+        const FlexGrid::BulkWrite bulk(g);
+        fillRows(g, 1, 199);
+        g.setTextMatrix(0, 1, QStringLiteral("heading"));   // a heading row is told at once
+        QCOMPARE(g.TextMatrix(150, 0), QStringLiteral("150"));
+        QCOMPARE(changed.count(), 0);
+    }
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("heading"));
+    g.setTextMatrix(5, 1, QStringLiteral("after"));
+    QCOMPARE(changed.count(), 2);
 }
 
 void tst_FlexGrid::lazyFillingAsRowsComeIntoView()

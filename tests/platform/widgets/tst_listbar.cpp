@@ -50,6 +50,8 @@ private slots:
     void captionLines_data();
     void captionLines();
     void captionsOfTheNavigationBarFit();
+    void scrollsByWholeItems_data();
+    void scrollsByWholeItems();
 };
 
 void tst_ListBar::itemsByKeyAndPosition()
@@ -232,24 +234,113 @@ void tst_ListBar::captionLines()
     QCOMPARE(!got.isEmpty() && got.last().endsWith(QChar(0x2026)), elided);
 }
 
-// At the narrowest width the main window gives it, the bar shows the program's longest captions
-// whole with large icons; with small icons what is cut shows whole as the item's tooltip.
+// At the width the bar asks for, the program's longest captions show whole in both icon sizes,
+// broken onto two lines where they need it; narrower, what is cut shows whole as the tooltip.
 void tst_ListBar::captionsOfTheNavigationBarFit()
 {
     ListBar bar;
-    bar.resize(131, 500);
     ListBarGroup *g = bar.AddGroup("UEBERSICHT", "Übersicht");
     for (const char *caption : {"mechanische Eigenschaften", "Physikalische Eigenschaften", "Wärmebehandlung",
-                                "Normenvergleich", "caractéristiques mécaniques", "Comparaison des normes",
-                                "Mechanical properties", "Standard comparison"})
+                                "Normenvergleich", "caractéristiques mécaniques", "Correspondance des normes",
+                                "Propriétés de traitement thermique", "Mechanical properties", "Standard comparison"})
         g->Add(QString::fromUtf8(caption).toUpper(), QString::fromUtf8(caption));
-    for (int i = 1; i <= g->Count(); ++i) {
-        const QStringList lines = bar.ItemCaptionLines(g->Item(i));
-        QCOMPARE(lines.join(QLatin1Char(' ')), g->Item(i)->Text());
+    for (const int size : {int(ListBarGroup::Large), int(ListBarGroup::Small)}) {
+        g->setIconSize(size);
+        bar.resize(std::max(131, bar.minimumSizeHint().width()), 500);
+        for (int i = 1; i <= g->Count(); ++i) {
+            const QStringList lines = bar.ItemCaptionLines(g->Item(i));
+            QVERIFY(lines.size() <= 2);
+            QCOMPARE(lines.join(QLatin1Char(' ')), g->Item(i)->Text());
+        }
     }
-    g->setIconSize(ListBarGroup::Small);
     bar.resize(60, 500);
     const QStringList cut = bar.ItemCaptionLines(g->Item(1));
-    QCOMPARE(cut.size(), 1);
-    QVERIFY(cut.first().endsWith(QChar(0x2026)));
+    QCOMPARE(cut.size(), 2);
+    QVERIFY(cut.last().endsWith(QChar(0x2026)));
+}
+
+void tst_ListBar::scrollsByWholeItems_data()
+{
+    QTest::addColumn<int>("iconSize");
+    QTest::addColumn<int>("height");
+    QTest::newRow("large icons") << int(ListBarGroup::Large) << 420;
+    QTest::newRow("small icons, a short bar") << int(ListBarGroup::Small) << 200;
+}
+
+namespace {
+
+void turnWheel(ListBar &bar, int delta)
+{
+    const QPoint middle = bar.rect().center();
+    QWheelEvent e(middle, bar.mapToGlobal(middle), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &e);
+}
+
+}
+
+// A group taller than the bar scrolls one whole item per press of its scroll buttons and per
+// notch of the wheel; no item is ever drawn over another, and the end shows the last item whole.
+void tst_ListBar::scrollsByWholeItems()
+{
+    QFETCH(int, iconSize);
+    QFETCH(int, height);
+    Bar b;
+    for (int i = 0; i < 10; ++i)
+        b.favourites->Add(QStringLiteral("FAV%1").arg(i), QStringLiteral("favourite number %1").arg(i));
+    b.bar.setCurrentGroup("FAVORITEN");
+    b.favourites->setIconSize(iconSize);
+    b.bar.resize(200, height);
+    b.show();
+    ListBar &bar = b.bar;
+    ListBarGroup *g = b.favourites;
+
+    const auto checkNoOverlap = [&] {
+        for (int i = 1; i <= g->Count(); ++i) {
+            const QRect a = bar.ItemRect(g->Item(i));
+            if (i < bar.FirstShownItem())
+                QVERIFY(a.isEmpty());
+            for (int j = i + 1; j <= g->Count(); ++j)
+                QVERIFY2(!a.intersects(bar.ItemRect(g->Item(j))), qPrintable(QStringLiteral("%1 over %2").arg(i).arg(j)));
+        }
+        QVERIFY(!bar.ItemRect(g->Item(bar.FirstShownItem())).isEmpty());
+    };
+    QCOMPARE(bar.FirstShownItem(), 1);
+    QVERIFY(bar.ScrollUpRect().isEmpty());
+    QVERIFY(!bar.ScrollDownRect().isEmpty());
+    QVERIFY(bar.ItemRect(g->Item(10)).height() < bar.ItemRect(g->Item(1)).height());
+
+    int presses = 0;
+    while (!bar.ScrollDownRect().isEmpty() && presses < 20) {
+        const int before = bar.FirstShownItem();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.ScrollDownRect().center());
+        QCOMPARE(bar.FirstShownItem(), before + 1);
+        checkNoOverlap();
+        ++presses;
+    }
+    QVERIFY(presses > 0 && presses < 10);
+    QVERIFY(!bar.ScrollUpRect().isEmpty());
+    // At the end the last item shows whole, and a further turn of the wheel stays there.
+    QCOMPARE(bar.ItemRect(g->Item(10)).height(), bar.ItemRect(g->Item(bar.FirstShownItem())).height());
+    const int end = bar.FirstShownItem();
+    turnWheel(bar, -120);
+    QCOMPARE(bar.FirstShownItem(), end);
+
+    // Back by the wheel, one item a notch; half a notch is not yet an item.
+    turnWheel(bar, 60);
+    QCOMPARE(bar.FirstShownItem(), end);
+    turnWheel(bar, 60);
+    QCOMPARE(bar.FirstShownItem(), end - 1);
+    checkNoOverlap();
+    for (int i = 0; i < 20; ++i)
+        turnWheel(bar, 120);
+    QCOMPARE(bar.FirstShownItem(), 1);
+    QVERIFY(bar.ScrollUpRect().isEmpty());
+
+    // Scrolled down, a change of icon size starts the group at its top again.
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.ScrollDownRect().center());
+    QCOMPARE(bar.FirstShownItem(), 2);
+    g->setIconSize(iconSize == ListBarGroup::Large ? ListBarGroup::Small : ListBarGroup::Large);
+    QCOMPARE(bar.FirstShownItem(), 1);
+    QVERIFY(!bar.ItemRect(g->Item(1)).isEmpty());
 }

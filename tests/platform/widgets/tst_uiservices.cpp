@@ -1,7 +1,9 @@
+#include "platform/widgets/PlainText.h"
 #include "platform/widgets/QtUiServices.h"
 #include "platform/widgets/ScriptedUiServices.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -23,6 +25,7 @@ private slots:
     void filterFromPipes();
     void standardMessageBoxAnswers_data();
     void standardMessageBoxAnswers();
+    void dataTextsArePlainText();
     void busyPointerIsASettingNotACount();
     void busyPointerEndsOnEveryWayOut();
 };
@@ -176,6 +179,47 @@ void tst_UiServices::standardMessageBoxAnswers()
     QCOMPARE(ui.MsgBox(QStringLiteral("prompt"), style, QString()), answer);
     QCOMPARE(title, QStringLiteral("Quarvik 2010"));
     QCOMPARE(shownIcon, icon);
+}
+
+// A link put into a language table or a catalogue text is shown as written: the message box and
+// the labels read no HTML, so nothing on screen can open a file.
+void tst_UiServices::dataTextsArePlainText()
+{
+    const QString planted = QStringLiteral("<a href=\"file:///etc/passwd\">open me</a>");
+    QtUiServices ui;
+    int format = -1;
+    QString shown;
+    QTimer timer;
+    timer.setInterval(20);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        format = int(box->textFormat());
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start();
+    ui.MsgBox(planted, UiServices::vbOKOnly, QString());
+    QCOMPARE(format, int(Qt::PlainText));
+    QCOMPARE(shown, planted);
+
+    PlainText::guardLabels();
+    QWidget window;
+    auto *label = new QLabel(planted, &window);
+    label->setOpenExternalLinks(true);
+    auto *own = new QLabel(&window);
+    own->setProperty(PlainText::RichTextProperty, true);
+    own->setTextFormat(Qt::RichText);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(!label->openExternalLinks());
+    QCOMPARE(own->textFormat(), Qt::RichText);
+
+    const QString tip = PlainText::toolTip(planted);
+    QVERIFY(tip.contains(QStringLiteral("&lt;a href")));
+    QCOMPARE(PlainText::toolTip(QStringLiteral("Suchen")), QStringLiteral("Suchen"));
 }
 
 void tst_UiServices::busyPointerIsASettingNotACount()

@@ -1,0 +1,363 @@
+#include "app/composition/DlgFuzzyPara.h"
+#include "app/composition/uctlCompositionSearch.h"
+#include "app/property/DlgPropertyFuzzyPara.h"
+#include "app/shell/ModalDialog.h"
+#include "tests/app/browse/SampleWindowTest.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextDocument>
+
+#include <functional>
+
+namespace {
+
+QString plain(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+QString where(const QWidget *w)
+{
+    QStringList path;
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        path.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
+        if (p->isWindow())
+            break;
+    }
+    return path.join(QLatin1Char('/'));
+}
+
+// Every text a user sees cut in `root` as it stands: a grid heading wider than its cell, a
+// caption wider than its button, box or label, a listbar caption or heading shortened.
+QStringList cutTexts(QWidget *root)
+{
+    QStringList cut;
+    QList<QWidget *> all = root->findChildren<QWidget *>();
+    all.prepend(root);
+    for (QWidget *w : all) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto *g = qobject_cast<FlexGrid *>(w)) {
+            for (int r = 0; r < std::min(g->FixedRows(), g->Rows()); ++r) {
+                for (int c = 0; c < g->Cols();) {
+                    const auto [first, last] = g->MergedRange(r, c);
+                    c = last + 1;
+                    const QString t = g->TextMatrix(r, first);
+                    int width = 0;
+                    for (int k = first; k <= last; ++k)
+                        width += g->ColWidth(k);
+                    if (!t.isEmpty() && width > 0 && g->TextWidth(t) + 90 > width)
+                        cut << QStringLiteral("%1 heading \"%2\"").arg(where(g), t);
+                }
+            }
+        } else if (auto *bar = qobject_cast<ListBar *>(w)) {
+            ListBarGroup *current = bar->CurrentGroup();
+            for (int i = 1; current && i <= current->Count(); ++i) {
+                const ListBarItem *item = current->Item(i);
+                if (bar->ItemCaptionLines(item).join(QLatin1Char(' ')) != item->Text().simplified())
+                    cut << QStringLiteral("listbar item \"%1\"").arg(item->Text());
+            }
+            for (int i = 1; i <= bar->GroupCount(); ++i) {
+                if (fm.horizontalAdvance(bar->Group(i)->Caption()) + 8 > bar->GroupRect(i).width())
+                    cut << QStringLiteral("listbar group \"%1\"").arg(bar->Group(i)->Caption());
+            }
+        } else if (auto *b = qobject_cast<QPushButton *>(w)) {
+            if (!b->text().isEmpty()
+                && fm.horizontalAdvance(plain(b->text())) + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin) > b->width())
+                cut << QStringLiteral("%1 \"%2\"").arg(where(b), b->text());
+        } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+            auto *b = static_cast<QAbstractButton *>(w);
+            if (!b->text().isEmpty() && b->sizeHint().width() > b->width())
+                cut << QStringLiteral("%1 \"%2\"").arg(where(b), b->text());
+        } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+            if (!box->title().isEmpty() && fm.horizontalAdvance(plain(box->title())) + 16 > box->width())
+                cut << QStringLiteral("%1 \"%2\"").arg(where(box), box->title());
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->text().isEmpty() || !l->pixmap().isNull() || Qt::mightBeRichText(l->text()))
+                continue;
+            const QRect room = l->contentsRect();
+            bool fits = true;
+            if (l->wordWrap()) {
+                fits = l->heightForWidth(l->width()) <= l->height();
+            } else {
+                const QStringList lines = plain(l->text()).split(QLatin1Char('\n'));
+                for (const QString &line : lines)
+                    fits = fits && fm.horizontalAdvance(line) <= room.width();
+                fits = fits && int(lines.size()) * fm.height() <= room.height() + 1;
+            }
+            if (!fits)
+                cut << QStringLiteral("%1 \"%2\"").arg(where(l), l->text());
+        }
+    }
+    return cut;
+}
+
+// The middle of `dialog` lies over the middle of the main window, give or take a few pixels.
+bool centredOn(const QWidget &dialog, const QWidget &owner)
+{
+    const QPoint d = dialog.geometry().center() - owner.geometry().center();
+    return std::abs(d.x()) <= 4 && std::abs(d.y()) <= 4;
+}
+
+} // namespace
+
+class tst_LayoutFits : public SampleWindowTest
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { stopWindow(); }
+    void pagesShowEveryHeadingWhole_data();
+    void pagesShowEveryHeadingWhole();
+    void dialogsOpenCentredAndWhole_data();
+    void dialogsOpenCentredAndWhole();
+    void largeIconsScrollThroughTheListBar();
+    void addressBoxGrowsWithThePage();
+    void combinationWindowOpensOverThePages();
+    void statusCountGoesWithItsList();
+
+private:
+    // Opens the item of the listbar as a user does: its group's heading, the scroll buttons until
+    // the item shows, then the item.
+    void clickItem(const QString &key)
+    {
+        ListBar *bar = m_frm->SSListBar1();
+        ListBarItem *item = bar->Item(key);
+        QVERIFY(item);
+        if (bar->CurrentGroup() != item->Group())
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->GroupRect(item->Group()->Index()).center());
+        QCOMPARE(bar->CurrentGroup(), item->Group());
+        for (int i = 0; i < 20 && bar->ItemRect(item).height() < 10; ++i)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, (bar->ItemRect(item).isEmpty() ? bar->ScrollUpRect() : bar->ScrollDownRect()).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ItemRect(item).center());
+        QCoreApplication::processEvents();
+    }
+};
+
+void tst_LayoutFits::pagesShowEveryHeadingWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    for (const int language : {0, 1, 2}) {
+        for (const QSize size : {QSize(800, 600), QSize(1024, 768)})
+            QTest::addRow("language %d, %dx%d", language, size.width(), size.height()) << language << size;
+    }
+}
+
+// Each page in turn, a steel chosen: nothing a user reads is cut.
+void tst_LayoutFits::pagesShowEveryHeadingWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    startWindow(language, size);
+    choose(QStringLiteral("1.4301"));
+    QStringList cut;
+    for (const char *key : {"AUSWAHL", "SUCHEN_ANALYSE", "SUCHEN_MECH_EIGENSCHAFTEN", "CHEM_ANALYSE", "LIEFERFIRMEN",
+                            "MECH_EIGENSCHAFTEN", "PHYS_EIGENSCHAFTEN", "WBH_EIGENSCHAFTEN", "INFO", "NORMENVERGLEICH"}) {
+        clickItem(QString::fromLatin1(key));
+        for (const QString &c : cutTexts(m_frm.get()))
+            cut << QString::fromLatin1(key) + QStringLiteral(": ") + c;
+        if (QByteArray(key) == "SUCHEN_ANALYSE") {
+            QTabBar *tabs = m_frm->compositionTabs();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            for (const QString &c : cutTexts(m_frm.get()))
+                cut << QStringLiteral("advanced search: ") + c;
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        }
+    }
+    cut.removeDuplicates();
+    // The whole list, as a failure's message is cut short.
+    for (const QString &c : cut)
+        qWarning().noquote() << c;
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void tst_LayoutFits::dialogsOpenCentredAndWhole_data()
+{
+    QTest::addColumn<int>("language");
+    for (const int language : {0, 1, 2})
+        QTest::addRow("language %d", language) << language;
+}
+
+// The dialogs of the menus and the pages open over the middle of the main window, in a size that
+// shows their texts whole.
+void tst_LayoutFits::dialogsOpenCentredAndWhole()
+{
+    QFETCH(int, language);
+    startWindow(language, QSize(800, 600));
+    // Lower than the middle of the screen, so that a dialog centred on the screen shows.
+    m_frm->move(0, 150);
+    QCoreApplication::processEvents();
+    QStringList problems;
+    QStringList seen;
+    std::function<void(QWidget &)> look = [&](QWidget &d) {
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QString name = QString::fromLatin1(d.metaObject()->className());
+        seen << name;
+        if (!centredOn(d, *m_frm))
+            problems << QStringLiteral("%1 at %2,%3 %4x%5").arg(name).arg(d.x()).arg(d.y()).arg(d.width()).arg(d.height());
+        for (const QString &c : cutTexts(&d))
+            problems << name + QStringLiteral(": ") + c;
+        // The title bar shows the title whole beside its buttons.
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        if (QFontMetrics(titleFont).horizontalAdvance(d.windowTitle()) + 100 > d.width())
+            problems << QStringLiteral("%1 title \"%2\"").arg(name, d.windowTitle());
+        // The about box opens the system information from its button.
+        if (auto *sysinfo = d.findChild<QPushButton *>(QStringLiteral("cmdSysinfo")); sysinfo && sysinfo->isVisible())
+            QTest::mouseClick(sysinfo, Qt::LeftButton);
+        d.hide();
+    };
+    setModalPresenter([&](QDialog &d) {
+        look(d);
+        return int(QDialog::Rejected);
+    });
+    DlgPropertyFuzzyPara::setPresenter([&](DlgPropertyFuzzyPara &d) { look(d); });
+    uctlCompositionSearch::setFuzzyDialogPresenter([&](DlgFuzzyPara &d) { look(d); });
+
+    m_frm->menuItem(QStringLiteral("mnuOptionen"), 2)->trigger();
+    m_frm->menuItem(QStringLiteral("mnuHilfe"), 0)->trigger();
+    m_frm->menuItem(QStringLiteral("mnuHilfe"), 1)->trigger();
+    m_ui.fileAnswers.enqueue(m_dir.path() + QStringLiteral("/suppliers.txt"));
+    choose(QStringLiteral("1.4301"));
+    clickItem(QStringLiteral("LIEFERFIRMEN"));
+    QAction *exportAddresses = m_frm->menuItem(QStringLiteral("mnuDatei"), 3);
+    QVERIFY(exportAddresses->isEnabled());
+    exportAddresses->trigger();
+    clickItem(QStringLiteral("SUCHEN_MECH_EIGENSCHAFTEN"));
+    auto *property = m_frm->findChild<QPushButton *>(QStringLiteral("cmdFuzzySearch"));
+    QVERIFY(property && property->isVisible());
+    QTest::mouseClick(property, Qt::LeftButton);
+
+    setModalPresenter({});
+    DlgPropertyFuzzyPara::setPresenter({});
+    uctlCompositionSearch::setFuzzyDialogPresenter({});
+    for (const char *name : {"dlgOptionen", "dlgInfo", "frmSystemInfo", "dlgBenutzer", "dlgSteuerdatei", "DlgPropertyFuzzyPara"})
+        QVERIFY2(seen.contains(QString::fromLatin1(name)), qPrintable(seen.join(QLatin1Char(' '))));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// With large icons the favourites fill more than the bar: the scroll buttons go to the end and
+// back, one item at a time, and no item is ever drawn over another.
+void tst_LayoutFits::largeIconsScrollThroughTheListBar()
+{
+    startWindow(0, QSize(800, 600));
+    choose(QStringLiteral("1.4301"));
+    m_frm->menuItem(QStringLiteral("mnuSymbole"), 0)->trigger();
+    ListBar *bar = m_frm->SSListBar1();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->GroupRect(2).center());
+    ListBarGroup *g = bar->CurrentGroup();
+    QCOMPARE(g->Key(), QStringLiteral("UEBERSICHT"));
+    for (int i = 1; i <= g->Count(); ++i) {
+        QVERIFY2(!g->Item(i)->IconLarge().isNull(), qPrintable(g->Item(i)->Key()));
+        QVERIFY2(!g->Item(i)->IconSmall().isNull(), qPrintable(g->Item(i)->Key()));
+    }
+    const auto noOverlap = [&] {
+        for (int i = 1; i <= g->Count(); ++i)
+            for (int j = i + 1; j <= g->Count(); ++j)
+                if (bar->ItemRect(g->Item(i)).intersects(bar->ItemRect(g->Item(j))))
+                    return false;
+        return true;
+    };
+    QVERIFY(!bar->ScrollDownRect().isEmpty());
+    int steps = 0;
+    while (!bar->ScrollDownRect().isEmpty() && steps++ < 20) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ScrollDownRect().center());
+        QVERIFY(noOverlap());
+    }
+    // The last item shows whole.
+    QCOMPARE(bar->ItemRect(g->Item(g->Count())).height(), bar->ItemRect(g->Item(bar->FirstShownItem())).height());
+    while (!bar->ScrollUpRect().isEmpty() && steps-- > 0) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ScrollUpRect().center());
+        QVERIFY(noOverlap());
+    }
+    QCOMPARE(bar->FirstShownItem(), 1);
+
+    // Scrolled down, small icons start the group at its top.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ScrollDownRect().center());
+    m_frm->menuItem(QStringLiteral("mnuSymbole"), 1)->trigger();
+    QCOMPARE(bar->FirstShownItem(), 1);
+    QVERIFY(!bar->ItemRect(g->Item(1)).isEmpty());
+}
+
+// Maximised, the supplier page gives its address box the room it gains.
+void tst_LayoutFits::addressBoxGrowsWithThePage()
+{
+    startWindow(0, QSize(800, 600));
+    choose(QStringLiteral("1.4301"));
+    clickItem(QStringLiteral("LIEFERFIRMEN"));
+    auto *address = m_frm->findChild<QWidget *>(QStringLiteral("txtLieferfirma"));
+    auto *shapes = m_frm->findChild<QWidget *>(QStringLiteral("txtLieferform"));
+    QVERIFY(address && shapes && address->isVisible());
+    const int small = address->height();
+    m_frm->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    QVERIFY2(address->height() > small + 100, qPrintable(QStringLiteral("%1 -> %2").arg(small).arg(address->height())));
+    QVERIFY(shapes->y() > address->geometry().bottom());
+    QVERIFY(shapes->geometry().bottom() < shapes->parentWidget()->height());
+}
+
+// The result-combination window opens beside the listbar, below the menu and the toolbar, wide
+// enough for its status text.
+void tst_LayoutFits::combinationWindowOpensOverThePages()
+{
+    startWindow(0, QSize(800, 600));
+    m_frm->move(120, 80);
+    QCoreApplication::processEvents();
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_frm.get();
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget *combination = m_frm->resultCombination();
+    QVERIFY(combination && combination->isVisible());
+    ListBar *bar = m_frm->SSListBar1();
+    const QRect pages(bar->mapToGlobal(QPoint(bar->width(), 0)), QSize(m_frm->width() - bar->width(), bar->height()));
+    const QPoint at = combination->geometry().topLeft();
+    QVERIFY2(at.x() >= pages.left() && at.y() >= pages.top() && at.y() < pages.bottom(),
+             qPrintable(QStringLiteral("%1,%2 beside %3,%4").arg(at.x()).arg(at.y()).arg(pages.left()).arg(pages.top())));
+    auto *status = combination->findChild<QStatusBar *>(QStringLiteral("StatusBar1"));
+    QVERIFY(status);
+    QVERIFY(status->fontMetrics().horizontalAdvance(gLanguage->Text(86)) < status->width());
+    combination->hide();
+}
+
+// A search's count stands in the status bar while its page is in view: not on the other search
+// tab, and not after the steel was forgotten.
+void tst_LayoutFits::statusCountGoesWithItsList()
+{
+    startWindow(0, QSize(1024, 768));
+    choose(QStringLiteral("1.4301"));
+    clickItem(QStringLiteral("SUCHEN_ANALYSE"));
+    auto *simple = static_cast<QWidget *>(m_frm->uctlCompositionSearch());
+    auto *take = simple->findChild<QPushButton *>(QStringLiteral("cmdAnalyseUebernehmen"));
+    auto *search = simple->findChild<QPushButton *>(QStringLiteral("cmdAnalyseSuchen"));
+    QVERIFY(take && search);
+    QTest::mouseClick(take, Qt::LeftButton);
+    QTest::mouseClick(search, Qt::LeftButton);
+    const QString count = m_frm->panelText(QStringLiteral("RECHTS"));
+    QVERIFY2(count.endsWith(gLanguage->Text(37)), qPrintable(count));
+
+    QTabBar *tabs = m_frm->compositionTabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), QString());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), count);
+
+    QAction *forget = m_frm->toolbarButton(QStringLiteral("NEW"));
+    QVERIFY(forget);
+    forget->trigger();
+    QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), QString());
+}
+
+QTEST_MAIN(tst_LayoutFits)
+#include "tst_layoutfits.moc"
