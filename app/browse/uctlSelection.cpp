@@ -146,14 +146,10 @@ uctlSelection::uctlSelection(QWidget *parent) : IPageSelection(parent)
 
     m_scale = Allgemein::GetFontScaleFactor(this);
     if (m_scale != 1.0) {
-        // The controls inside the frames first: a frame scaled before them hands its smaller
-        // font down, and they would shrink twice.
-        for (QWidget *w : fraFilter->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            Allgemein::ScaleControlFont(w, m_scale);
-        for (QWidget *w : {static_cast<QWidget *>(txtSuchen), static_cast<QWidget *>(txtStandardInfo)})
-            Allgemein::ScaleControlFont(w, m_scale);
-        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            Allgemein::ScaleControlFont(w, m_scale);
+        QList<QWidget *> controls = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        controls << fraFilter->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly) << txtSuchen
+                 << txtStandardInfo;
+        Allgemein::ScaleControlFonts(controls, m_scale);
     }
 }
 

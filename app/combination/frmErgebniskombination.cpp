@@ -3,6 +3,7 @@
 #include "app/shell/Allgemein.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/ShowError.h"
+#include "app/shell/frmHelp.h"
 #include "objects/connection/Application.h"
 #include "objects/search/CombinationResultBuilder.h"
 #include "objects/search/CombinationResultList.h"
@@ -94,6 +95,10 @@ frmErgebniskombination::frmErgebniskombination(QWidget *parent) : IResultCombina
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    // F1 opens the window's own help page.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [] { frmHelp::ShowHelp(HelpContextId); });
     resize(px(5200), px(6600));
     // A tool window the user opens with a key closes with one too.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -153,6 +158,9 @@ void frmErgebniskombination::translate()
 {
     if (m_DialogLang && m_DialogLang->LanguageClass())
         LanguageForms::TranslateForm(*m_DialogLang->LanguageClass(), this);
+    // The hint shown over the grid is said again in the language now chosen.
+    if (!StatusBar1->currentMessage().isEmpty())
+        StatusBar1->showMessage(text(86));
 }
 
 void frmErgebniskombination::setVisible(bool visible)

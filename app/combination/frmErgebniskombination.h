@@ -24,6 +24,8 @@ class frmErgebniskombination : public IResultCombination
     Q_OBJECT
 public:
     enum Column { ColDesignation = 0, ColMaterialNo = 1, ColOccurrence = 4, ColOrder = 5, ColumnCount = 6 };
+    // The page of the help that F1 opens in this window.
+    static constexpr int HelpContextId = 38;
 
     explicit frmErgebniskombination(QWidget *parent = nullptr);
     ~frmErgebniskombination() override;

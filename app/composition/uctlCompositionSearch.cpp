@@ -234,6 +234,15 @@ void uctlCompositionSearch::setDialogLanguage(DialogLanguageRef language)
                 cboSuchenLand->setCurrentIndex(m_savedCountry);
         }
         translate();
+        // The outcome of the last search said again, and the analysis of the current hit beside
+        // the query read again, in the new language.
+        if (m_rsHits) {
+            m_StatusBarText = m_rsHits->RecordCount() > 0
+                ? QString::number(m_rsHits->RecordCount()) + QLatin1Char(' ') + text(37)
+                : text(48);
+            if (m_rsHits->RecordCount() > 0)
+                ShowHitAnalysis();
+        }
     });
     translate();
 }

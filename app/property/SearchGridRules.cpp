@@ -160,6 +160,26 @@ bool isPropertyUnique(const Rows &rows, const QString &text, int tagRow)
     return true;
 }
 
+void relabel(Rows &rows, const Mask &mask, const std::function<std::optional<QString>(int comboIndex, int id)> &name)
+{
+    for (const PropertySearchField &field : mask) {
+        if (!field.isCombo || field.Column < 0 || field.Column >= Columns || field.Index < 0
+            || PropertyIdColumn + field.Index >= Columns)
+            continue;
+        for (int r = HeadingRows; r < rows.size(); ++r) {
+            if (rows[r].size() < Columns)
+                continue;
+            bool number = false;
+            const int id = rows[r][PropertyIdColumn + field.Index].trimmed().toInt(&number);
+            // An empty cell has no choice to name, whatever id it keeps.
+            if (!number || rows[r][field.Column].isEmpty())
+                continue;
+            if (const std::optional<QString> text = name(field.Index, id))
+                rows[r][field.Column] = *text;
+        }
+    }
+}
+
 std::optional<QPair<int, int>> parseTag(const QString &tag)
 {
     const qsizetype bar = tag.indexOf(QLatin1Char('|'));

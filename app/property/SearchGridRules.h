@@ -67,6 +67,11 @@ CellPos normalizeCellPos(int row, int col, int rowCount, int firstVisible, int l
 // always unique.
 bool isPropertyUnique(const Rows &rows, const QString &text, int tagRow);
 
+// The texts of the combo cells of the data rows made again from the ids the rows keep (column 19 +
+// the combo's index), as `name` gives them (nullopt: the id is not known, the text stays). Rows
+// without an id keep their text; the other cells, the entries, are not touched.
+void relabel(Rows &rows, const Mask &mask, const std::function<std::optional<QString>(int comboIndex, int id)> &name);
+
 // An editor's tag "row|col"; nullopt without a "|" or with parts that are no numbers.
 std::optional<QPair<int, int>> parseTag(const QString &tag);
 QString makeTag(int row, int col);

@@ -294,6 +294,33 @@ void uctlPropertySearch::m_objDialogLanguage_AfterLanguageChange()
     }
     if (m_objDialogLanguage && m_objDialogLanguage->LanguageClass())
         LanguageForms::TranslateForm(*m_objDialogLanguage->LanguageClass(), this);
+    if (!loggedIn())
+        return;
+    // The entered rows name their choices anew from the ids they keep, in the lists the new
+    // language filled; the values typed stay as they are.
+    try {
+        Rows rows = gridRows();
+        relabel(rows, maskFields(), [this](int n, int id) -> std::optional<QString> {
+            if (n < 0 || n >= 8)
+                return std::nullopt;
+            const int index = cboMechSuchen[n]->findData(id);
+            if (index < 0 || (n == 0 && index == 0))
+                return std::nullopt;
+            return cboMechSuchen[n]->itemText(index);
+        });
+        setGridRows(rows);
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("m_objDialogLanguage_AfterLanguageChange"), f.Number(), f.Description());
+    }
+    // The outcome of the last search said again, and the details of the current hit read
+    // again, in the new language.
+    if (m_materialItems) {
+        m_statusBarText = m_materialItems->Count() > 0
+            ? QString::number(m_materialItems->Count()) + QLatin1Char(' ') + text(77)
+            : text(48);
+        if (grdMechTrefferliste->Rows() > 0)
+            ShowProperties();
+    }
 }
 
 bool uctlPropertySearch::loggedIn() const

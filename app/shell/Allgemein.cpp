@@ -70,11 +70,10 @@ Scale scaleOf(const QWidget *control)
 
 } // namespace
 
-void Allgemein::ScaleControlFont(QWidget *control, double factor)
+namespace {
+
+void scaleFrom(QWidget *control, QFont font, double factor)
 {
-    if (!control || factor <= 0)
-        return;
-    QFont font = control->font();
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * factor);
     else if (font.pixelSize() > 0)
@@ -82,6 +81,29 @@ void Allgemein::ScaleControlFont(QWidget *control, double factor)
     control->setFont(font);
     if (scaleOf(control) == Scale::FontAndHeight)
         control->resize(control->width(), qRound(control->height() * factor));
+}
+
+} // namespace
+
+void Allgemein::ScaleControlFont(QWidget *control, double factor)
+{
+    if (!control || factor <= 0)
+        return;
+    scaleFrom(control, control->font(), factor);
+}
+
+void Allgemein::ScaleControlFonts(const QList<QWidget *> &controls, double factor)
+{
+    if (factor <= 0)
+        return;
+    QList<QFont> fonts;
+    fonts.reserve(controls.size());
+    for (QWidget *control : controls)
+        fonts << (control ? control->font() : QFont());
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (controls[i])
+            scaleFrom(controls[i], fonts[i], factor);
+    }
 }
 
 void Allgemein::LoadForm(QWidget *form)

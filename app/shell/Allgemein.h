@@ -26,6 +26,9 @@ double FontScaleFactorForDpi(int dpiY);
 double GetFontScaleFactor(const QPaintDevice *device = nullptr);
 // Multiplies the control's font size, and the height of most kinds of control, by the factor.
 void ScaleControlFont(QWidget *control, double factor);
+// The same for several controls, each from the font it has before any of them changes: a frame
+// scaled first hands its smaller font down, and the controls inside would shrink twice.
+void ScaleControlFonts(const QList<QWidget *> &controls, double factor);
 
 // Creates the window's native resources without showing it.
 void LoadForm(QWidget *form);

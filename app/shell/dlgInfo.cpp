@@ -5,6 +5,7 @@
 #include "app/shell/ShowError.h"
 #include "objects/connection/Application.h"
 #include "platform/common/LocalSettings.h"
+#include "platform/common/Publisher.h"
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
 #include "platform/widgets/PlainText.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QSysInfo>
 #include <QVBoxLayout>
 #include <pugixml.hpp>
@@ -59,24 +61,14 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     picture->setPixmap(productImage());
     picture->setAlignment(Qt::AlignTop);
 
-    const char *const texts[14] = {
-        "Quarvik 2010 – Stahlschlüssel",
-        "for MS Windows 2000/XP",
-        "",
-        "Herausgegeben von",
-        "Brenwick Werkstoffdaten GmbH",
-        "MS Windows Vista",
-        "Hafenstraße 12",
-        "Telefon +49 40 0000000",
-        "Telefax +49 40 0000001",
-        "20457 Hamburg",
-        "www.brenwick-werkstoffdaten.example",
-        "and MS Windows 7",
-        "Quarvik 2010 – Steel Key",
-        "Quarvik 2010 – Clé des aciers",
-    };
-    for (int i = 0; i < 14; ++i) {
-        auto *label = new QLabel(QString::fromUtf8(texts[i]), this);
+    qint32 language = 0;
+    try {
+        language = LocalSettings::instance().Language();
+    } catch (const Failure &) {
+    }
+    const QStringList texts = lines(language);
+    for (int i = 0; i < int(texts.size()); ++i) {
+        auto *label = new QLabel(texts[i], this);
         label->setObjectName(QStringLiteral("lblAnzeige(%1)").arg(i));
         m_lblAnzeige << label;
     }
@@ -94,7 +86,15 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     m_lblVersion = new QLabel(this);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
-    m_cmdSysinfo = dialogButton(this, "cmdSysinfo", QStringLiteral("&Systeminfo"));
+    const char *const sysinfo[3] = {"&Systeminfo", "&Infos système", "&System info"};
+    m_cmdSysinfo = dialogButton(this, "cmdSysinfo", QString::fromUtf8(sysinfo[language == 1 ? 1 : language == 0 ? 0 : 2]));
+    {
+        // The longer captions of French and English stay whole on the button.
+        QString caption = m_cmdSysinfo->text();
+        caption.remove(QLatin1Char('&'));
+        m_cmdSysinfo->setMinimumWidth(m_cmdSysinfo->fontMetrics().horizontalAdvance(caption)
+                                      + 2 * m_cmdSysinfo->style()->pixelMetric(QStyle::PM_ButtonMargin) + 12);
+    }
     m_cmdOk = dialogButton(this, "cmdOk", QStringLiteral("&Ok"));
     connect(m_cmdSysinfo, &QPushButton::clicked, this, &dlgInfo::cmdSysinfo_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -104,12 +104,13 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
         texts1->addWidget(m_lblAnzeige[i]);
     texts1->addWidget(m_lblVersion);
     texts1->addSpacing(8);
-    for (int i : {1, 5, 11})
+    for (int i : {1, 5})
         texts1->addWidget(m_lblAnzeige[i]);
     texts1->addSpacing(8);
     for (int i : {3, 4, 6, 9, 7, 8, 10})
         texts1->addWidget(m_lblAnzeige[i]);
     m_lblAnzeige[2]->hide();
+    m_lblAnzeige[11]->hide();
     auto *top = new QHBoxLayout;
     top->addWidget(picture);
     top->addLayout(texts1, 1);
@@ -133,7 +134,31 @@ QString dlgInfo::currentVersionText()
 
 QString dlgInfo::webAddress()
 {
-    return QStringLiteral("www.brenwick-werkstoffdaten.example");
+    return QString::fromUtf8(Publisher::WebAddress);
+}
+
+QStringList dlgInfo::lines(qint32 language)
+{
+    const int l = language == 1 ? 1 : language == 0 ? 0 : 2;
+    auto pick = [l](const char *de, const char *fr, const char *en) {
+        return QString::fromUtf8(l == 0 ? de : l == 1 ? fr : en);
+    };
+    return {
+        QStringLiteral("Quarvik 2010 – Stahlschlüssel"),
+        pick("für den Linux-Desktop", "pour le bureau Linux", "for the Linux desktop"),
+        QString(),
+        pick("Herausgegeben von", "Publié par", "Published by"),
+        QString::fromUtf8(Publisher::Name),
+        pick("mit Qt 6", "avec Qt 6", "with Qt 6"),
+        QString::fromUtf8(Publisher::Street),
+        QString::fromUtf8(Publisher::Phone),
+        QString::fromUtf8(Publisher::Fax),
+        QString::fromUtf8(Publisher::Town),
+        QString::fromUtf8(Publisher::WebAddress),
+        QString(),
+        QStringLiteral("Quarvik 2010 – Steel Key"),
+        QStringLiteral("Quarvik 2010 – Clé des aciers"),
+    };
 }
 
 void dlgInfo::cmdSysinfo_Click()

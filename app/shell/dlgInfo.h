@@ -2,12 +2,13 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
 
-// The about box: title, version, platforms and the publisher's address; its system-information
-// button opens frmSystemInfo. Its texts are the same in every language.
+// The about box: title, version, the platform it runs on and the publisher's address; its
+// system-information button opens frmSystemInfo. Its few words follow the interface language.
 class dlgInfo : public QDialog
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
     static QString versionText(int major, int minor, int revision);
     static QString currentVersionText();
     static QString webAddress();
+    // The texts of lblAnzeige(0) to (13) in a language: titles, platform, publisher.
+    static QStringList lines(qint32 language);
 
     QLabel *lblVersion() const { return m_lblVersion; }
     QLabel *lblAnzeige(int index) const { return m_lblAnzeige.value(index); }

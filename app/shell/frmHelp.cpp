@@ -52,6 +52,19 @@ void frmHelp::showPage(const QString &path)
     m_browser->setSource(QUrl::fromLocalFile(path));
 }
 
+void frmHelp::FollowLanguage()
+{
+    if (!g_window)
+        return;
+    // The page the reader has reached, links followed included.
+    QString name = QFileInfo(g_window->m_browser->source().toLocalFile()).fileName();
+    if (name.isEmpty())
+        name = QFileInfo(g_window->m_page).fileName();
+    const QString page = gHelpFile + QLatin1Char('/') + name;
+    g_window->showPage(QFileInfo::exists(page) ? page : pagePath(gHelpFile, 0));
+    g_window->setWindowTitle(title(g_window->m_browser->documentTitle()));
+}
+
 QString frmHelp::title(const QString &pageTitle)
 {
     const QString help = helpWord(gLanguage ? gLanguage->Language() : 0);

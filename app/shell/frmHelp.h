@@ -17,6 +17,9 @@ public:
     // the help's pages, a message names their folder and no window opens (nullptr).
     static frmHelp *ShowHelp(int contextId);
     static QString missingText(qint32 language);
+    // An open help window shows the page it shows in the help of the language now chosen
+    // (gHelpFile); without a window nothing happens.
+    static void FollowLanguage();
     // The page a context opens in a help folder; the contents page when there is none.
     static QString pagePath(const QString &helpFolder, int contextId);
 

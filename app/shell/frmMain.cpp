@@ -1316,15 +1316,14 @@ void frmMain::Form_KeyDown(int keyCode, int shift)
                         if (gMaterialList)
                             gMaterialList->MoveLast();
                     });
-                    count = QStringLiteral("Anzahl der Bezeichnungen = ") + QString::number(m_selection->Count());
+                    count = text(150) + QStringLiteral(" = ") + QString::number(m_selection->Count());
                     if (m_selection->IsFilter())
-                        count += QStringLiteral("; Gefiltert = ") + QString::number(m_selection->FilterCount());
+                        count += QStringLiteral("; ") + text(151) + QStringLiteral(" = ")
+                            + QString::number(m_selection->FilterCount());
                 } else if (m_viewIndex == MainView::Composition) {
-                    count = QStringLiteral("Anzahl der Analysen = ")
-                        + QString::number(compositionCount(mclsWerkstoff));
+                    count = text(152) + QStringLiteral(" = ") + QString::number(compositionCount(mclsWerkstoff));
                 } else if (m_viewIndex == MainView::StandardComparison) {
-                    count = QStringLiteral("Anzahl der Normenvergleiche = ")
-                        + QString::number(comparisonCount(mclsWerkstoff));
+                    count = text(153) + QStringLiteral(" = ") + QString::number(comparisonCount(mclsWerkstoff));
                 }
                 setPanelText(QStringLiteral("RECHTS"), count);
             } else if (keyCode == Qt::Key_S) {

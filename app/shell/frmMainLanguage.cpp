@@ -8,6 +8,8 @@
 #include "app/shell/QtTranslations.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/ShowError.h"
+#include "app/shell/frmHelp.h"
+#include "objects/connection/Application.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
 #include "platform/common/LocalSettings.h"
@@ -81,8 +83,10 @@ void frmMain::mnuSprache_Click(int index)
         FillCombos(true);
         ReactivateMaterial();
         setPanelText(QStringLiteral("RECHTS"), QString());
+        setPanelText(QStringLiteral("LINKS"), text(mclsApplication && mclsApplication->LoggedIn() ? 69 : 70));
         LanguageForms::TranslateForm(*gLanguage, this);
         m_dialogLanguage->ExecAfterLanguageChange();
+        frmHelp::FollowLanguage();
         // From the table in memory: the store would undo what was added since the start.
         m_favorites->RebuildFavorites(*m_listBar);
         if (ListBarItem *item = m_listBar->Item(m_viewIndex))

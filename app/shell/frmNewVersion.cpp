@@ -1,6 +1,7 @@
 #include "app/shell/frmNewVersion.h"
 
 #include "platform/common/LocalSettings.h"
+#include "platform/common/Publisher.h"
 #include "platform/common/SystemToolsGui.h"
 #include "platform/widgets/UiServices.h"
 
@@ -34,8 +35,8 @@ QString frmNewVersion::messageText(qint32 language)
 
 QString frmNewVersion::linkText(qint32 language)
 {
-    return language == 0 ? QStringLiteral("https://www.quarvik-stahldaten.example/de/aktuelle-auflage")
-                         : QStringLiteral("https://www.quarvik-stahldaten.example/en/current-edition");
+    const QString site = QStringLiteral("https://") + QString::fromUtf8(Publisher::WebAddress);
+    return language == 0 ? site + QStringLiteral("/de/aktuelle-auflage") : site + QStringLiteral("/en/current-edition");
 }
 
 frmNewVersion::frmNewVersion(QWidget *parent) : QDialog(parent)

@@ -1,6 +1,7 @@
 #include "app/shell/frmSplash.h"
 
 #include "app/shell/frmMain.h"
+#include "platform/common/Publisher.h"
 #include "platform/common/SystemToolsGui.h"
 
 #include <QCoreApplication>
@@ -60,11 +61,12 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     m_lblVersion = label(QString(), 160, 170, 80, 20);
     m_lblVersion->setText(QStringLiteral("6.0"));
     QLabel *address = label(QString(), 40, 196, 300, 90);
-    address->setText(QStringLiteral("Verlag Quarvik Stahldaten GmbH\rHüttenweg 12\r44135 Dortmund\r"
-                                    "Telefon +49 231 5550 100\rTelefax +49 231 5550 199")
-                         .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    address->setText(QString::fromUtf8(Publisher::Name) + QLatin1Char('\n') + QString::fromUtf8(Publisher::Street)
+                     + QLatin1Char('\n') + QString::fromUtf8(Publisher::Town) + QLatin1Char('\n')
+                     + QString::fromUtf8(Publisher::Phone) + QLatin1Char('\n') + QString::fromUtf8(Publisher::Fax));
     address->setObjectName(QStringLiteral("Label(3)"));
-    m_lblURL = label(QStringLiteral("www.quarvik-stahldaten.example"), 340, 266, 170, 20);
+    m_lblURL = label(QString::fromUtf8(Publisher::WebAddress), 40, 290, 0, 18);
+    m_lblURL->setObjectName(QStringLiteral("lblURL"));
     m_lblURL->setCursor(Qt::PointingHandCursor);
     m_lblURL->setStyleSheet(QStringLiteral("color: #cfe3ff; text-decoration: underline;"));
     m_lblURL->installEventFilter(this);
@@ -75,6 +77,9 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     m_progress->setTextVisible(false);
     m_progress->setGeometry(0, height() - 10, width(), 10);
     SystemToolsGui::PrepareForm(this);
+    // The web address on a line of its own under the contact block, as wide as its text in the
+    // font it is finally shown in: never cut.
+    m_lblURL->resize(m_lblURL->fontMetrics().horizontalAdvance(m_lblURL->text()) + 4, m_lblURL->height());
 }
 
 QSize frmSplash::pictureSize() const

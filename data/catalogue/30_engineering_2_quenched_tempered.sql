@@ -159,7 +159,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32010, 32006, 'C35E', 'K', NULL),
  (32011, 32006, 'Ck 35', 'K', NULL),
  (32012, 32006, 'XC38H1', 'K', NULL),
- (32013, 32006, '1572', 'W', NULL),
+ (32013, 32006, '1572', 'K', NULL),
  (32014, 32007, 'C35E', 'K', NULL),
  (32015, 32008, '1035', 'K', NULL),
  (32016, 32008, 'G10350', 'W', NULL),
@@ -312,7 +312,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32021, 32012, 'C45E', 'K', NULL),
  (32022, 32012, 'Ck 45', 'K', NULL),
  (32023, 32012, '080M46', 'K', NULL),
- (32024, 32012, '1672', 'W', NULL),
+ (32024, 32012, '1672', 'K', NULL),
  (32025, 32013, 'C45E', 'K', NULL);
 INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID_Norm, IndexSort) VALUES
  (32044, 32020, 16, 8, 1),  -- 1.1191, EN 10083-2
@@ -964,7 +964,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32059, 32034, '1.7218', 'W', NULL),
  (32060, 32034, '25CrMo4', 'K', NULL),
  (32061, 32034, '25CD4', 'K', NULL),
- (32062, 32034, '2225', 'W', NULL),
+ (32062, 32034, '2225', 'K', NULL),
  (32063, 32035, '25CrMo4', 'K', NULL),
  (32064, 32036, '4130', 'K', NULL),
  (32065, 32036, 'G41300', 'W', NULL);
@@ -1083,7 +1083,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32068, 32037, '35CD4', 'K', NULL),
  (32069, 32037, '708A37', 'K', NULL),
  (32070, 32037, '35CrMo4', 'K', NULL),
- (32071, 32037, '2234', 'W', NULL),
+ (32071, 32037, '2234', 'K', NULL),
  (32072, 32038, '34CrMo4', 'K', NULL),
  (32073, 32039, '4135', 'K', NULL),
  (32074, 32039, 'G41350', 'W', NULL),
@@ -1239,7 +1239,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32079, 32043, '34CrNiMo6', 'K', NULL),
  (32080, 32043, '35NCD6', 'K', NULL),
  (32081, 32043, '817M40', 'K', NULL),
- (32082, 32043, '2541', 'W', NULL),
+ (32082, 32043, '2541', 'K', NULL),
  (32083, 32044, '34CrNiMo6', 'K', NULL),
  (32084, 32045, '4340', 'K', NULL),
  (32085, 32045, 'G43400', 'W', NULL),
@@ -1593,7 +1593,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (32097, 32051, '50CrV4', 'K', NULL),
  (32098, 32051, '50CV4', 'K', NULL),
  (32099, 32051, '735A51', 'K', NULL),
- (32100, 32051, '2230', 'W', NULL),
+ (32100, 32051, '2230', 'K', NULL),
  (32101, 32052, '51CrV4', 'K', NULL),
  (32102, 32053, '6150', 'K', NULL),
  (32103, 32053, 'G61500', 'W', NULL),

@@ -459,7 +459,7 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, ID_Firma) 
  (33037, 33020, '21NiCrMo2', 'K', NULL),
  (33038, 33020, '20NCD2', 'K', NULL),
  (33039, 33020, '805M20', 'K', NULL),
- (33040, 33020, '2506', 'W', NULL),
+ (33040, 33020, '2506', 'K', NULL),
  (33041, 33021, '20NiCrMo2-2', 'K', NULL),
  (33042, 33022, '8620', 'K', NULL),
  (33043, 33022, 'G86200', 'W', NULL),

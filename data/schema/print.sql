@@ -152,11 +152,11 @@ CREATE TABLE tabDetails (
 
 INSERT INTO tabSeitenkopf VALUES
  (0, 'Werkstoffdatenblatt', 'Werkstoff', 'Seite', 'von', 'Datum',
-  'Alle Angaben ohne Gewähr. Maßgebend ist die jeweils gültige Norm.'),
+  'Alle Angaben ohne Gewähr. Maßgebend ist die jeweils gültige Norm. Herausgeber: Brenwick Werkstoffdaten GmbH, Hafenstraße 12, 20457 Hamburg, www.brenwick-werkstoffdaten.example'),
  (1, 'Fiche technique du matériau', 'Matériau', 'Page', 'de', 'Date',
-  'Données sans garantie. Seule la norme en vigueur fait foi.'),
+  'Données sans garantie. Seule la norme en vigueur fait foi. Éditeur : Brenwick Werkstoffdaten GmbH, Hafenstraße 12, 20457 Hamburg, www.brenwick-werkstoffdaten.example'),
  (2, 'Material data sheet', 'Material', 'Page', 'of', 'Date',
-  'All data without guarantee. The standard in force is authoritative.');
+  'All data without guarantee. The standard in force is authoritative. Publisher: Brenwick Werkstoffdaten GmbH, Hafenstraße 12, 20457 Hamburg, www.brenwick-werkstoffdaten.example');
 
 INSERT INTO tabDetails VALUES
  (0, 'Werkstoffnummern', 'Stahlgruppe', 'Land', 'Verwendungszweck', 'Kurznamen', 'Normen',

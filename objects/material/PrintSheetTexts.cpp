@@ -4,6 +4,8 @@
 #include "objects/material/Footnotes.h"
 #include "objects/material/PropertyBag.h"
 
+#include <QRegularExpression>
+
 namespace PrintSheetTexts {
 
 namespace {
@@ -39,8 +41,18 @@ QString bagFootnotes(const Footnotes &footnotes)
 {
     QStringList entries;
     for (const auto &f : footnotes)
-        entries << f->Symbol + QLatin1Char(' ') + f->Footnote;
+        entries << footnoteMarks(f->Symbol) + QLatin1Char(' ') + f->Footnote;
     return entries.join(CrLf + CrLf);
+}
+
+// A symbol that brings its own ")" keeps it.
+QString footnoteMarks(const QString &symbols)
+{
+    static const QRegularExpression apart(QStringLiteral("[\\s,]+"));
+    QStringList marks;
+    for (const QString &symbol : symbols.split(apart, Qt::SkipEmptyParts))
+        marks << (symbol.endsWith(QLatin1Char(')')) ? symbol : symbol + QLatin1Char(')'));
+    return marks.join(QLatin1Char(' '));
 }
 
 void AnalysisFootnotes::add(const QString &symbol, const QString &footnote)

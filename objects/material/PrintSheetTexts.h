@@ -19,8 +19,11 @@ QString rangeText(const Variant &min, const Variant &max, const QString &unit);
 // The heading of a property table: name, a blank, a line break and title; the title alone when
 // there is no name.
 QString bagHeading(const PropertyBag &bag);
-// The footnotes of a property table: "symbol text" entries separated by an empty line.
+// The footnotes of a property table: "symbol) text" entries separated by an empty line.
 QString bagFootnotes(const Footnotes &footnotes);
+// The footnote marks after a property's name, as the analysis sets them: "a)", "a) b)" for the
+// symbols "a" and "b" (given on lines of their own, or apart by blanks or commas).
+QString footnoteMarks(const QString &symbols);
 
 // The footnote block of one analysis, growing element by element: an entry "symbol) text" is
 // added unless the block already holds an entry of the same footnote text.

@@ -376,7 +376,8 @@ void PrintSteel::writeProperties(Database &db)
                             text(rangeText(p->Value_min, p->Value_max, p->Unit)), text(p->Specimen),
                             text(rangeText(p->Temp_min, p->Temp_max, QStringLiteral("°C"))),
                             text(rangeText(p->Duration_min, p->Duration_max, p->DurationUnit)), text(p->Cooling),
-                            text(p->Unit), text(p->Classification), text(p->Footnote_Symbol), Variant(int(r)),
+                            text(p->Unit), text(p->Classification),
+                            text(PrintSheetTexts::footnoteMarks(p->Footnote_Symbol)), Variant(int(r)),
                             Variant(language)});
                 r = next(r);
             }

@@ -8,9 +8,10 @@
 #include "platform/widgets/UiServices.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QHash>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -49,8 +50,15 @@ OwnLanguageEditor::OwnLanguageEditor(LanguageClass &language, QWidget *parent)
     m_table->setHorizontalHeaderLabels({byLanguage(lang, "Nummer", "Numéro", "Number"),
                                         byLanguage(lang, "Text", "Texte", "Text"),
                                         byLanguage(lang, "Eigener Text", "Texte personnel", "Own text")});
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The number column is as wide as the numbers, the two text columns share the rest and
+    // wrap, so that every text is read whole; a longer caption key shows whole as its tip.
+    m_table->horizontalHeader()->setSectionResizeMode(KeyColumn, QHeaderView::Fixed);
+    m_table->horizontalHeader()->setSectionResizeMode(LanguageColumn, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(OwnColumn, QHeaderView::Stretch);
+    m_table->setWordWrap(true);
+    m_table->setTextElideMode(Qt::ElideMiddle);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -103,16 +111,24 @@ void OwnLanguageEditor::fill()
     }
 
     m_table->setRowCount(int(rows.size()));
+    QString widestNumber = m_table->horizontalHeaderItem(KeyColumn)->text();
     for (int row = 0; row < rows.size(); ++row) {
         auto *key = new QTableWidgetItem(rows[row].key);
         key->setFlags(key->flags() & ~Qt::ItemIsEditable);
+        bool number = false;
+        rows[row].key.toInt(&number);
+        if (number && rows[row].key.size() > widestNumber.size())
+            widestNumber = rows[row].key;
+        else if (!number)
+            key->setToolTip(rows[row].key);
         auto *text = new QTableWidgetItem(rows[row].text);
         text->setFlags(text->flags() & ~Qt::ItemIsEditable);
         m_table->setItem(row, KeyColumn, key);
         m_table->setItem(row, LanguageColumn, text);
         m_table->setItem(row, OwnColumn, new QTableWidgetItem(ownText.value(rows[row].key)));
     }
-    m_table->resizeColumnToContents(KeyColumn);
+    const int margin = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 12;
+    m_table->setColumnWidth(KeyColumn, m_table->fontMetrics().horizontalAdvance(widestNumber) + margin);
 }
 
 int OwnLanguageEditor::rowOf(const QString &key) const

@@ -12,7 +12,6 @@ namespace {
 class Rows
 {
 public:
-    Rows() = default;
     explicit Rows(RecordsetPtr rs) : m_rs(std::move(rs)) {}
 
     int count() const { return m_rs ? m_rs->RecordCount() : 0; }

@@ -220,8 +220,10 @@ private slots:
                      .isEmpty());
     }
 
-    // Swedish steel numbers are filed one way: as the material numbers of their SS 14 occurrence, without a
-    // footnote, as the other national numbers; no bare four-digit number is a Swedish symbol.
+    // Swedish steel numbers are filed one way: as the designations (symbols) of their SS 14 occurrence, without
+    // a footnote, as the American grade numbers (304, 4140) are; the standard comparison lists a country by its
+    // symbols, so a number filed otherwise would drop Sweden from it. No four-digit Swedish number is a material
+    // number.
     void catalogueSwedishNumbers()
     {
         const QStringList numbers = rows(
@@ -230,9 +232,9 @@ private slots:
         const QStringList otherwise = rows(
             "SELECT DISTINCT b.Bezeichnung || ' ' || b.Kennung FROM tabStahlbez b "
             "JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez LEFT JOIN tabNorm n ON n.ID_Norm = v.ID_Norm "
-            "WHERE (n.Name = 'SS 14' AND (b.Kennung <> 'W' "
+            "WHERE (n.Name = 'SS 14' AND (b.Kennung <> 'K' "
             "  OR EXISTS (SELECT 1 FROM tabStahlbezFussnote f WHERE f.Id_Stahlbez = b.Id_Stahlbez))) "
-            "OR (v.Id_Land = 6 AND b.Kennung = 'K' AND b.Bezeichnung GLOB '[0-9][0-9][0-9][0-9]')");
+            "OR (v.Id_Land = 6 AND b.Kennung = 'W' AND b.Bezeichnung GLOB '[0-9][0-9][0-9][0-9]')");
         QVERIFY(numbers.size() > 30);
         QVERIFY2(otherwise.isEmpty(), qPrintable(otherwise.join(QLatin1Char('\n'))));
     }

@@ -374,7 +374,8 @@ private slots:
         QVERIFY2(m_errors.at(0).startsWith(QStringLiteral("MaterialManager.")), qPrintable(m_errors.at(0)));
         QCOMPARE(page.Count(), 0);
         m_errors.clear();
-        page.findChild<QPushButton *>(QStringLiteral("cmdAktualisieren"))->click();
+        // Asked for anew: the failure is shown again.
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("cmdAktualisieren")), Qt::LeftButton);
         QCOMPARE(m_errors.size(), 1);
         QCOMPARE(m_ui.messages.size(), 0);
         QCOMPARE(page.materialList()->Count(), 0);

@@ -122,6 +122,43 @@ private slots:
         QCOMPARE(shown[1].modul, QStringLiteral("Allgemein"));
     }
 
+    // One damaged table fails every part of a page, and every key typed, alike: one window for the
+    // failure; another failure gets its own.
+    void sameFailureIsShownOnce()
+    {
+        QList<Shown> shown;
+        bool again = true;
+        setErrorWindowPresenter([&](frmError &w) {
+            shown << capture(w);
+            // Failing again while its window is open changes nothing either.
+            if (again)
+                ShowError(QStringLiteral("PropertyManager"), QStringLiteral("GetProperties"), 3343,
+                      QStringLiteral("no such table: tabMechanik"));
+        });
+        for (const char *procedure : {"GetProperties", "GetPropertyFootnotes", "GetPropertyStandards"})
+            ShowError(QStringLiteral("PropertyManager"), QString::fromLatin1(procedure), 3343,
+                      QStringLiteral("no such table: tabMechanik"));
+        ShowError(QStringLiteral("MaterialManager"), QStringLiteral("GetMaterials"), 3343,
+                  QStringLiteral("database disk image is malformed"));
+        for (int key = 0; key < 5; ++key) {
+            ShowError(QStringLiteral("MaterialManager"), QStringLiteral("GetMaterials"), 3343,
+                      QStringLiteral("database disk image is malformed"));
+            ShowError(QStringLiteral("PropertyManager"), QStringLiteral("GetProperties"), 3343,
+                      QStringLiteral("no such table: tabMechanik"));
+        }
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].description, QStringLiteral("no such table: tabMechanik"));
+        QCOMPARE(shown[1].description, QStringLiteral("database disk image is malformed"));
+        // Return is a new request: its failure is the user's news again.
+        again = false;
+        QLineEdit box;
+        QTest::keyClick(&box, Qt::Key_Return);
+        ShowError(QStringLiteral("MaterialManager"), QStringLiteral("GetMaterials"), 3343,
+                  QStringLiteral("database disk image is malformed"));
+        setErrorWindowPresenter({});
+        QCOMPARE(shown.size(), 3);
+    }
+
     void programVersion_data()
     {
         QTest::addColumn<int>("major");

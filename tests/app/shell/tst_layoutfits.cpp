@@ -120,6 +120,7 @@ private slots:
     void cleanup() { stopWindow(); }
     void pagesShowEveryHeadingWhole_data();
     void pagesShowEveryHeadingWhole();
+    void languageSwitchKeepsCaptionsWhole();
     void dialogsOpenCentredAndWhole_data();
     void dialogsOpenCentredAndWhole();
     void largeIconsScrollThroughTheListBar();
@@ -128,6 +129,8 @@ private slots:
     void statusCountGoesWithItsList();
 
 private:
+    // Each page in turn: nothing a user reads is cut.
+    void visitPages();
     // Opens the item of the listbar as a user does: its group's heading, the scroll buttons until
     // the item shows, then the item.
     void clickItem(const QString &key)
@@ -155,13 +158,30 @@ void tst_LayoutFits::pagesShowEveryHeadingWhole_data()
     }
 }
 
-// Each page in turn, a steel chosen: nothing a user reads is cut.
+// Each page in turn, a steel chosen, in each language at the two usual sizes.
 void tst_LayoutFits::pagesShowEveryHeadingWhole()
 {
     QFETCH(int, language);
     QFETCH(QSize, size);
     startWindow(language, size);
     choose(QStringLiteral("1.4301"));
+    visitPages();
+}
+
+// Switched to French from the menu while the program runs, the pages make room for the longer
+// captions as they do when the program starts in French.
+void tst_LayoutFits::languageSwitchKeepsCaptionsWhole()
+{
+    startWindow(0, QSize(800, 600));
+    choose(QStringLiteral("1.4301"));
+    m_frm->menuItem(QStringLiteral("mnuSprache"), 1)->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(LocalSettings::instance().Language(), 1);
+    visitPages();
+}
+
+void tst_LayoutFits::visitPages()
+{
     QStringList cut;
     for (const char *key : {"AUSWAHL", "SUCHEN_ANALYSE", "SUCHEN_MECH_EIGENSCHAFTEN", "CHEM_ANALYSE", "LIEFERFIRMEN",
                             "MECH_EIGENSCHAFTEN", "PHYS_EIGENSCHAFTEN", "WBH_EIGENSCHAFTEN", "INFO", "NORMENVERGLEICH"}) {

@@ -3,6 +3,7 @@
 #include "app/shell/dlgSteuerdatei.h"
 #include "app/shell/ExportFolder.h"
 #include "objects/connection/Application.h"
+#include "platform/common/Publisher.h"
 #include "tests/app/shell/MainWindowFixture.h"
 #include "tests/app/shell/fakes/FakePageFactory.h"
 
@@ -117,6 +118,35 @@ private slots:
         QVERIFY(system.contains(QStringLiteral("SQLite: 3.")));
         QVERIFY(system.contains(LocalSettings::instance().DataFolder()));
         QVERIFY(f.errors.isEmpty());
+    }
+
+    // The about box of each language names the platform the program runs on and the one
+    // publisher with its address; it speaks of no other system.
+    void aboutNamesPlatformAndPublisher_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("German") << 0 << "für den Linux-Desktop";
+        QTest::newRow("French") << 1 << "pour le bureau Linux";
+        QTest::newRow("English") << 2 << "for the Linux desktop";
+    }
+    void aboutNamesPlatformAndPublisher()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, platform);
+        f.setSetting(QStringLiteral("Language"), language);
+        dlgInfo about;
+        QStringList shown;
+        for (int i = 0; i < 14; ++i) {
+            if (!about.lblAnzeige(i)->isHidden())
+                shown << about.lblAnzeige(i)->text();
+        }
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(shown.contains(platform), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Qt 6")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("Windows")), qPrintable(all));
+        for (const char *line : {Publisher::Name, Publisher::Street, Publisher::Town, Publisher::WebAddress})
+            QVERIFY2(all.contains(QString::fromUtf8(line)), line);
     }
 
     // From the file menu to the file: the chosen name, the header line and one line per supplier.

@@ -5,6 +5,7 @@
 #include "app/shell/frmSplash.h"
 #include "app/shell/Quarvis.h"
 #include "platform/common/LocalSettings.h"
+#include "platform/common/Publisher.h"
 #include "platform/common/SystemTools.h"
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
@@ -286,6 +287,16 @@ private slots:
         frmSplash splash;
         QCOMPARE(splash.size(), splash.pictureSize());
         QCOMPARE(splash.lblVersion()->text(), QStringLiteral("6.0"));
+        // The publisher's contact block and its whole web address, inside the picture.
+        const QLabel *contact = splash.findChild<QLabel *>(QStringLiteral("Label(3)"));
+        QVERIFY(contact);
+        QVERIFY(contact->text().startsWith(QString::fromUtf8(Publisher::Name) + QLatin1Char('\n')));
+        QVERIFY(contact->text().contains(QString::fromUtf8(Publisher::Town)));
+        const QLabel *url = splash.lblURL();
+        QCOMPARE(url->text(), QString::fromUtf8(Publisher::WebAddress));
+        QVERIFY(url->width() >= url->fontMetrics().horizontalAdvance(url->text()));
+        QVERIFY(QRect(QPoint(0, 0), splash.size()).contains(url->geometry()));
+        QVERIFY(url->y() >= contact->geometry().bottom());
         QCOMPARE(splash.progressBar()->minimum(), 0);
         QCOMPARE(splash.progressBar()->maximum(), 155);
         frmMain main;

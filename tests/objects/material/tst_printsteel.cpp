@@ -499,6 +499,25 @@ private slots:
         QCOMPARE(PrintSheetTexts::rangeText(min, max, unit), expected);
     }
 
+    // A property's footnote letters stand apart from its name, each closed as in the analysis.
+    void footnoteMarks_data()
+    {
+        QTest::addColumn<QString>("symbols");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one letter") << "a" << "a)";
+        QTest::newRow("two on lines of their own") << "a\r\nb" << "a) b)";
+        QTest::newRow("apart by a comma") << "a, b" << "a) b)";
+        QTest::newRow("closed already") << "1)" << "1)";
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("blanks only") << " \r\n" << "";
+    }
+    void footnoteMarks()
+    {
+        QFETCH(QString, symbols);
+        QFETCH(QString, expected);
+        QCOMPARE(PrintSheetTexts::footnoteMarks(symbols), expected);
+    }
+
     void createReportFailsOnAMissingDesignOrSubreport()
     {
         PrintSteel p;

@@ -297,6 +297,39 @@ private slots:
         QCOMPARE(add->text(), newButton);
     }
 
+    // On the real German table: the number column is as wide as the numbers, the text columns
+    // take the rest, and a long text is shown whole on lines of its own.
+    void editorShowsEveryTextWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QLatin1Char('/');
+        QVERIFY(QFile::copy(QStringLiteral(QUARVIK_SOURCE_DIR "/data/languages/german.txt"), path + QStringLiteral("german.txt")));
+        LanguageClass lang;
+        lang.setDataPath(path);
+        lang.Load();
+        OwnLanguageEditor editor(lang);
+        editor.resize(720, 520);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTableWidget *table = editor.table();
+        const QFontMetrics metrics = table->fontMetrics();
+        const int keyWidth = table->columnWidth(OwnLanguageEditor::KeyColumn);
+        QVERIFY2(keyWidth >= metrics.horizontalAdvance(QStringLiteral("1710")), qPrintable(QString::number(keyWidth)));
+        QVERIFY2(keyWidth <= metrics.horizontalAdvance(QStringLiteral("Nummer")) + 40, qPrintable(QString::number(keyWidth)));
+        const int textWidth = table->columnWidth(OwnLanguageEditor::LanguageColumn);
+        QVERIFY(textWidth > 3 * keyWidth);
+        QVERIFY(keyWidth + textWidth + table->columnWidth(OwnLanguageEditor::OwnColumn)
+                >= table->viewport()->width() - 2);
+        for (const char *key : {"2", "42", "141"}) {
+            const int row = editor.rowOf(QLatin1String(key));
+            QVERIFY(row >= 0);
+            const QString text = table->item(row, OwnLanguageEditor::LanguageColumn)->text();
+            QVERIFY(metrics.horizontalAdvance(text) > textWidth);
+            const QRect needed = metrics.boundingRect(QRect(0, 0, textWidth - 8, 10000), Qt::TextWordWrap, text);
+            QVERIFY2(table->rowHeight(row) >= needed.height(), key);
+        }
+    }
+
     void editorSavesTheOwnTexts()
     {
         QTemporaryDir dir;
