@@ -17,6 +17,7 @@
 #include "platform/core/Twips.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ImageCombo.h"
+#include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/NumEntry.h"
 #include "platform/widgets/UiServices.h"
 
@@ -140,6 +141,11 @@ uctlCompositionGrid::uctlCompositionGrid(QWidget *parent)
         const int c = grdSearch->MouseCol();
         if (r >= 1)
             moveTo(r, c >= ColElement && c <= lastVisibleCol() ? c : ColElement);
+    });
+    // The middle button makes a row current and keeps the column.
+    connect(grdSearch, &FlexGrid::MouseDown, this, [this](int button) {
+        if (button == KeyCodes::MiddleButton && grdSearch->MouseRow() >= 1)
+            moveTo(grdSearch->MouseRow(), m_col);
     });
     connect(grdSearch, &FlexGrid::AfterScroll, this, [this] {
         if (!m_placing)
