@@ -252,20 +252,30 @@ int main(int argc, char *argv[])
     memory("after scrolling");
     {
         // Beside the peak, a floor by another means: the program's resident memory before the
-        // list, plus what the list's columns take as plain arrays (8 bytes a number, a text its
-        // UTF-8 bytes and an 8-byte offset), summed by SQLite over the list's table.
+        // list, plus what the list takes as plain arrays, summed by SQLite over the list's table:
+        // a number column 4 bytes a row (8 when its numbers need it), a text column a 4-byte id a
+        // row and each distinct text once, its UTF-8 bytes and an 8-byte offset; a column of
+        // Nulls nothing.
         const RecordsetPtr full = materials->Items();
-        QStringList columns;
-        for (int c = 0; full && c < full->FieldCount(); ++c)
-            columns << QStringLiteral("CASE typeof(\"%1\") WHEN 'text' THEN length(CAST(\"%1\" AS BLOB)) + 8 ELSE 8 END")
-                           .arg(full->FieldName(c));
         double plainMb = 0;
-        if (!columns.isEmpty()) {
-            sqlite3 *raw = application->Connection()->FilterDatabase()->handle();
+        sqlite3 *raw = application->Connection()->FilterDatabase()->handle();
+        for (int c = 0; full && c < full->FieldCount(); ++c) {
+            const QString column = QStringLiteral("\"%1\"").arg(full->FieldName(c));
+            const QByteArray sql =
+                QStringLiteral("SELECT count(*), (SELECT count(*) FROM tabSuchliste WHERE typeof(%1) = 'text'), "
+                               "(SELECT count(*) * 8 + coalesce(sum(length(CAST(x AS BLOB))), 0) FROM "
+                               "(SELECT DISTINCT %1 AS x FROM tabSuchliste WHERE typeof(%1) = 'text')), "
+                               "count(%1), max(abs(%1)) >= 2147483648 FROM tabSuchliste")
+                    .arg(column)
+                    .toUtf8();
             sqlite3_stmt *st = nullptr;
-            const QByteArray sql = "SELECT sum(" + columns.join(QStringLiteral(" + ")).toUtf8() + ") FROM tabSuchliste";
-            if (sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-                plainMb = double(sqlite3_column_int64(st, 0)) / 1048576.0;
+            if (sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+                const double rows = double(sqlite3_column_int64(st, 0));
+                const bool text = sqlite3_column_int64(st, 1) > 0;
+                const bool values = sqlite3_column_int64(st, 3) > 0;
+                const double width = sqlite3_column_int64(st, 4) ? 8 : 4;
+                plainMb += (text ? rows * 4 + double(sqlite3_column_int64(st, 2)) : values ? rows * width : 0) / 1048576.0;
+            }
             sqlite3_finalize(st);
         }
         const double listMb = full ? double(full->memoryUsage()) / 1048576.0 : 0;
@@ -275,7 +285,7 @@ int main(int argc, char *argv[])
                      .arg(peakMb(), 0, 'f', 1)
                      .arg(beforeListMb + plainMb, 0, 'f', 1)
                      .arg(beforeListMb, 0, 'f', 1)
-                     .arg(columns.size())
+                     .arg(full ? full->FieldCount() : 0)
                      .arg(plainMb, 0, 'f', 1)
                      .arg(peakMb() / (beforeListMb + plainMb), 0, 'f', 2)
                      .arg(listMb, 0, 'f', 1)

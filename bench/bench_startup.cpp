@@ -118,7 +118,17 @@ int main(int argc, char *argv[])
     for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         const QString target = mirror.filePath(entry.fileName());
         if (entry.fileName() != QStringLiteral("Quarv2010.ini")) {
-            QFile::link(entry.absoluteFilePath(), target);
+            // The databases are linked; what the program writes is copied, as it writes no file
+            // through a link.
+            if (entry.isDir()) {
+                QDir().mkpath(target);
+                for (const QFileInfo &file : QDir(entry.absoluteFilePath()).entryInfoList(QDir::Files))
+                    QFile::copy(file.absoluteFilePath(), target + QLatin1Char('/') + file.fileName());
+            } else if (entry.size() > 16 * 1024 * 1024) {
+                QFile::link(entry.absoluteFilePath(), target);
+            } else {
+                QFile::copy(entry.absoluteFilePath(), target);
+            }
             continue;
         }
         QFile ini(entry.absoluteFilePath());

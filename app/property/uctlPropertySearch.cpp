@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace SearchGridRules;
 
@@ -210,10 +211,8 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
     // Initialisation
     m_toleranceText = QStringLiteral("20");
     m_scale = Allgemein::GetFontScaleFactor(this);
-    if (m_scale != 1.0) {
-        for (QWidget *w : findChildren<QWidget *>())
-            Allgemein::ScaleControlFont(w, m_scale);
-    }
+    if (m_scale != 1.0)
+        Allgemein::ScalePageFonts(this, m_scale);
     InitGrids();
     grdMechSuchen->setRows(HeadingRows + 1);
 }
@@ -542,7 +541,7 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
     cmdFuzzySearch->setEnabled(true);
     grdMechSuchen->setRows(grdMechSuchen->Rows() + 1);
     if (found) {
-        grdMechTrefferliste->SortNumericKey(3);
+        // ShowHitList wrote the hits in the order of their order numbers.
         grdMechTrefferliste->setRow(0);
         grdMechTrefferliste->setFocus();
         grdMechTrefferliste->Select(0, 0);
@@ -642,15 +641,22 @@ void uctlPropertySearch::ShowHitList()
 {
     FlexGrid *hits = grdMechTrefferliste;
     if (m_materialItems && m_materialItems->Count() > 0) {
+        // The hits by their order number, those of equal order as found: the grid's numeric sort
+        // of that column, done here on the numbers.
         const MaterialItems &items = *m_materialItems;
+        std::vector<int> byOrder(size_t(items.Count()));
+        std::iota(byOrder.begin(), byOrder.end(), 0);
+        std::stable_sort(byOrder.begin(), byOrder.end(),
+                         [&items](int a, int b) { return items.orderAt(a) < items.orderAt(b); });
         hits->setRows(items.Count());
         const FlexGrid::BulkWrite bulk(*hits);
         for (int r = 0; r < items.Count(); ++r) {
-            hits->setTextMatrix(r, 0, items.designationAt(r));
-            hits->setTextMatrix(r, 1, items.materialNoAt(r));
-            hits->setTextMatrix(r, 2, QString::number(r + 1));
-            hits->setTextMatrix(r, 3, QString::number(items.orderAt(r)));
-            hits->setTextMatrix(r, 4, items.keyAt(r));
+            const int i = byOrder[size_t(r)];
+            hits->setTextMatrix(r, 0, items.designationAt(i));
+            hits->setTextMatrix(r, 1, items.materialNoAt(i));
+            hits->setTextMatrix(r, 2, QString::number(i + 1));
+            hits->setTextMatrix(r, 3, QString::number(items.orderAt(i)));
+            hits->setTextMatrix(r, 4, items.keyAt(i));
         }
         showStatus(QString::number(m_materialItems->Count()) + QLatin1Char(' ') + text(77));
     } else {
