@@ -5,8 +5,15 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+
+#include <sqlite3.h>
+
+#include <thread>
 #include <QSet>
 
 Connection::Connection(QObject *parent) : QObject(parent)
@@ -99,26 +106,81 @@ void Connection::requireTables(::Database &db, std::initializer_list<const char 
     }
 }
 
+namespace {
+
+qint64 &checkLimit()
+{
+    static qint64 limit = qint64(64) << 20;
+    return limit;
+}
+
+// SQLite's quick check of the file on a read-only connection of its own: "ok" or the first problem.
+QString quickCheck(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    QString answer = QStringLiteral("cannot be opened");
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW)
+            answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        else
+            answer = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+    return answer;
+}
+
+Failure damaged(const QString &path, const QString &problem)
+{
+    return Failure(3343,
+                   QStringLiteral("Unrecognized database format '%1': the file is damaged (%2).")
+                       .arg(QDir::toNativeSeparators(path), problem.left(200)),
+                   QStringLiteral("Connection"), QStringLiteral("connectDB"));
+}
+
+} // namespace
+
+qint64 Connection::intactCheckLimit()
+{
+    return checkLimit();
+}
+
+void Connection::setIntactCheckLimit(qint64 bytes)
+{
+    checkLimit() = bytes;
+}
+
 void Connection::requireIntact(::Database &db)
 {
     // Damaged pages read as fewer rows or as other values without any error; SQLite's quick check
-    // finds most of them and costs about a read of the file. A larger catalogue is not read
-    // through at every start.
-    if (QFileInfo(db.Name()).size() > IntactCheckLimit)
+    // finds most of them and costs about a read of the file, which a large catalogue is not given
+    // before its window shows.
+    const QString path = db.Name();
+    if (QFileInfo(path).size() <= checkLimit()) {
+        const QString problem = quickCheck(path);
+        if (problem != QLatin1String("ok"))
+            throw damaged(path, problem);
         return;
-    QString problem;
-    try {
-        const RecordsetPtr rs = db.OpenRecordset(QStringLiteral("PRAGMA quick_check(1)"));
-        problem = rs->Eof() ? QStringLiteral("no answer") : rs->value(0, 0).toInvariantString();
-        rs->Close();
-    } catch (const Failure &f) {
-        problem = f.Description();
     }
-    if (problem != QLatin1String("ok"))
-        throw Failure(3343,
-                      QStringLiteral("Unrecognized database format '%1': the file is damaged (%2).")
-                          .arg(QDir::toNativeSeparators(db.Name()), problem.left(200)),
-                      QStringLiteral("Connection"), QStringLiteral("connectDB"));
+    std::thread([path, self = QPointer<Connection>(this)] {
+        const QString problem = quickCheck(path);
+        if (problem == QLatin1String("ok") || !QCoreApplication::instance())
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, path, problem] {
+                if (!self || !self->m_loggedIn)
+                    return;
+                auto err = std::make_shared<::Error>();
+                err->fill(damaged(path, problem), QStringLiteral("Connection"), QStringLiteral("connectDB"));
+                emit self->Error(err);
+            },
+            Qt::QueuedConnection);
+    }).detach();
 }
 
 void Connection::release() noexcept

@@ -28,6 +28,10 @@ public:
     static constexpr const char *FilterFile = "Filter.mdb";
     static constexpr const char *PrintFile = "print.mdb";
     static constexpr const char *WorkgroupFile = "QV2010.LG";
+    // The largest file checked for damage before the connect returns (the check reads the whole
+    // file); tests set it.
+    static qint64 intactCheckLimit();
+    static void setIntactCheckLimit(qint64 bytes);
 
     explicit Connection(QObject *parent = nullptr);
     ~Connection() override;
@@ -66,10 +70,10 @@ private:
     void release() noexcept;
     // Fails (3343, naming the file) unless every table is in `db`.
     static void requireTables(::Database &db, std::initializer_list<const char *> tables);
-    // Fails (3343, naming the file) when SQLite's quick check finds the file damaged; files
-    // larger than IntactCheckLimit are not checked.
-    static void requireIntact(::Database &db);
-    static constexpr qint64 IntactCheckLimit = qint64(64) << 20;
+    // Fails (3343, naming the file) when SQLite's quick check finds the file damaged. A file
+    // larger than intactCheckLimit() is checked behind the window on a connection of its own, and
+    // a damage found raises Error (3343, naming the file) then.
+    void requireIntact(::Database &db);
 
     bool m_loggedIn = false;
     DatabasePtr m_database;

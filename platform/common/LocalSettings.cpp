@@ -211,8 +211,12 @@ bool LocalSettings::writePending(const std::function<void(QSettings &)> &change)
         return false;
     bool tooLarge = false;
     const QByteArray current = SafeFile::read(path, MaximumSize, &tooLarge);
-    if (!current.isEmpty() && !SafeFile::write(file.scratchPath(), current))
-        return m_saved = false;
+    if (!current.isEmpty()) {
+        // Into the private folder, where nothing else can be: written plainly, synced by the commit.
+        QFile copy(file.scratchPath());
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(current) != current.size())
+            return m_saved = false;
+    }
     QHash<QString, QVariant> values;
     {
         QSettings next(file.scratchPath(), QSettings::IniFormat);

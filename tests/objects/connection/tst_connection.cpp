@@ -249,6 +249,50 @@ private slots:
         QCOMPARE(c.GetUsers(), QStringList());
     }
 
+    // Bytes changed inside a page: the file opens and reads. Checked before the connect returns, it
+    // fails the connect naming the file; a file above the limit (a large catalogue) is checked
+    // behind it and reported once when the check is through.
+    void damagedPages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("behind");
+        QTest::newRow("catalogue") << QStringLiteral("Quarvik.MDB") << false;
+        QTest::newRow("filter") << QStringLiteral("Filter.mdb") << false;
+        QTest::newRow("large catalogue") << QStringLiteral("Quarvik.MDB") << true;
+    }
+    void damagedPages()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, behind);
+        makeFolder(2);
+        {
+            QFile f(m_folder + name);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 page = 4096;
+            QVERIFY(f.size() >= 3 * page);
+            QVERIFY(f.seek((f.size() / page / 2) * page));
+            QByteArray bytes(page, Qt::Uninitialized);
+            for (int i = 0; i < bytes.size(); ++i)
+                bytes[i] = char((i * 7919 + 13) % 251);
+            QCOMPARE(f.write(bytes), page);
+        }
+        const qint64 limit = Connection::intactCheckLimit();
+        if (behind)
+            Connection::setIntactCheckLimit(0);
+        Connection c;
+        listen(c);
+        c.Connect();
+        Connection::setIntactCheckLimit(limit);
+        QCOMPARE(c.LoggedIn(), behind);
+        if (behind) {
+            QCOMPARE(m_errors.size(), 0);
+            QTRY_COMPARE(m_errors.size(), 1);
+        }
+        expectOneConnectError(3343);
+        const QString description = m_errors.first()->Description();
+        QVERIFY2(description.contains(QDir::toNativeSeparators(m_folder + name)), qPrintable(description));
+    }
+
     void connectTwiceAndClose()
     {
         makeFolder(2);
