@@ -92,7 +92,7 @@ uctlSelection::uctlSelection(QWidget *parent) : IPageSelection(parent)
     chkFirmenbezeichnung->setObjectName(QStringLiteral("chkFirmenbezeichnung"));
     cmdFilterReset = new QPushButton(QStringLiteral("&Standardeinstellungen"), fraFilter);
     cmdFilterReset->setObjectName(QStringLiteral("cmdFilterReset"));
-    cmdAktualisieren = new QPushButton(QStringLiteral("Anzeige &Aktualisieren"), fraFilter);
+    cmdAktualisieren = new QPushButton(QStringLiteral("Anzeige a&ktualisieren"), fraFilter);
     cmdAktualisieren->setObjectName(QStringLiteral("cmdAktualisieren"));
 
     fraBezeichnungen = new QGroupBox(QStringLiteral(" Bezeichnungen "), this);

@@ -100,6 +100,9 @@ frmErgebniskombination::frmErgebniskombination(QWidget *parent) : IResultCombina
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, [] { frmHelp::ShowHelp(HelpContextId); });
     resize(px(5200), px(6600));
+    // A tool window the user opens with a key closes with one too.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 frmErgebniskombination::~frmErgebniskombination() = default;

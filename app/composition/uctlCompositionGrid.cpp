@@ -17,6 +17,7 @@
 #include "platform/core/Twips.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ImageCombo.h"
+#include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/NumEntry.h"
 #include "platform/widgets/UiServices.h"
 
@@ -141,16 +142,19 @@ uctlCompositionGrid::uctlCompositionGrid(QWidget *parent)
         if (r >= 1)
             moveTo(r, c >= ColElement && c <= lastVisibleCol() ? c : ColElement);
     });
+    // The middle button makes a row current and keeps the column.
+    connect(grdSearch, &FlexGrid::MouseDown, this, [this](int button) {
+        if (button == KeyCodes::MiddleButton && grdSearch->MouseRow() >= 1)
+            moveTo(grdSearch->MouseRow(), m_col);
+    });
     connect(grdSearch, &FlexGrid::AfterScroll, this, [this] {
         if (!m_placing)
             hideEditors();
     });
 
     const double scale = Allgemein::GetFontScaleFactor(this);
-    if (scale != 1.0) {
-        for (QWidget *w : findChildren<QWidget *>())
-            Allgemein::ScaleControlFont(w, scale);
-    }
+    if (scale != 1.0)
+        Allgemein::ScalePageFonts(this, scale);
     m_rows.resize(1);
     setIsAdvanced(false);
 }

@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -53,6 +54,19 @@
 #include <QToolBar>
 
 namespace {
+
+class AltKeyMenuStyle : public QProxyStyle
+{
+public:
+    explicit AltKeyMenuStyle(QObject *owner) { setParent(owner); }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // The ten views: view, listbar item key, favourites key. The favourites keys of the property
 // search and the composition view are not "FAV_" plus the item key; the favourites group uses
@@ -268,7 +282,9 @@ void frmMain::buildMenus()
         return sub;
     };
 
-    const char *const tops[] = {"&Datei", "&Ansicht", "&Optionen", "Favoriten", "&Hilfe"};
+    // Alt pressed and let go alone reaches the menu bar, whatever the platform's style says.
+    menuBar()->setStyle(new AltKeyMenuStyle(menuBar()));
+    const char *const tops[] = {"&Datei", "&Ansicht", "&Optionen", "Fa&voriten", "&Hilfe"};
     for (int i = 0; i < 5; ++i) {
         QMenu *menu = menuBar()->addMenu(QString::fromUtf8(tops[i]));
         menu->setObjectName(QStringLiteral("mnuZeile(%1)").arg(i));
@@ -528,11 +544,12 @@ void frmMain::Load()
     });
     attempt([&] {
         const qint32 language = LocalSettings::instance().Language();
-        // Item 3 is the user-defined language's submenu; it carries the mark all the same.
+        const bool own = LocalSettings::instance().OwnLanguage();
+        // Item 3 is the user-defined language's submenu; it carries the mark while its texts are in use.
         for (int i = 0; i < 4; ++i) {
             QAction *entry = menuItem(QStringLiteral("mnuSprache"), i);
             entry->setCheckable(true);
-            entry->setChecked(i == language);
+            entry->setChecked(i == language || (i == 3 && own));
         }
     });
     attempt([&] {

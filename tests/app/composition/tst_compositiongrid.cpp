@@ -25,8 +25,8 @@ namespace {
 
 enum Variant { Typed = 1, Listed = 2, Both = Typed | Listed };
 
-// A key of the case tables: a named key, "click:row,col" for a left click on that cell, or text
-// typed as it stands.
+// A key of the case tables: a named key, "click:row,col" for a left click on that cell,
+// "middle:row,col" for the middle button, or text typed as it stands.
 struct NamedKey
 {
     const char *name;
@@ -103,9 +103,11 @@ private:
     }
     static void press(uctlCompositionGrid *grid, const QString &key)
     {
-        if (key.startsWith(QLatin1String("click:"))) {
-            const QStringList cell = key.mid(6).split(QLatin1Char(','));
-            click(grid, cell[0].toInt(), cell[1].toInt());
+        if (key.startsWith(QLatin1String("click:")) || key.startsWith(QLatin1String("middle:"))) {
+            const QStringList cell = key.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+            click(grid, cell[0].toInt(), cell[1].toInt(),
+                  key.startsWith(QLatin1String("middle:")) ? Qt::MiddleButton : Qt::LeftButton);
+            QCoreApplication::processEvents();
             return;
         }
         QWidget *focus = QApplication::focusWidget();
@@ -210,6 +212,9 @@ private slots:
             {"Cr;;19", "Ni", ""}, "1,3");
         add("click on another row", Both, true, {"Cr", "Enter", "Ni", "click:1,6", "4"},
             {"Cr;;;;;4/outside", "Ni/outside", ""}, "1,6");
+        // The middle button moves to the row and keeps the column.
+        add("middle button on another row", Both, false, {"Cr", "Enter", "Ni", "Tab", "5", "middle:1,5", "7"},
+            {"Cr;7", "Ni;5", ""}, "1,2");
         add("click on the current row", Both, false, {"Cr", "Tab", "click:1,5", "7"}, {"Cr;;;;7;7", ""}, "1,5");
         // The list: arrows choose an element and check nothing until the list is left; arrowing
         // over the first entry and back loses nothing; leaving on the first entry removes the row.

@@ -1,0 +1,155 @@
+// The searches walked with the keyboard alone, on the sample data folder: a designation typed into
+// the search box, the composition search and the property search reached through the menus, the
+// result-combination window opened, ticked and combined with keys, and a hit chosen with Enter.
+#include "tests/app/browse/SampleWindowTest.h"
+
+#include "app/combination/frmErgebniskombination.h"
+#include "app/composition/uctlCompositionGrid.h"
+#include "app/composition/uctlCompositionSearch.h"
+#include "app/property/uctlPropertySearch.h"
+#include "objects/material/Material.h"
+#include "objects/search/CombinationResultBuilder.h"
+#include "platform/widgets/FlexGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestKeyboardWalk : public SampleWindowTest
+{
+    Q_OBJECT
+private:
+    // Where a key goes: an open menu first, else the widget with the focus.
+    static QWidget *keyTarget()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup;
+        return QApplication::focusWidget();
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = keyTarget();
+        QVERIFY2(target, "no widget takes the key");
+        QTest::keyClick(target, k, modifiers);
+        // A button reached by its Alt key is pressed for a moment before it acts.
+        if (modifiers == Qt::AltModifier)
+            QTest::qWait(200);
+        QCoreApplication::processEvents();
+    }
+    static void type(const QString &text)
+    {
+        QWidget *target = keyTarget();
+        QVERIFY2(target, "no widget takes the text");
+        if (qobject_cast<QComboBox *>(target))
+            QTest::qWait(QApplication::keyboardInputInterval() + 20);
+        QTest::keyClicks(target, text);
+        QCoreApplication::processEvents();
+    }
+    // Tab until the focus reaches a widget that `wanted` accepts; false after a full round.
+    static bool tabTo(const std::function<bool(QWidget *)> &wanted)
+    {
+        for (int i = 0; i < 60; ++i) {
+            if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
+                return true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
+    // Ansicht > Suchen > the search page at `index` (0 selection, 1 composition, 2 properties).
+    void searchPage(int index)
+    {
+        key(Qt::Key_A, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        key(Qt::Key_Right);   // the first entry is the search submenu
+        for (int i = 0; i < index; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+    static frmErgebniskombination *combinationWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *c = qobject_cast<frmErgebniskombination *>(w))
+                return c;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setKeyboardInputInterval(100);
+        startWindow(-1, QSize(1200, 860));
+        if (QTest::currentTestFailed())
+            return;
+        m_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    }
+    void cleanupTestCase() { stopWindow(); }
+
+    void walk()
+    {
+        // The designation, typed into the search box and chosen from the list with Enter.
+        choose(QStringLiteral("1.4301"));
+        if (QTest::currentTestFailed())
+            return;
+
+        // The composition search: the analysis of 1.4301 taken over and searched.
+        searchPage(1);
+        if (QTest::currentTestFailed())
+            return;
+        auto *composition = static_cast<uctlCompositionSearch *>(m_frm->uctlCompositionSearch());
+        QVERIFY(composition->isVisible());
+        key(Qt::Key_B, Qt::AltModifier);   // Übernehmen
+        key(Qt::Key_S, Qt::AltModifier);   // Suchen
+        QVERIFY(composition->hits() && composition->hits()->RecordCount() > 0);
+
+        // The property search: tensile strength of at least 500 MPa.
+        searchPage(2);
+        if (QTest::currentTestFailed())
+            return;
+        auto *property = static_cast<uctlPropertySearch *>(m_frm->uctlPropertySearch());
+        QVERIFY(property->isVisible());
+        QVERIFY(tabTo([property](QWidget *w) { return w == property->comboEditor(0); }));
+        type(QStringLiteral("Z"));
+        key(Qt::Key_Tab);
+        type(QStringLiteral("500"));
+        key(Qt::Key_S, Qt::AltModifier);   // Suchen
+        QVERIFY(property->hitList()->Rows() > 0);
+
+        // The three results combined in the combination window.
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        frmErgebniskombination *window = combinationWindow();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (int i : {0, 1, 3}) {
+            QVERIFY(tabTo([window, i](QWidget *w) { return w == window->choice(i); }));
+            key(Qt::Key_Space);
+            QVERIFY(window->choice(i)->isChecked());
+        }
+        QVERIFY(tabTo([window](QWidget *w) { return w == window->combineButton(); }));
+        key(Qt::Key_Space);
+        FlexGrid *grid = window->grid();
+        QVERIFY(grid->Rows() > 0);
+        QVERIFY(tabTo([grid](QWidget *w) { return grid->isAncestorOf(w); }));
+        key(Qt::Key_Home);
+        const QString hit = grid->TextMatrix(grid->Row(), frmErgebniskombination::ColDesignation);
+        key(Qt::Key_Return);
+        QCOMPARE(m_frm->currentSteelCaption().trimmed(), hit);
+
+        // Escape closes the window; the main window has the keyboard again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(m_errors, QStringList());
+    }
+};
+
+QTEST_MAIN(TestKeyboardWalk)
+#include "tst_keyboardwalk.moc"
