@@ -561,7 +561,9 @@ std::shared_ptr<::PropertyBags> Material::PropertyBags()
         return m_bags;
     std::shared_ptr<::PropertyBags> result;
     const quint64 failures = m_failures;
-    if (!trapped("PropertyBags", [&] { result = LoadPropertyBags(); }) || m_failures != failures)
+    // One bad matrix costs only its own bag; with none left the page must not say there are none.
+    if (!trapped("PropertyBags", [&] { result = LoadPropertyBags(); })
+        || (m_failures != failures && (!result || result->Count() == 0)))
         return nullptr;
     m_bags = result;
     m_bagsLoaded = true;
@@ -575,6 +577,7 @@ std::shared_ptr<::StandardComparisons> Material::StandardComparisons()
     if (m_comparisonsLoaded)
         return m_comparisons;
     auto result = std::make_shared<::StandardComparisons>();
+    m_comparisonsLoaded = true;
     StandardManager manager;
     listen(manager);
     const int lang = language();
@@ -600,7 +603,6 @@ std::shared_ptr<::StandardComparisons> Material::StandardComparisons()
     if (!loaded || m_failures != failures)
         return nullptr;
     m_comparisons = result;
-    m_comparisonsLoaded = true;
     return result;
 }
 

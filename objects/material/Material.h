@@ -71,7 +71,8 @@ public:
     std::shared_ptr<::ProductShapes> ProductShapes();
     // Null when the comparisons could not be read.
     std::shared_ptr<::StandardComparisons> StandardComparisons();
-    // Matrix by matrix, each in the order of the property types; null when a part could not be read.
+    // Matrix by matrix, each in the order of the property types; null when they could not be read
+    // (a bag that could not be read is left out of the others).
     std::shared_ptr<::PropertyBags> PropertyBags();
     // Standard id -> short name (or title) of the standards of the property bags.
     std::shared_ptr<ListItemDictionary> GetPropertyStandardList();
