@@ -472,6 +472,7 @@ void uctlCompositionSearch::ShowSearchResult()
 
 void uctlCompositionSearch::FuzzySearch()
 {
+    emit HideToolTip();
     EnableSearchControls(false);
     bool ok = false;
     {
