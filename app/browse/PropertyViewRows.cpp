@@ -127,28 +127,39 @@ std::vector<Row> blockRows(const PropertyBag &bag, int rowCount, const Texts &te
     Block block(std::max(1, rowCount));
     columnHeadlines(block, standardHeadlines(block, block.count() - 1, bag), bag, texts);
 
+    // A value without a form or condition in a bag where others have one would otherwise stand
+    // under the heading of the rows above it; it gets a heading of its own that says so.
+    bool anyForm = false;
+    bool anyStatus = false;
+    for (const auto &property : *bag.Properties) {
+        anyForm = anyForm || !property->FORM.isEmpty();
+        anyStatus = anyStatus || !property->Status.isEmpty();
+    }
+
     QString lastForm;
     QString lastStatus;
     QString lastName;
     for (const auto &property : *bag.Properties) {
         const Property &p = *property;
-        if (p.FORM.isEmpty()) {
+        const QString form = p.FORM.isEmpty() && anyForm ? texts.noForm : p.FORM;
+        const bool noStatus = p.Status.isEmpty() && (!anyStatus || texts.noStatus.isEmpty());
+        if (form.isEmpty()) {
             lastForm.clear();
-        } else if (p.FORM != lastForm) {
+        } else if (form != lastForm) {
             if (block.count() > 3)
                 block.add();
-            lastForm = p.FORM;
-            block.merged(block.count() - 1, RowKind::Form, p.FORM);
-            if (p.Status.isEmpty())
+            lastForm = form;
+            block.merged(block.count() - 1, RowKind::Form, form);
+            if (noStatus)
                 block.add();
             lastStatus.clear();
             lastName.clear();
         }
 
-        if (p.Status.isEmpty()) {
+        if (noStatus) {
             lastStatus.clear();
         } else {
-            const QString heading = statusHeading(p, texts);
+            const QString heading = p.Status.isEmpty() ? texts.noStatus : statusHeading(p, texts);
             if (heading != lastStatus) {
                 if (block.count() > 4)
                     block.add();

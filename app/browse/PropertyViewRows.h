@@ -62,8 +62,9 @@ struct Row
     bool isMerged() const;
 };
 
-// Language texts 57 to 62 (the headlines) and 68 (the word between a condition and its
-// temperature range).
+// Language texts 57 to 62 (the headlines), 68 (the word between a condition and its
+// temperature range), 170 and 171 (the headings of values that hold for no particular product
+// form or condition).
 struct Texts
 {
     QString dimension;
@@ -73,6 +74,8 @@ struct Texts
     QString cooling;
     QString duration;
     QString at;
+    QString noForm;
+    QString noStatus;
 };
 
 std::vector<Row> blockRows(const PropertyBag &bag, int rowCount, const Texts &texts);

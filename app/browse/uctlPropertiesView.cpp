@@ -136,6 +136,19 @@ void uctlPropertiesView::ShowSelectedStandard()
                 shown = true;
             }
         };
+        // A material with values of the second kind only (welding but no heat treatment,
+        // remarks but no mechanical values) says first that those of the page's own kind are
+        // missing, as a page without any data does.
+        bool firstKind = false;
+        forEachBagOfType(m_firstPropertyType, [&](const PropertyBag &) { firstKind = true; });
+        bool secondKind = false;
+        if (m_secondPropertyType != 0) {
+            forEachBagOfType(m_secondPropertyType, [&](const PropertyBag &bag) {
+                secondKind = secondKind || chosen == AllStandards || bag.Standard_ID == chosen;
+            });
+        }
+        if (!firstKind && secondKind)
+            grdProperties->ShowNote(noDataText());
         forEachBagOfType(m_firstPropertyType, show);
         if (m_secondPropertyType != 0)
             forEachBagOfType(m_secondPropertyType, show);
@@ -148,16 +161,19 @@ void uctlPropertiesView::ShowSelectedStandard()
     }
 }
 
+QString uctlPropertiesView::noDataText() const
+{
+    switch (m_title) {
+    case 0: return text(2);
+    case 1: return text(50);
+    case 2: return text(51);
+    default: return QString();
+    }
+}
+
 void uctlPropertiesView::ShowNoDataText()
 {
-    QString noData;
-    switch (m_title) {
-    case 0: noData = text(2); break;
-    case 1: noData = text(50); break;
-    case 2: noData = text(51); break;
-    default: break;
-    }
-    grdProperties->ShowValueInMergedRow(noData, 0);
+    grdProperties->ShowValueInMergedRow(noDataText(), 0);
 }
 
 void uctlPropertiesView::m_objDialogLanguage_AfterLanguageChange()

@@ -40,6 +40,7 @@ private:
     void AddStandardEntry(const PropertyBag &bag);
     void ShowSelectedStandard();
     void ShowNoDataText();
+    QString noDataText() const;
     void m_objDialogLanguage_AfterLanguageChange();
     // The bags of one property type that hold values, in the material's order.
     template <typename F> void forEachBagOfType(qint32 type, F &&f) const;

@@ -70,6 +70,8 @@ Texts uctlPropertyViewGrid::texts() const
     t.cooling = language.Text(61);
     t.duration = language.Text(62);
     t.at = language.Text(68);
+    t.noForm = language.Text(170);
+    t.noStatus = language.Text(171);
     return t;
 }
 
@@ -120,6 +122,13 @@ void uctlPropertyViewGrid::writeRow(int gridRow, const Row &row)
         height *= row.footnoteLines;
     }
     grdProperties->setRowHeight(gridRow, height);
+}
+
+void uctlPropertyViewGrid::ShowNote(const QString &text)
+{
+    const int row = grdProperties->Rows() - 1;
+    grdProperties->setRows(row + 3);
+    ShowValueInMergedRow(text, row);
 }
 
 void uctlPropertyViewGrid::ShowValueInMergedRow(const QString &text, int row, bool bold, quint32 foreColor,

@@ -85,6 +85,9 @@ ParseResult parse(const QByteArray &bytes, const QList<KnownElement> &elements)
     if (bytes.contains('\0') && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
         return fail(NotText, 0);
     QString text = decode(bytes);
+    // A NUL inside UTF-16 is no text either: written again it could not be read back.
+    if (text.contains(QChar(0)))
+        return fail(NotText, 0);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -153,10 +153,8 @@ uctlCompositionGrid::uctlCompositionGrid(QWidget *parent)
     });
 
     const double scale = Allgemein::GetFontScaleFactor(this);
-    if (scale != 1.0) {
-        for (QWidget *w : findChildren<QWidget *>())
-            Allgemein::ScaleControlFont(w, scale);
-    }
+    if (scale != 1.0)
+        Allgemein::ScalePageFonts(this, scale);
     m_rows.resize(1);
     setIsAdvanced(false);
 }

@@ -183,10 +183,8 @@ uctlCompositionSearch::uctlCompositionSearch(QWidget *parent) : IPageComposition
         w->installEventFilter(this);
     }
     const double f = Allgemein::GetFontScaleFactor(this);
-    if (f != 1.0) {
-        for (QWidget *w : findChildren<QWidget *>())
-            Allgemein::ScaleControlFont(w, f);
-    }
+    if (f != 1.0)
+        Allgemein::ScalePageFonts(this, f);
     InitHitGrid();
 }
 

@@ -213,10 +213,8 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
     // Initialisation
     m_toleranceText = QStringLiteral("20");
     m_scale = Allgemein::GetFontScaleFactor(this);
-    if (m_scale != 1.0) {
-        for (QWidget *w : findChildren<QWidget *>())
-            Allgemein::ScaleControlFont(w, m_scale);
-    }
+    if (m_scale != 1.0)
+        Allgemein::ScalePageFonts(this, m_scale);
     InitGrids();
     grdMechSuchen->setRows(HeadingRows + 1);
 }

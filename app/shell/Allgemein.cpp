@@ -92,6 +92,21 @@ void Allgemein::ScaleControlFont(QWidget *control, double factor)
     scaleFrom(control, control->font(), factor);
 }
 
+void Allgemein::ScalePageFonts(QWidget *page, double factor)
+{
+    if (!page)
+        return;
+    QList<QWidget *> controls;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        bool scaledAlready = false;
+        for (QWidget *p = w; p && p != page && !scaledAlready; p = p->parentWidget())
+            scaledAlready = p->testAttribute(Qt::WA_SetFont);
+        if (!scaledAlready)
+            controls << w;
+    }
+    ScaleControlFonts(controls, factor);
+}
+
 void Allgemein::ScaleControlFonts(const QList<QWidget *> &controls, double factor)
 {
     if (factor <= 0)

@@ -29,6 +29,9 @@ void ScaleControlFont(QWidget *control, double factor);
 // The same for several controls, each from the font it has before any of them changes: a frame
 // scaled first hands its smaller font down, and the controls inside would shrink twice.
 void ScaleControlFonts(const QList<QWidget *> &controls, double factor);
+// Every control of the page once. A control that set its own font already (one that scales
+// itself) is left alone, with all that lies inside it.
+void ScalePageFonts(QWidget *page, double factor);
 
 // Creates the window's native resources without showing it.
 void LoadForm(QWidget *form);

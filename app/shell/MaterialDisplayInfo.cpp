@@ -5,6 +5,8 @@
 #include "platform/common/LanguageClass.h"
 #include "platform/core/Failure.h"
 
+#include <algorithm>
+
 namespace {
 
 QString joined(const std::shared_ptr<Designations> &list)
@@ -21,9 +23,15 @@ QString joined(const std::shared_ptr<Designations> &list)
 
 QString MaterialDisplayInfo::standardsText(const QStringList &standards, const QString &noStandardText)
 {
+    // "-" is the document of guide values, not a standard: beside real standards it is left out,
+    // and only a steel with no standard at all reads as not standardized.
     QStringList lines;
-    for (const QString &standard : standards)
-        lines << (standard == QLatin1String("-") ? noStandardText : standard);
+    for (const QString &standard : standards) {
+        if (standard != QLatin1String("-"))
+            lines << standard;
+    }
+    if (lines.isEmpty() && !standards.isEmpty())
+        lines << noStandardText;
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -48,10 +56,10 @@ void MaterialDisplayInfo::build()
     if (const std::shared_ptr<::Standards> standards = material.Standards()) {
         QStringList names;
         bool noStandard = false;
-        for (const auto &standard : *standards) {
+        for (const auto &standard : *standards)
             names << standard->Standard;
-            noStandard = noStandard || standard->Standard == QLatin1String("-");
-        }
+        noStandard = !names.isEmpty() && std::all_of(names.cbegin(), names.cend(),
+                                                     [](const QString &n) { return n == QLatin1String("-"); });
         if (noStandard && !m_language)
             throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
         m_standards = standardsText(names, noStandard ? m_language->Text(39) : QString());

@@ -68,7 +68,9 @@ void frmHelp::FollowLanguage()
 QString frmHelp::title(const QString &pageTitle)
 {
     const QString help = helpWord(gLanguage ? gLanguage->Language() : 0);
-    return pageTitle.trimmed().isEmpty() ? help : help + QStringLiteral(" - ") + pageTitle.trimmed();
+    // The contents page is titled like the window: its name once, not twice.
+    const QString page = pageTitle.trimmed();
+    return page.isEmpty() || page == help ? help : help + QStringLiteral(" - ") + page;
 }
 
 QString frmHelp::helpWord(qint32 language)

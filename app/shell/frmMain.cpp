@@ -544,11 +544,12 @@ void frmMain::Load()
     });
     attempt([&] {
         const qint32 language = LocalSettings::instance().Language();
-        // Item 3 is the user-defined language's submenu; it carries the mark all the same.
+        const bool own = LocalSettings::instance().OwnLanguage();
+        // Item 3 is the user-defined language's submenu; it carries the mark while its texts are in use.
         for (int i = 0; i < 4; ++i) {
             QAction *entry = menuItem(QStringLiteral("mnuSprache"), i);
             entry->setCheckable(true);
-            entry->setChecked(i == language);
+            entry->setChecked(i == language || (i == 3 && own));
         }
     });
     attempt([&] {

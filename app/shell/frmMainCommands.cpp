@@ -212,18 +212,9 @@ void frmMain::ExportSupplierAddresses()
     if (!requireMaterial())
         return;
     UiServices::FileRequest request;
-    const qint32 language = m_dialogLanguage ? m_dialogLanguage->Language() : 0;
-    if (language == 0) {
-        request.title = QStringLiteral("Steuerdatei festlegen");
-        request.filter = QStringLiteral("Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
-    } else if (language == 1) {
-        request.title = QStringLiteral("fixer le fichier de commands");
-        request.filter = QStringLiteral("fichier de texte (*.txt)|*.txt|tous fichiers (*.*)|*.*");
-    } else {
-        request.title = QStringLiteral("set delimited data file");
-        request.filter = QStringLiteral("text files (*.txt)|*.txt|all files (*.*)|*.*");
-    }
-    request.filter = UiServices::filterFromPipes(request.filter);
+    // Title and file types in the interface language, as every other text.
+    request.title = text(172);
+    request.filter = UiServices::filterFromPipes(text(173));
     request.folder = exportFolder();
     request.defaultSuffix = QStringLiteral("txt");
     request.confirmOverwrite = true;

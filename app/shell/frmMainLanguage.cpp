@@ -39,10 +39,12 @@ void reported(const char *procedure, F &&steps)
 
 void frmMain::checkLanguage(qint32 index)
 {
+    // The user-defined texts lie over the language chosen: both carry the mark while in use.
+    const bool own = gLanguage && gLanguage->OwnLanguage();
     for (int i = 0; i < 4; ++i) {
         if (QAction *entry = menuItem(QStringLiteral("mnuSprache"), i)) {
             entry->setCheckable(true);
-            entry->setChecked(i == index);
+            entry->setChecked(i == index || (i == 3 && own));
         }
     }
 }
@@ -113,6 +115,11 @@ void frmMain::mnuEigeneSprache_Click(int index)
 
 void frmMain::ownLanguageChanged()
 {
+    // Every text the program set from the table is set again: the lists' "all" entries and the
+    // connection state, besides what the window and the pages translate themselves.
+    FillCombos(true);
+    setPanelText(QStringLiteral("LINKS"), text(mclsApplication && mclsApplication->LoggedIn() ? 69 : 70));
+    checkLanguage(LocalSettings::instance().Language());
     LanguageForms::TranslateForm(*gLanguage, this);
     m_dialogLanguage->ExecAfterLanguageChange();
     m_favorites->RebuildFavorites(*m_listBar);

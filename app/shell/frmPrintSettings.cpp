@@ -75,8 +75,8 @@ frmPrintSettings::frmPrintSettings(QWidget *parent) : QDialog(parent)
         {po::AllData, 0, -1},          {po::Standards, 1, -1},
         {po::Steelgroup, 1, -1},       {po::RangeOfApplication, 1, -1},
         {po::Composition, 1, -1},      {po::Properties, 1, po::RangeStandards},
-        {po::Mechanical, 2, po::RangeMechanical}, {po::HeatTreatment, 2, po::RangeHeatTreatment},
-        {po::Physical, 2, po::RangePhysical},     {po::StandardComparison, 1, -1},
+        {po::Mechanical, 2, po::RangeMechanical}, {po::Physical, 2, po::RangePhysical},
+        {po::HeatTreatment, 2, po::RangeHeatTreatment}, {po::StandardComparison, 1, -1},
         {po::Suppliers, 1, -1},        {po::Address, 2, -1},
         {po::Shapes, 2, -1},           {po::Tradename, 2, -1},
         {po::Info, 1, -1},
@@ -85,12 +85,23 @@ frmPrintSettings::frmPrintSettings(QWidget *parent) : QDialog(parent)
     grid->setColumnMinimumWidth(0, 18);
     grid->setColumnMinimumWidth(1, 18);
     int r = 0;
+    QWidget *previous = nullptr;
+    const auto tabAfter = [&previous](QWidget *w) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    };
     for (const Row &row : rows) {
         grid->addWidget(m_chk[size_t(row.box)], r, row.indent, 1, 3 - row.indent);
-        if (row.range >= 0)
+        tabAfter(m_chk[size_t(row.box)]);
+        if (row.range >= 0) {
             grid->addWidget(m_cmdRange[size_t(row.range)], r, 3);
-        if (row.box == Shapes)
+            tabAfter(m_cmdRange[size_t(row.range)]);
+        }
+        if (row.box == Shapes) {
             grid->addWidget(m_cboProductShape, r, 4);
+            tabAfter(m_cboProductShape);
+        }
         ++r;
     }
     grid->setColumnStretch(4, 1);

@@ -18,7 +18,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 std::function<void(frmPropertyPrintRange &)> g_presenter;
@@ -65,6 +69,10 @@ frmPropertyPrintRange::frmPropertyPrintRange(QWidget *parent) : QDialog(parent)
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdOk->setDefault(true);
     connect(m_cmdOk, &QPushButton::clicked, this, &frmPropertyPrintRange::cmdOk_Click);
+    // Cancel does what closing the window does: the choice handed in stays.
+    m_cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *buttons = new QVBoxLayout;
     buttons->addStretch();
@@ -80,6 +88,7 @@ frmPropertyPrintRange::frmPropertyPrintRange(QWidget *parent) : QDialog(parent)
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(m_cmdOk);
+    bottom->addWidget(m_cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_lblHeadline);
     layout->addWidget(m_optRange[0]);
@@ -124,7 +133,16 @@ void frmPropertyPrintRange::AdjustControlsLanguage()
     try {
         LanguageForms::TranslateForm(*language, this);
         const bool standards = m_dialogType == PrintOptions::RangeStandards;
-        setWindowTitle(language->Text(standards ? 89 : 90));
+        // The three property dialogs say which group they choose from, in the print dialog's words.
+        QString group;
+        switch (m_dialogType) {
+        case PrintOptions::RangeHeatTreatment: group = language->Caption(QStringLiteral("frmPrintSettings.chkPrintoptions(6)")); break;
+        case PrintOptions::RangeMechanical: group = language->Caption(QStringLiteral("frmPrintSettings.chkPrintoptions(5)")); break;
+        case PrintOptions::RangePhysical: group = language->Caption(QStringLiteral("frmPrintSettings.chkPrintoptions(7)")); break;
+        default: break;
+        }
+        const QString title = language->Text(standards ? 89 : 90);
+        setWindowTitle(group.isEmpty() ? title : title + QStringLiteral(": ") + group);
         m_lblHeadline->setText(language->Text(standards ? 91 : 92));
     } catch (const Failure &f) {
         ShowError(QStringLiteral("frmPropertyPrintRange"), QStringLiteral("AdjustControlsLanguage"), f.Number(),
@@ -155,7 +173,39 @@ void frmPropertyPrintRange::showLists()
             row->setData(Qt::UserRole, PrintRangeModel::keyOf(*item));
         }
     }
+    fitListsToNames();
     refreshMoveButtons();
+}
+
+void frmPropertyPrintRange::fitListsToNames()
+{
+    // Both lists as wide as the longest name of either, so that nothing hides behind a sideways
+    // scroll bar; beyond half the screen a name wraps instead.
+    int widest = 0;
+    for (QListWidget *list : m_grdItems) {
+        for (int r = 0; r < list->count(); ++r)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(r)->text()));
+    }
+    const QScreen *screen = this->screen();
+    const int most = screen ? screen->availableGeometry().width() / 2 - 80 : 600;
+    const int needed = widest + 2 * m_grdItems[0]->frameWidth() + 12
+        + m_grdItems[0]->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int listWidth = std::min(needed, most);
+    // Room for the text in a row: the list less its frame, its scroll bar and the row's margins.
+    const int room = listWidth - (needed - widest) - 4;
+    for (QListWidget *list : m_grdItems) {
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setWordWrap(true);
+        list->setMinimumWidth(listWidth);
+        for (int r = 0; r < list->count(); ++r) {
+            QListWidgetItem *row = list->item(r);
+            const QRect text = list->fontMetrics().boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, row->text());
+            row->setSizeHint(QSize(room, std::max(text.height(), list->fontMetrics().height()) + 6));
+        }
+    }
+    if (QLayout *l = layout())
+        l->activate();
+    resize(std::max(width(), sizeHint().width()), height());
 }
 
 void frmPropertyPrintRange::optRange_Click(int index)

@@ -54,6 +54,7 @@ public:
     QListWidget *grdItems(int index) const { return m_grdItems[index]; }
     QPushButton *cmdMove(int index) const { return m_cmdMove[index]; }
     QPushButton *cmdOk() const { return m_cmdOk; }
+    QPushButton *cmdCancel() const { return m_cmdCancel; }
     const PrintRangeModel *model() const { return m_model ? &*m_model : nullptr; }
 
 private:
@@ -62,6 +63,7 @@ private:
     void showLists();
     void optRange_Click(int index);
     void refreshMoveButtons();
+    void fitListsToNames();
 
     qint32 m_dialogType = 0;
     DialogLanguageRef m_dialogLanguage;
@@ -79,4 +81,5 @@ private:
     QListWidget *m_grdItems[2] = {};
     QPushButton *m_cmdMove[2] = {};
     QPushButton *m_cmdOk = nullptr;
+    QPushButton *m_cmdCancel = nullptr;
 };

@@ -42,11 +42,11 @@ INSERT INTO tabStahlgruppe (ID_Stahlgruppe, IntGruppe, Gruppe_D, Gruppe_F, Grupp
   'Stahlgruppe 00: Grundstähle', 'Groupe 00 : aciers de base', 'Steel group 00: base steels'),
  (1001, NULL, 'Allgemeine Baustähle', 'Aciers de construction d''usage général', 'General structural steels',
   'Stahlgruppe 01: Allgemeine Baustähle mit Rm < 500 MPa', 'Groupe 01 : aciers de construction d''usage général, Rm < 500 MPa', 'Steel group 01: general structural steels with Rm < 500 MPa'),
- (1004, NULL, 'Unlegierte Qualitätsstähle, 0,12 % ≤ C < 0,25 %', 'Aciers de qualité non alliés, 0,12 % ≤ C < 0,25 %', 'Unalloyed quality steels, 0.12 % ≤ C < 0.25 %',
+ (1004, NULL, 'Unlegierte Qualitätsstähle, 0,12 % ≤ C < 0,25 % oder 400 MPa ≤ Rm < 500 MPa', 'Aciers de qualité non alliés, 0,12 % ≤ C < 0,25 % ou 400 MPa ≤ Rm < 500 MPa', 'Non-alloy quality steels, 0.12 % ≤ C < 0.25 % or 400 MPa ≤ Rm < 500 MPa',
   'Stahlgruppe 04: Stähle mit im Mittel 0,12 % ≤ C < 0,25 % oder 400 MPa ≤ Rm < 500 MPa', 'Groupe 04 : aciers à 0,12 % ≤ C < 0,25 % ou 400 MPa ≤ Rm < 500 MPa', 'Steel group 04: steels with mean 0.12 % ≤ C < 0.25 % or 400 MPa ≤ Rm < 500 MPa'),
- (1005, NULL, 'Unlegierte Qualitätsstähle, 0,25 % ≤ C < 0,55 %', 'Aciers de qualité non alliés, 0,25 % ≤ C < 0,55 %', 'Unalloyed quality steels, 0.25 % ≤ C < 0.55 %',
+ (1005, NULL, 'Unlegierte Qualitätsstähle, 0,25 % ≤ C < 0,55 % oder 500 MPa ≤ Rm < 700 MPa', 'Aciers de qualité non alliés, 0,25 % ≤ C < 0,55 % ou 500 MPa ≤ Rm < 700 MPa', 'Non-alloy quality steels, 0.25 % ≤ C < 0.55 % or 500 MPa ≤ Rm < 700 MPa',
   'Stahlgruppe 05: Stähle mit im Mittel 0,25 % ≤ C < 0,55 % oder 500 MPa ≤ Rm < 700 MPa', 'Groupe 05 : aciers à 0,25 % ≤ C < 0,55 % ou 500 MPa ≤ Rm < 700 MPa', 'Steel group 05: steels with mean 0.25 % ≤ C < 0.55 % or 500 MPa ≤ Rm < 700 MPa'),
- (1011, NULL, 'Unlegierte Edelstähle, C < 0,50 %', 'Aciers spéciaux non alliés, C < 0,50 %', 'Unalloyed special steels, C < 0.50 %',
+ (1011, NULL, 'Unlegierte Edelstähle, C < 0,50 %', 'Aciers spéciaux non alliés, C < 0,50 %', 'Non-alloy special steels, C < 0.50 %',
   'Stahlgruppe 11: Bau-, Maschinenbau- und Behälterstähle mit C < 0,50 %', 'Groupe 11 : aciers de construction, de construction mécanique et pour appareils à pression, C < 0,50 %', 'Steel group 11: structural, engineering and pressure vessel steels with C < 0.50 %'),
  (1020, NULL, 'Werkzeugstähle, Cr', 'Aciers à outils au Cr', 'Tool steels, Cr',
   'Stahlgruppe 20: legierte Werkzeugstähle mit Cr', 'Groupe 20 : aciers à outils alliés au Cr', 'Steel group 20: alloyed tool steels with Cr'),
@@ -72,7 +72,7 @@ INSERT INTO tabStahlgruppe (ID_Stahlgruppe, IntGruppe, Gruppe_D, Gruppe_F, Grupp
   'Stahlgruppe 72: Bau-, Maschinenbau- und Behälterstähle mit Cr-Mo (< 0,35 % Mo), Cr-Mo-B', 'Groupe 72 : aciers de construction Cr-Mo (Mo < 0,35 %), Cr-Mo-B', 'Steel group 72: structural, engineering and pressure vessel steels with Cr-Mo (< 0.35 % Mo), Cr-Mo-B'),
  (1065, NULL, 'Baustähle, Cr-Ni-Mo', 'Aciers de construction Cr-Ni-Mo', 'Structural steels, Cr-Ni-Mo',
   'Stahlgruppe 65: Bau-, Maschinenbau- und Behälterstähle mit Cr-Ni-Mo', 'Groupe 65 : aciers de construction Cr-Ni-Mo', 'Steel group 65: structural, engineering and pressure vessel steels with Cr-Ni-Mo'),
- (11001, 1, 'Unlegierte Baustähle', 'Aciers de construction non alliés', 'Unalloyed structural steels', NULL, NULL, NULL),
+ (11001, 1, 'Unlegierte Baustähle', 'Aciers de construction non alliés', 'Non-alloy structural steels', NULL, NULL, NULL),
  (11002, 2, 'Vergütungsstähle', 'Aciers pour trempe et revenu', 'Quenched and tempered steels', NULL, NULL, NULL),
  (11003, 3, 'Nichtrostende Stähle', 'Aciers inoxydables', 'Stainless steels', NULL, NULL, NULL),
  (11004, 4, 'Werkzeugstähle', 'Aciers à outils', 'Tool steels', NULL, NULL, NULL),
@@ -98,7 +98,7 @@ INSERT INTO tabElement (ID_Element, Anzahl_NK, Sortierung) VALUES
 INSERT INTO tabInfotitel (ID_Infotitel, Titel_D, Titel_F, Titel_E) VALUES
  (1, 'Werkstoffnummern', 'Numéros de matériau', 'Material numbers'),
  (2, 'Stahlgruppe', 'Groupe d''aciers', 'Steel group'),
- (3, 'Kurznamen', 'Désignations symboliques', 'Symbols'),
+ (3, 'Kurznamen', 'Désignations symboliques', 'Steel names'),
  (4, 'Normen', 'Normes', 'Standards'),
  (5, 'Verwendungszweck', 'Domaine d''application', 'Range of application'),
  (6, 'Eigenschaften', 'Propriétés', 'Characteristics'),
@@ -127,8 +127,8 @@ WHERE (g.ID_Stahlgruppe IN (1000, 1001, 1004, 11001) AND l.ID_Lieferform IN (1, 
 
 -- Property types.
 INSERT INTO tabEigenschaftstyp (Id, Kennung_D, Kennung_F, Kennung_E, Sortierung) VALUES
- (1, 'Mechanische Eigenschaften', 'Caractéristiques mécaniques', 'Mechanical properties', 1),
- (2, 'Physikalische Eigenschaften', 'Caractéristiques physiques', 'Physical properties', 2),
+ (1, 'Mechanische Eigenschaften', 'Propriétés mécaniques', 'Mechanical properties', 1),
+ (2, 'Physikalische Eigenschaften', 'Propriétés physiques', 'Physical properties', 2),
  (3, 'Wärmebehandlung', 'Traitement thermique', 'Heat treatment', 3),
  (4, 'Bemerkungen', 'Remarques', 'Remarks', 4),
  (5, 'Schweißen', 'Soudage', 'Welding', 5);

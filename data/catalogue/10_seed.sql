@@ -110,7 +110,7 @@ INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name, NameKurz, Dokument, Sta
   'Nichtrostende Stähle - Chemische Zusammensetzung', 'Aciers inoxydables - Composition chimique',
   'Stainless steels - Chemical composition', NULL, 'ISO 15510:2010', NULL, 130),
  (90, 30, 5, '-', NULL, '- (Anhaltswerte)', NULL,
-  'Anhaltswerte, nicht genormt', 'Valeurs indicatives, non normalisées', 'Guide values, not standardised',
+  'Anhaltswerte, nicht genormt', 'Valeurs indicatives, non normalisées', 'Guide values, not standardized',
   NULL, NULL, NULL, 900);
 
 -- Steels ----------------------------------------------------------------------------------------

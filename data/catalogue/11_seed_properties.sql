@@ -154,7 +154,7 @@ INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix
  (90, 10, 50, NULL, NULL, 40,   150, NULL, 0.38, NULL, NULL, NULL, NULL, 3, 26),
  -- S235JR, EN 1993-1-1, design values
  (95, 11, 21, NULL, NULL, NULL, NULL, 210, NULL, NULL, NULL, NULL, NULL, 2, 1),
- (96, 11, 25, NULL, NULL, NULL, NULL, 12,  NULL, NULL, NULL, NULL, NULL, 2, 2),
+ (96, 11, 25, NULL, NULL, NULL, NULL, 12,  NULL, NULL, 100, 100, NULL, 2, 2),
  -- Q235B, GB/T 700
  (100, 12, 3, 1, NULL, NULL, 16,  235, NULL, NULL, NULL, NULL, NULL, 1, 1),
  (101, 12, 3, 1, NULL, 16,   40,  225, NULL, NULL, NULL, NULL, NULL, 1, 2),

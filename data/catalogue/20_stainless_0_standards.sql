@@ -24,7 +24,8 @@ INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name, NameKurz, Dokument, Sta
  (20018, 9, 2, 'GB/T 3280', 'GB/T 3280', 'GB/T 3280-2015', '2015', 'Kaltgewalzte Bleche und Bänder aus nichtrostendem Stahl', 'Tôles et bandes laminées à froid en acier inoxydable', 'Cold rolled stainless steel plate, sheet and strip', NULL, NULL, NULL, 218),
  (20019, 9, 2, 'GB/T 4237', 'GB/T 4237', 'GB/T 4237-2015', '2015', 'Warmgewalzte Bleche und Bänder aus nichtrostendem Stahl', 'Tôles et bandes laminées à chaud en acier inoxydable', 'Hot rolled stainless steel plate, sheet and strip', NULL, NULL, NULL, 219),
  (20020, 10, 2, 'GOST 5632', 'GOST 5632', 'GOST 5632-2014', '2014', 'Legierte nichtrostende Stähle und korrosionsbeständige, hitzebeständige und warmfeste Legierungen – Sorten', 'Aciers inoxydables alliés et alliages résistant à la corrosion, réfractaires et résistant au fluage – Nuances', 'Alloyed stainless steels and corrosion-resisting, heat-resisting and creep-resisting alloys – Grades', NULL, 'GOST 5632-72', NULL, 220),
- (20021, 30, 3, 'ISO 4955', 'ISO 4955', 'ISO 4955:2016', '2016', 'Hitzebeständige Stähle', 'Aciers réfractaires', 'Heat-resistant steels', NULL, 'ISO 4955:2005', NULL, 221);
+ (20021, 30, 3, 'ISO 4955', 'ISO 4955', 'ISO 4955:2016', '2016', 'Hitzebeständige Stähle', 'Aciers réfractaires', 'Heat-resistant steels', NULL, 'ISO 4955:2005', NULL, 221),
+ (20022, 2, 2, 'NF A35-573', 'NF A35-573', 'NF A35-573', NULL, 'Nichtrostende Stähle für allgemeine Verwendung – Blech und Band', 'Aciers inoxydables d''usage général – Tôles et bandes', 'Stainless steels for general purposes – Sheet, plate and strip', NULL, NULL, 'NF EN 10088-2', 222);
 
 -- Steel group 48 of the European numbering (heat resisting steels with Ni >= 2.5 %); kept if the
 -- shared list gains it.

@@ -5,10 +5,10 @@
 
 -- Steel groups of the European numbering system used by these steels (id = 30000 + group number).
 INSERT INTO tabStahlgruppe (ID_Stahlgruppe, IntGruppe, Gruppe_D, Gruppe_F, Gruppe_E, Detail_D, Detail_F, Detail_E) VALUES
- (30007, NULL, 'Unlegierte Qualitätsstähle mit höherem P- oder S-Gehalt', 'Aciers de qualité non alliés à teneur élevée en P ou S', 'Unalloyed quality steels with higher P or S content', 'Stahlgruppe 07: Qualitätsstähle mit höherem P- oder S-Gehalt', 'Groupe 07 : aciers de qualité à teneur élevée en P ou S', 'Steel group 07: quality steels with higher P or S content'),
- (30012, NULL, 'Unlegierte Edelstähle, C ≥ 0,50 %', 'Aciers spéciaux non alliés, C ≥ 0,50 %', 'Unalloyed special steels, C ≥ 0.50 %', 'Stahlgruppe 12: Maschinenbaustähle mit C ≥ 0,50 %', 'Groupe 12 : aciers de construction mécanique, C ≥ 0,50 %', 'Steel group 12: engineering steels with C ≥ 0.50 %'),
- (30015, NULL, 'Unlegierte Werkzeugstähle', 'Aciers à outils non alliés', 'Unalloyed tool steels', 'Stahlgruppe 15: unlegierte Werkzeugstähle', 'Groupe 15 : aciers à outils non alliés', 'Steel group 15: unalloyed tool steels'),
- (30017, NULL, 'Unlegierte Werkzeugstähle', 'Aciers à outils non alliés', 'Unalloyed tool steels', 'Stahlgruppe 17: unlegierte Werkzeugstähle', 'Groupe 17 : aciers à outils non alliés', 'Steel group 17: unalloyed tool steels'),
+ (30007, NULL, 'Unlegierte Qualitätsstähle mit höherem P- oder S-Gehalt', 'Aciers de qualité non alliés à teneur élevée en P ou S', 'Non-alloy quality steels with higher P or S content', 'Stahlgruppe 07: Qualitätsstähle mit höherem P- oder S-Gehalt', 'Groupe 07 : aciers de qualité à teneur élevée en P ou S', 'Steel group 07: quality steels with higher P or S content'),
+ (30012, NULL, 'Unlegierte Edelstähle, C ≥ 0,50 %', 'Aciers spéciaux non alliés, C ≥ 0,50 %', 'Non-alloy special steels, C ≥ 0.50 %', 'Stahlgruppe 12: Maschinenbaustähle mit C ≥ 0,50 %', 'Groupe 12 : aciers de construction mécanique, C ≥ 0,50 %', 'Steel group 12: engineering steels with C ≥ 0.50 %'),
+ (30015, NULL, 'Unlegierte Werkzeugstähle', 'Aciers à outils non alliés', 'Non-alloy tool steels', 'Stahlgruppe 15: unlegierte Werkzeugstähle', 'Groupe 15 : aciers à outils non alliés', 'Steel group 15: non-alloy tool steels'),
+ (30017, NULL, 'Unlegierte Werkzeugstähle', 'Aciers à outils non alliés', 'Non-alloy tool steels', 'Stahlgruppe 17: unlegierte Werkzeugstähle', 'Groupe 17 : aciers à outils non alliés', 'Steel group 17: non-alloy tool steels'),
  (30025, NULL, 'Werkzeugstähle, W-V, Cr-W-V', 'Aciers à outils W-V, Cr-W-V', 'Tool steels, W-V, Cr-W-V', 'Stahlgruppe 25: legierte Werkzeugstähle mit W-V, Cr-W-V', 'Groupe 25 : aciers à outils alliés W-V, Cr-W-V', 'Steel group 25: alloyed tool steels with W-V, Cr-W-V'),
  (30027, NULL, 'Werkzeugstähle mit Ni', 'Aciers à outils au Ni', 'Tool steels with Ni', 'Stahlgruppe 27: legierte Werkzeugstähle mit Ni', 'Groupe 27 : aciers à outils alliés au Ni', 'Steel group 27: alloyed tool steels with Ni'),
  (30028, NULL, 'Sonstige Werkzeugstähle', 'Autres aciers à outils', 'Other tool steels', 'Stahlgruppe 28: sonstige legierte Werkzeugstähle', 'Groupe 28 : autres aciers à outils alliés', 'Steel group 28: other alloyed tool steels'),
@@ -40,7 +40,7 @@ INSERT INTO tabBemerkung (ID_Bemerkung, Bemerkung_D, Bemerkung_F, Bemerkung_E) V
  (30003, 'CEV = C + Mn/6 + (Cr + Mo + V)/5 + (Ni + Cu)/15, Schmelzenanalyse.', 'CEV = C + Mn/6 + (Cr + Mo + V)/5 + (Ni + Cu)/15, analyse de coulée.', 'CEV = C + Mn/6 + (Cr + Mo + V)/5 + (Ni + Cu)/15, cast analysis.'),
  (30004, 'Bruchdehnung an Längsproben.', 'Allongement sur éprouvettes en long.', 'Elongation on longitudinal test pieces.'),
  (30005, 'Anhaltsangaben der Norm; Randhärten nach dem Aufkohlen, danach Anlassen bei 150 °C bis 200 °C.', 'Indications de la norme ; trempe de la couche après cémentation, puis revenu entre 150 °C et 200 °C.', 'Guidance given by the standard; hardening of the case after carburizing, then tempering at 150 °C to 200 °C.'),
- (30006, 'Übliche Anhaltswerte der Hersteller, keine Normangabe.', 'Valeurs indicatives usuelles des producteurs, non normalisées.', 'Usual guide values of producers, not standardised.'),
+ (30006, 'Übliche Anhaltswerte der Hersteller, keine Normangabe.', 'Valeurs indicatives usuelles des producteurs, non normalisées.', 'Usual guide values of producers, not standardized.'),
  (30007, 'Maße: Nenndicke.', 'Dimensions : épaisseur nominale.', 'Dimensions: nominal thickness.'),
  (30008, 'Temperatur der Norm ± 10 °C.', 'Température de la norme ± 10 °C.', 'Temperature of the standard ± 10 °C.');
 

@@ -147,7 +147,9 @@ CREATE TABLE tabDetails (
   Bezeichnung                TEXT,
   Norm                       TEXT,
   Info                       TEXT,
-  Fussnoten                  TEXT
+  Fussnoten                  TEXT,
+  OhneForm                   TEXT,
+  OhneZustand                TEXT
 );
 
 INSERT INTO tabSeitenkopf VALUES
@@ -160,20 +162,23 @@ INSERT INTO tabSeitenkopf VALUES
 
 INSERT INTO tabDetails VALUES
  (0, 'Werkstoffnummern', 'Stahlgruppe', 'Land', 'Verwendungszweck', 'Kurznamen', 'Normen',
-  'Chemische Zusammensetzung (Massenanteil in %)', 'Element', 'Wert', 'Sonstiges',
+  'Chemische Analyse (Massenanteil in %)', 'Element', 'Wert', 'Bemerkungen',
   'Lieferfirmen', 'Anschrift', 'Handelsnamen', 'Lieferformen',
   'Mechanische Eigenschaften', 'Physikalische Eigenschaften', 'Wärmebehandlung',
   'Eigenschaft', 'Zustand', 'Form', 'Abmaße', 'Probenlage', 'Temperatur', 'Dauer', 'Abkühlung',
-  'Klassifizierung', 'Normenvergleich', 'Bezeichnung', 'Norm', 'Information', 'Fußnoten'),
+  'Klassifizierung', 'Normenvergleich', 'Bezeichnung', 'Norm', 'Info', 'Fußnoten',
+  'ohne bestimmte Erzeugnisform', 'ohne bestimmten Zustand'),
  (1, 'Numéros de matériau', 'Groupe d''aciers', 'Pays', 'Domaine d''application', 'Désignations symboliques', 'Normes',
-  'Composition chimique (teneur en masse en %)', 'Élément', 'Valeur', 'Divers',
+  'Analyse chimique (teneur en masse en %)', 'Élément', 'Valeur', 'Remarques',
   'Fournisseurs', 'Adresse', 'Noms commerciaux', 'Formes de livraison',
-  'Caractéristiques mécaniques', 'Caractéristiques physiques', 'Traitement thermique',
-  'Caractéristique', 'État', 'Forme', 'Dimensions', 'Position de l''éprouvette', 'Température', 'Durée', 'Refroidissement',
-  'Classification', 'Comparaison des normes', 'Désignation', 'Norme', 'Information', 'Notes'),
- (2, 'Material numbers', 'Steel group', 'Country', 'Range of application', 'Symbols', 'Standards',
-  'Chemical composition (mass fraction in %)', 'Element', 'Value', 'Others',
+  'Propriétés mécaniques', 'Propriétés physiques', 'Traitement thermique',
+  'Propriété', 'État', 'Forme', 'Dimensions', 'Position de l''éprouvette', 'Température', 'Durée', 'Refroidissement',
+  'Classification', 'Comparaison des normes', 'Désignation', 'Norme', 'Info', 'Notes',
+  'sans forme de produit particulière', 'sans état particulier'),
+ (2, 'Material numbers', 'Steel group', 'Country', 'Range of application', 'Steel names', 'Standards',
+  'Chemical composition (mass fraction in %)', 'Element', 'Value', 'Remarks',
   'Suppliers', 'Address', 'Trade names', 'Product shapes',
   'Mechanical properties', 'Physical properties', 'Heat treatment',
   'Property', 'Condition', 'Form', 'Dimensions', 'Specimen position', 'Temperature', 'Duration', 'Cooling',
-  'Classification', 'Standard comparison', 'Designation', 'Standard', 'Information', 'Footnotes');
+  'Classification', 'Standard comparison', 'Designation', 'Standard', 'Info', 'Footnotes',
+  'no particular product form', 'no particular condition');

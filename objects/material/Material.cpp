@@ -787,7 +787,12 @@ void Material::ExportSuppliers(const QString &filename, const QString &splitter,
             RaiseError(Failure::ObjectNotSet, kModul, procedure, QStringLiteral("The suppliers could not be read."));
             return;
         }
-        const QByteArray text = SupplierExport::fileText(rows, splitter, includeHeader);
+        // The header names the columns in the interface language, as the pages do.
+        const auto headerName = [this](const QString &column) {
+            const qint32 number = SupplierExport::headerTextNumber(column);
+            return m_language && number != 0 ? m_language->Text(number) : QString();
+        };
+        const QByteArray text = SupplierExport::fileText(rows, splitter, includeHeader, headerName);
         closeQuietly(rows);
         QString error;
         if (!SupplierExport::write(filename, text, &error))

@@ -160,9 +160,19 @@ void PrintSteel::writeStandards(Database &db)
     trapped("writeStandards", [&] {
         const auto standards = m_material->Standards();
         if (standards) {
+            // "-" is the document of guide values: the sheet lists it only for a steel with no
+            // standard at all, named as the description page names it.
+            const auto guideValues = [](const Standard &s) { return s.Standard.trimmed() == QLatin1String("-"); };
+            bool anyStandard = false;
             for (const auto &s : *standards)
+                anyStandard = anyStandard || !guideValues(*s);
+            for (const auto &s : *standards) {
+                if (anyStandard && guideValues(*s))
+                    continue;
+                const QString name = guideValues(*s) && m_language ? m_language->Text(39) : s->Standard;
                 db.Execute(QStringLiteral("INSERT INTO tabNorm VALUES (1, ?1, ?2)"),
-                           {text(s->Standard), text(s->StandardTitle)});
+                           {text(name), text(s->StandardTitle)});
+            }
         }
         if (countOf(standards) == 0)
             m_printStandards = false;

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <iterator>
+
 namespace SupplierExport {
 
 namespace {
@@ -27,7 +29,19 @@ QString field(const QString &value, const QString &splitter)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-QByteArray fileText(const RecordsetPtr &rows, const QString &splitter, bool includeHeader)
+qint32 headerTextNumber(const QString &column)
+{
+    static const char *const columns[] = {"Name1", "Name2", "Strasse", "PLZ", "Ort",
+                                          "Land", "Telefon", "Telefax", "Email", "Internet"};
+    for (qint32 i = 0; i < qint32(std::size(columns)); ++i) {
+        if (column.compare(QLatin1String(columns[i]), Qt::CaseInsensitive) == 0)
+            return 160 + i;
+    }
+    return 0;
+}
+
+QByteArray fileText(const RecordsetPtr &rows, const QString &splitter, bool includeHeader,
+                    const std::function<QString(const QString &)> &headerName)
 {
     QString text;
     if (!rows)
@@ -48,7 +62,11 @@ QByteArray fileText(const RecordsetPtr &rows, const QString &splitter, bool incl
         text += parts.join(splitter) + QStringLiteral("\r\n");
     };
     if (includeHeader)
-        line([&](int c) { return rows->FieldName(c); });
+        line([&](int c) {
+            const QString name = rows->FieldName(c);
+            const QString shown = headerName ? headerName(name) : QString();
+            return shown.isEmpty() ? name : shown;
+        });
     for (qint32 r = 0; r < rows->RecordCount(); ++r)
         line([&](int c) { return SystemTools::FieldText(rows->value(r, c)); });
     return text.toUtf8();

@@ -62,7 +62,7 @@ OwnLanguageEditor::OwnLanguageEditor(LanguageClass &language, QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_save = buttons->addButton(byLanguage(lang, "&Speichern", "&Mémoriser", "&Save"),
+    m_save = buttons->addButton(byLanguage(lang, "&Speichern", "&Enregistrer", "&Save"),
                                 QDialogButtonBox::AcceptRole);
     m_save->setObjectName(QStringLiteral("cmdSpeichern"));
     m_cancel = buttons->addButton(byLanguage(lang, "&Abbrechen", "&Annuler", "&Cancel"),

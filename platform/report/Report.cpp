@@ -92,12 +92,8 @@ const ReportContent &Report::Content()
             // Table names come from the design, which only admits plain identifiers.
             return db->OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
         };
-        QString format = QLocale().dateFormat(QLocale::ShortFormat);
-        if (!format.contains(QStringLiteral("yyyy")))
-            format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-        const QString today = QLocale().toString(QDate::currentDate(), format);
         try {
-            m_content = ReportBinder::bind(*m_definition, reader, today);
+            m_content = ReportBinder::bind(*m_definition, reader, QDate::currentDate());
         } catch (...) {
             for (const DatabasePtr &db : std::as_const(open)) {
                 if (db)

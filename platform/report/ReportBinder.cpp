@@ -3,6 +3,7 @@
 #include "platform/core/Failure.h"
 
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
 #include <memory>
 
@@ -168,8 +169,10 @@ public:
         }
         for (int r : which) {
             QStringList line;
-            for (const ReportColumn &c : cols)
-                line << cell(rows, r, c);
+            for (const ReportColumn &c : cols) {
+                const QString t = cell(rows, r, c);
+                line << (t.trimmed().isEmpty() && !c.blank.isEmpty() ? caption(c.blank) : t);
+            }
             b.rows << line;
         }
         return b;
@@ -392,16 +395,25 @@ public:
         return rows.text(0, column).trimmed();
     }
 
-    ReportContent run(const QString &date)
+    ReportContent run(const QDate &date)
     {
         ReportContent c;
+        int language = -1;
+        if (!m_def.pageHeaderTable.isEmpty()) {
+            const Rows &head = table(m_def.pageHeaderTable);
+            if (head.count() > 0 && head.hasColumn(QStringLiteral("Id_Sprache"))) {
+                const Variant v = head.value(0, QStringLiteral("Id_Sprache"));
+                if (v.isNumeric())
+                    language = int(v.toDouble());
+            }
+        }
         c.title = pageText(QStringLiteral("Titel"), m_def.title);
         c.materialLabel = pageText(QStringLiteral("Werkstoff"), QString());
         c.pageLabel = pageText(QStringLiteral("Seite"), QString());
         c.ofLabel = pageText(QStringLiteral("Von"), QStringLiteral("/"));
         c.dateLabel = pageText(QStringLiteral("Datum"), QString());
         c.note = pageText(QStringLiteral("Hinweis"), QString());
-        c.date = date;
+        c.date = ReportBinder::dateText(date, language);
         c.designation = headerValue(m_def.designationTable, m_def.designationColumn);
         c.numbers = headerValue(m_def.numbersTable, m_def.numbersColumn);
         for (const ReportSection &s : m_def.sections) {
@@ -437,7 +449,22 @@ private:
 
 } // namespace
 
-ReportContent ReportBinder::bind(const ReportDefinition &definition, const TableReader &rows, const QString &date)
+QString ReportBinder::dateText(const QDate &date, int language)
+{
+    switch (language) {
+    case 0: return QLocale(QLocale::German, QLocale::Germany).toString(date, QStringLiteral("d. MMMM yyyy"));
+    case 1: return QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy"));
+    case 2: return QLocale(QLocale::English, QLocale::UnitedKingdom).toString(date, QStringLiteral("d MMMM yyyy"));
+    default: {
+        QString format = QLocale().dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QStringLiteral("yyyy")))
+            format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+        return QLocale().toString(date, format);
+    }
+    }
+}
+
+ReportContent ReportBinder::bind(const ReportDefinition &definition, const TableReader &rows, const QDate &date)
 {
     Binder binder(definition, rows);
     return binder.run(date);

@@ -4,6 +4,7 @@
 #include "platform/report/ReportContent.h"
 #include "platform/report/ReportDefinition.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -17,5 +18,8 @@ class ReportBinder
 public:
     using TableReader = std::function<RecordsetPtr(const QString &table)>;
 
-    static ReportContent bind(const ReportDefinition &definition, const TableReader &rows, const QString &date);
+    // The date is written in the language of the page header's captions (its column Id_Sprache:
+    // 0 German, 1 French, 2 English), else in the system's.
+    static ReportContent bind(const ReportDefinition &definition, const TableReader &rows, const QDate &date);
+    static QString dateText(const QDate &date, int language);
 };

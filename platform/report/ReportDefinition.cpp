@@ -97,6 +97,8 @@ ReportColumn columnOf(const QStringList &w, int lineNo)
             col.mark = identifier(value, lineNo);
         else if (key == QLatin1String("also"))
             col.also = identifier(value, lineNo);
+        else if (key == QLatin1String("blank"))
+            col.blank = value;
         else if (key == QLatin1String("width")) {
             bool ok = false;
             col.width = value.toDouble(&ok);

@@ -33,6 +33,9 @@ struct ReportColumn
     QString switchName;
     QString mark;      // column whose text is set beside the value as a footnote mark
     QString also;      // column whose text follows the value on a line of its own
+    // Caption of an empty cell in a column that prints: says that the row's value holds for no
+    // particular entry of the column, so that the cell is not read as missing.
+    QString blank;
     double width = 1;  // relative width
 };
 

@@ -1,6 +1,7 @@
 #include "platform/report/ReportLayout.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QtMath>
 #include <algorithm>
 
@@ -18,6 +19,11 @@ constexpr double Rule = 14;
 constexpr int HeaderShade = 232;
 constexpr int GridShade = 185;
 constexpr int GreyText = 95;
+// A table of up to this many rows is never split; a longer one leaves at least KeptRows rows
+// with its heading at a page's foot.
+constexpr int WholeTableRows = 10;
+constexpr int KeptRows = 3;
+constexpr QChar NoBreak(0x00A0);
 
 double lineHeight(ReportItem::Font role)
 {
@@ -45,8 +51,13 @@ public:
     QList<ReportPage> run()
     {
         startPage();
-        for (int i = 0; i < c.blocks.size(); ++i)
+        for (int i = 0; i < c.blocks.size(); ++i) {
+            blockIndex = i;
+            rowIndex = -1;
             block(c.blocks.at(i), i + 1);
+        }
+        blockIndex = -1;
+        rowIndex = -1;
         pages << current;
         for (int i = 0; i < pages.size(); ++i)
             frame(pages[i], i, int(pages.size()));
@@ -86,7 +97,9 @@ private:
         ReportItem item;
         item.kind = ReportItem::Kind::Text;
         item.rect = QRectF(x, top, w, lineHeight(f));
-        item.text = t;
+        item.text = QString(t).replace(NoBreak, QLatin1Char(' '));
+        item.block = blockIndex;
+        item.row = rowIndex;
         item.font = f;
         item.align = align;
         item.shade = shade;
@@ -152,14 +165,24 @@ private:
             return titleHeight(b) + leadFrom(index + 1);
         case ReportBlock::Kind::Table: {
             const QList<double> widths = columnWidths(b.headers, b.widths, b.rows, contentWidth);
-            const double head = measure(b.headers, widths, ReportItem::Font::SmallBold).height;
-            return head + (b.rows.isEmpty() ? 0 : measure(b.rows.first(), widths, ReportItem::Font::Cell).height);
+            return keptHeight(b.headers, b.rows, widths);
         }
         case ReportBlock::Kind::Across:
             return lineHeight(ReportItem::Font::SmallBold) * 2 + lineHeight(ReportItem::Font::Body) + 4 * PadV;
         default:
             return lineHeight(ReportItem::Font::Body) * 2;
         }
+    }
+
+    // The height a table needs at a page's foot: its header with all its rows when it has no
+    // more than WholeTableRows, else with its first KeptRows.
+    double keptHeight(const QStringList &headers, const QList<QStringList> &rows, const QList<double> &widths)
+    {
+        double h = measure(headers, widths, ReportItem::Font::SmallBold).height;
+        const qsizetype kept = rows.size() <= WholeTableRows ? rows.size() : KeptRows;
+        for (qsizetype i = 0; i < kept; ++i)
+            h += measure(rows.at(i), widths, ReportItem::Font::Cell).height;
+        return h;
     }
 
     // Starts a new page unless a title of `height` and what it heads fit on this one; a lead
@@ -175,7 +198,7 @@ private:
         case ReportBlock::Kind::SectionTitle: {
             space(340);
             const double h = lineHeight(ReportItem::Font::Section);
-            ensureTitle(h + Rule + 120, next);
+            ensureTitle(h + 20 + Rule + 120, next);
             text(s.left, y, contentWidth, b.text, ReportItem::Font::Section, Qt::AlignLeft, 1);
             y += h + 20;
             rule(s.left, y, contentWidth, Rule, 1);
@@ -284,7 +307,7 @@ private:
         const QFont font = ReportLayout::font(f);
         int most = 1;
         for (int i = 0; i < widths.size(); ++i) {
-            r.cells << ReportLayout::wrap(cells.value(i), font, widths.at(i) - 2 * Pad);
+            r.cells << ReportLayout::wrap(ReportLayout::keepValuesWhole(cells.value(i)), font, widths.at(i) - 2 * Pad);
             most = std::max(most, int(r.cells.last().size()));
         }
         r.height = most * lineHeight(f) + 2 * PadV;
@@ -325,10 +348,12 @@ private:
         QList<Row> body;
         for (const QStringList &r : rows)
             body << measure(r, widths, ReportItem::Font::Cell);
-        ensure(head.height + (body.isEmpty() ? 0 : std::min(body.first().height, bodyBottom - bodyTop - head.height)));
+        ensure(std::min(keptHeight(headers, rows, widths), bodyBottom - bodyTop));
+        rowIndex = -1;
         drawRow(head, widths, x, ReportItem::Font::SmallBold, true, acrossStyle, acrossStyle);
         const double room = bodyBottom - bodyTop - head.height;
-        for (Row r : body) {
+        for (qsizetype index = 0; index < body.size(); ++index) {
+            Row r = body.at(index);
             if (r.height > room) {
                 // A row taller than a page keeps what fits; the rest would only repeat the page.
                 const int keep = std::max(1, int((room - 2 * PadV) / lineHeight(ReportItem::Font::Cell)));
@@ -340,10 +365,13 @@ private:
             }
             if (y + r.height > bodyBottom) {
                 newPage();
+                rowIndex = -1;
                 drawRow(head, widths, x, ReportItem::Font::SmallBold, true, acrossStyle, acrossStyle);
             }
+            rowIndex = int(index);
             drawRow(r, widths, x, ReportItem::Font::Cell, false, acrossStyle, acrossStyle);
         }
+        rowIndex = -1;
     }
 
     // Widths that fit the content: every column at least as wide as its longest word, the room
@@ -356,7 +384,7 @@ private:
         QList<double> least(n, 0);
         QList<double> wanted(n, 0);
         auto measureText = [&](int i, const QString &t, ReportItem::Font f) {
-            const QStringList lines = QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+            const QStringList lines = ReportLayout::keepValuesWhole(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
             for (const QString &line : lines) {
                 wanted[i] = std::max(wanted[i], textWidth(line, f) + 2 * Pad + 1);
                 for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -387,39 +415,29 @@ private:
                 out[i] = least[i] * width / sumLeast;
             return out;
         }
-        // Narrow columns that fit within an equal share keep their texts whole; the wide ones
-        // share what is left.
-        QList<bool> settled(n, false);
-        double room = width;
-        int open = n;
-        for (bool changed = true; changed && open > 0;) {
-            changed = false;
-            for (int i = 0; i < n; ++i) {
-                if (!settled[i] && wanted[i] <= room / open) {
-                    settled[i] = true;
-                    out[i] = wanted[i];
-                    room -= wanted[i];
-                    --open;
-                    changed = true;
-                }
-            }
+        // One cap for all: a column that wants less keeps its texts whole, a longer one wraps at
+        // the cap (never below its longest word). The cap is found where the widths fill the room,
+        // so that short texts such as forms and ranges are the last to wrap.
+        auto filled = [&](double cap) {
+            double sum = 0;
+            for (int i = 0; i < n; ++i)
+                sum += std::clamp(cap, least[i], std::max(least[i], wanted[i]));
+            return sum;
+        };
+        double low = 0;
+        double high = *std::max_element(wanted.cbegin(), wanted.cend());
+        for (int step = 0; step < 60; ++step) {
+            const double mid = (low + high) / 2;
+            (filled(mid) > width ? high : low) = mid;
         }
-        double openLeast = 0;
-        double openWanted = 0;
-        for (int i = 0; i < n; ++i) {
-            if (!settled[i]) {
-                openLeast += least[i];
-                openWanted += wanted[i];
-            }
-        }
-        for (int i = 0; i < n; ++i) {
-            if (settled[i])
-                continue;
-            if (openLeast >= room)
-                out[i] = least[i] * room / openLeast;
-            else
-                out[i] = least[i] + (room - openLeast) * (wanted[i] - least[i]) / (openWanted - openLeast);
-        }
+        for (int i = 0; i < n; ++i)
+            out[i] = std::clamp(low, least[i], std::max(least[i], wanted[i]));
+        // What rounding leaves goes to the widest column.
+        double sum = 0;
+        for (double w : out)
+            sum += w;
+        const auto widest = std::max_element(out.begin(), out.end());
+        *widest += width - sum;
         return out;
     }
 
@@ -436,7 +454,7 @@ private:
             for (const QString &word : b.headers.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 need = std::max(need, textWidth(word, ReportItem::Font::SmallBold) + 2 * Pad + 1);
             for (const QStringList &r : b.rows) {
-                for (const QString &word : r.value(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                for (const QString &word : ReportLayout::keepValuesWhole(r.value(i)).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                     need = std::max(need, textWidth(word, ReportItem::Font::Cell) + 2 * Pad + 1);
             }
         }
@@ -532,6 +550,8 @@ private:
     double bodyTop = 0;
     double bodyBottom = 0;
     double y = 0;
+    int blockIndex = -1;
+    int rowIndex = -1;
     ReportPage current;
     QList<ReportPage> pages;
 };
@@ -665,6 +685,26 @@ QStringList ReportLayout::wrap(const QString &text, const QFont &font, double wi
         }
         out << line;
     }
+    return out;
+}
+
+QString ReportLayout::keepValuesWhole(const QString &text)
+{
+    // A range ("0.42 - 0.50"), a sign and its number ("< 700") and a number and its unit
+    // ("700 MPa") are joined by blanks that do not break.
+    static const QRegularExpression range(QStringLiteral("(?<=\\d) +- +(?=[-\\d])"));
+    static const QRegularExpression sign(QStringLiteral("(?<=^|[\\s(])(<=|>=|<|>|~|≤|≥) +(?=[-\\d])"));
+    static const QRegularExpression unit(QStringLiteral(
+        "(?<=\\d) +(?=(?:MPa|GPa|N/mm²|N/mm2|kN|mm|µm|m|°C|K|%|J|HBW?|HRC|HV\\d*|h|min|s|kg/dm3|kg/dm³|g/cm³|"
+        "W/\\(m·K\\)|J/\\(kg·K\\)|Ω·mm²/m|×)(?=[\\s),;]|$))"));
+    static const QRegularExpression times(QStringLiteral("× +(?=\\d)"));
+    if (!text.contains(QLatin1Char(' ')))
+        return text;
+    QString out = text;
+    out.replace(range, QString(NoBreak) + QLatin1Char('-') + NoBreak);
+    out.replace(sign, QStringLiteral("\\1") + NoBreak);
+    out.replace(unit, QString(NoBreak));
+    out.replace(times, QStringLiteral("×") + NoBreak);
     return out;
 }
 

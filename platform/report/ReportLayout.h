@@ -22,6 +22,10 @@ struct ReportItem
     Font font = Font::Body;
     Qt::Alignment align = Qt::AlignLeft;
     int shade = 0;         // 0 black, 1 the accent colour, else a grey level up to 255 white
+    // Where it comes from: the index of the content's block (-1: the page's header and footer)
+    // and, in a table, the row (-1: the heading row, else the 0-based row of the block's rows).
+    int block = -1;
+    int row = -1;
 };
 
 struct ReportPage
@@ -49,6 +53,9 @@ public:
     // The font of a role, sized in twips (pixel size), so that measuring and painting agree on
     // any device.
     static QFont font(ReportItem::Font role);
+    // The text of a table cell with its ranges, signs and units bound to their numbers by
+    // blanks that do not break (U+00A0); the laid-out pages show ordinary blanks again.
+    static QString keepValuesWhole(const QString &text);
     // Breaks a text into lines no wider than `width`; line breaks in the text are kept.
     static QStringList wrap(const QString &text, const QFont &font, double width);
 };

@@ -169,6 +169,30 @@ private slots:
             QVERIFY2(v.contains(QStringLiteral(" mm|")) && v.endsWith(QStringLiteral("|MPa")), qPrintable(v));
     }
 
+    // A steel with a welding block and no heat treatment: the page says first that it has no
+    // heat-treatment data, then shows the welding block.
+    void weldingWithoutHeatTreatment()
+    {
+        choose(QStringLiteral("S355J2"));
+        open("WBH_EIGENSCHAFTEN");
+        const QStringList rows = shownRows();
+        QCOMPARE(rows.first(), QStringLiteral("No heat-treatment data are available for this material."));
+        QVERIFY2(rows.join(QLatin1Char('\n')).contains(QStringLiteral("CEV")), qPrintable(rows.join(QLatin1Char('\n'))));
+    }
+
+    // The +A hardness of C45 holds for no product form: it stands under a heading that says so,
+    // not under the form of the rows above it.
+    void valueWithoutFormUnderItsOwnHeading()
+    {
+        choose(QStringLiteral("C45"));
+        open("MECH_EIGENSCHAFTEN");
+        const QStringList rows = shownRows();
+        const int heading = int(rows.indexOf(QStringLiteral("no particular product form")));
+        QVERIFY2(heading > 0, qPrintable(rows.join(QLatin1Char('\n'))));
+        const int annealed = int(rows.indexOf(QRegularExpression(QStringLiteral("\\+A\\b.*"))));
+        QVERIFY2(annealed > heading, qPrintable(rows.join(QLatin1Char('\n'))));
+    }
+
     // A steel without values of a page's types: the page's own no-data text in the grid.
     void noDataText_data()
     {

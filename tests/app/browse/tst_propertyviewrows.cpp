@@ -22,7 +22,7 @@ Texts texts()
 {
     return {QStringLiteral("Dimension"), QStringLiteral("Value"),    QStringLiteral("Specimen"),
             QStringLiteral("Test temperature"), QStringLiteral("Cooling"), QStringLiteral("Duration"),
-            QStringLiteral("at")};
+            QStringLiteral("at"), QStringLiteral("any form"), QStringLiteral("any condition")};
 }
 
 // One line per row: "kind:text" for a merged row, "" for a blank one, "H|..." or "D|..." with the
@@ -128,6 +128,27 @@ private slots:
             return Bags{bag(1, Mech, 1, {}, {}, {p, q})};
         }) << QStringList{"type:" + Mech, "", "H||Value", "status:+AT at ~ 100 °C", "name:Rp0.2", "D||>=157|MPa",
                           "", "status:+AT at >=150 °C", "name:Rp0.2", "D||>=142|MPa", "", "", ""};
+
+        // A value without form after rows with one, and one without condition after a condition,
+        // each stand under a heading of their own rather than under the one above them.
+        QTest::newRow("no form after a form") << MakeBags([] {
+            return Bags{bag(1, Mech, 1, {}, {},
+                            {prop("Rm", "+AT", "P", 520, 720), prop("Rp0.2", "+AT", {}, 157, Variant::null()),
+                             prop("HB", "+A", {}, Variant::null(), 241, "HB")})};
+        }) << QStringList{"type:" + Mech, "", "H||Value", "", "form:P", "status:+AT", "name:Rm", "D||520 - 720|MPa",
+                          "", "form:any form", "status:+AT", "name:Rp0.2", "D||>=157|MPa", "", "status:+A",
+                          "name:HB", "D||<=241|HB", "", "", ""};
+        QTest::newRow("no condition after a condition") << MakeBags([] {
+            return Bags{bag(3, "Heat treatment", 1, {}, {},
+                            {prop("Annealing", "+A", {}, 750, 810, "°C"), prop("Hardening", {}, {}, 950, 1000, "°C")})};
+        }) << QStringList{"type:Heat treatment", "", "H||Value", "status:+A", "name:Annealing", "D||750 - 810|°C", "",
+                          "status:any condition", "name:Hardening", "D||950 - 1000|°C", "", "", ""};
+        // A value standing before the first form gets the heading too, as the data sheet labels it.
+        QTest::newRow("no form before a form") << MakeBags([] {
+            return Bags{bag(2, "Physical properties", 1, {}, {},
+                            {prop("Density", {}, {}, 7.9, 7.9, "kg/dm3"), prop("E", {}, "B", 200, 200, "GPa")})};
+        }) << QStringList{"type:Physical properties", "", "H||Value", "", "form:any form", "name:Density",
+                          "D||~ 7.9|kg/dm3", "", "form:B", "name:E", "D||~ 200|GPa", "", "", ""};
 
         // Without name, status or form the value takes the row below the headline.
         QTest::newRow("every column filled") << MakeBags([] {

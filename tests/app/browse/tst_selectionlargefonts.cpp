@@ -1,6 +1,5 @@
 // The selection page on a large-font (120 dpi) screen: its fonts and the gaps of its layout
-// shrink to three quarters, while the filter combos keep their left edge. The screen is the
-// offscreen platform's, set to 120 dpi before the application starts.
+// shrink to three quarters, while the filter combos keep their left edge.
 #include "BrowseFixtures.h"
 
 #include "app/browse/uctlMaterialList.h"
@@ -8,12 +7,12 @@
 #include "app/shell/Allgemein.h"
 #include "platform/core/Twips.h"
 #include "platform/widgets/FlexGrid.h"
+#include "tests/app/LargeFontScreen.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestSelectionLargeFonts : public QObject
@@ -49,6 +48,8 @@ private slots:
                                  "chkWerkstoffnr", "txtSuchen", "cmdAktualisieren"})
             QCOMPARE(child<QWidget>(page, name)->font().pointSizeF(), normal * f);
         QCOMPARE(page.materialList()->grid()->font().pointSizeF(), normal * f);
+        const QStringList wrong = LargeFontScreen::notScaledOnce(page);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 
         const double W = Twips::fromPixels(page.width());
         const double H = Twips::fromPixels(page.height());
@@ -77,21 +78,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // A 120-dpi offscreen screen, taken as it is (no scaling to 96).
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens":[{"name":"large","x":0,"y":0,"width":1600,"height":1200,)"
-               R"("logicalDpi":120,"logicalBaseDpi":96,"dpr":1}]})");
-    file.close();
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    QApplication app(argc, argv);
-    TestSelectionLargeFonts test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUARVIK_LARGE_FONT_TEST_MAIN(TestSelectionLargeFonts)
 #include "tst_selectionlargefonts.moc"

@@ -223,6 +223,9 @@ private slots:
         QTest::newRow("UTF-16 without byte-order mark")
             << QByteArray(reinterpret_cast<const char *>(u"Analyse\r\nD\r\nX\r\n1\r\nCr;1;2;;;;\r\n"), 2 * 30)
             << int(AnalysisFile::NotText) << 0 << "";
+        QTest::newRow("UTF-16 with a NUL character")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(u"Analyse\r\nD\r\n \0\r\n1\r\nCr;1;2;;;;\r\n"), 2 * 30)
+            << int(AnalysisFile::NotText) << 0 << "";
     }
     // Without the catalogue's list only the size of a file is bounded.
     void rowsWithoutTheCatalogue()

@@ -18,7 +18,7 @@ INSERT INTO tabNorm (ID_Norm, Id_Land, Id_Normtyp, Name, NameKurz, Dokument, Sta
  (3, 16, 3, '-', NULL, NULL, NULL, 'Ohne Norm', 'Sans norme', 'No standard', NULL, NULL, NULL, 3);
 
 INSERT INTO tabStahl (Id_Stahl, Id_Land, ID_Stahlgruppe, ID_Vergleich) VALUES
- (100, 16, 1040, NULL), (104, 16, 1040, NULL);
+ (100, 16, 1040, NULL), (104, 16, 1040, NULL), (105, 16, 1040, NULL);
 
 INSERT INTO tabFirma (ID_Firma, LfdNr, Name1, Name2, Strasse, PLZ, Ort, Id_Land, Telefon, Email) VALUES
  (1, 1, 'Nordstahl', NULL, 'Hafenweg 1', '20095', 'Hamburg', 1, NULL, NULL),
@@ -31,7 +31,8 @@ INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, SuchBezeic
  (1005, 100, 'Nordinox 18', 'F', NULL, 1),
  (1006, 100, 'Nordinox Plus', 'F', NULL, 1),
  (1007, 100, 'Sudinox', 'F', NULL, 2),
- (1040, 104, '1.4310', 'W', NULL, NULL);
+ (1040, 104, '1.4310', 'W', NULL, NULL),
+ (1050, 105, '1.4311', 'W', NULL, NULL);
 
 INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID_Norm, IndexSort) VALUES
  (2000, 1000, 16, 1, 0),
@@ -39,7 +40,8 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (2004, 1002, 16, 1, 1),
  (2007, 1005, 16, NULL, 0),
  (2008, 1007, 16, NULL, 0),
- (2040, 1040, 16, NULL, 0);
+ (2040, 1040, 16, NULL, 0),
+ (2050, 1050, 16, NULL, 0);
 
-INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES (100, 16, 1, 1), (100, 16, 3, 2);
+INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES (100, 16, 1, 1), (100, 16, 3, 2), (105, 16, 3, 1);
 INSERT INTO zuoStahl_Firma (Id_Stahl, ID_Firma) VALUES (100, 1), (100, 2);

@@ -80,6 +80,9 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2 %3x%4 / %5,%6 %7x%8").arg(help->x()).arg(help->y()).arg(help->width()).arg(help->height()).arg(owner.x()).arg(owner.y()).arg(owner.width()).arg(owner.height())));
         QVERIFY2(help->windowTitle().startsWith(QStringLiteral("Hilfe zu Quarvik 2010 - ")), qPrintable(help->windowTitle()));
         QVERIFY(help->windowTitle().contains(help->browser()->documentTitle()));
+        // The contents page bears the window's own name: said once.
+        frmHelp::ShowHelp(0);
+        QCOMPARE(help->windowTitle(), QStringLiteral("Hilfe zu Quarvik 2010"));
         QApplication::setActiveWindow(help.data());
         QTest::keyClick(help->browser(), Qt::Key_Escape);
         QTRY_VERIFY(help.isNull() || !help->isVisible());

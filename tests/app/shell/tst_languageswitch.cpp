@@ -1,10 +1,12 @@
 #include "app/browse/uctlInfo.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/IPageDescription.h"
+#include "app/shell/IPageSelection.h"
 #include "platform/common/LanguageClass.h"
 #include "tests/app/shell/MainWindowFixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -156,6 +158,63 @@ private slots:
         QVERIFY(f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->isEnabled());
         QVERIFY(!LocalSettings::instance().OwnLanguage());
         QVERIFY(!f.ui.IsBusy());
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // The user-defined texts in use carry the mark of their menu item; unloading them gives back
+    // every text of the language underneath, those the program set itself (the lists' "all"
+    // entries, the connection state) included, also after a switch to another language.
+    void ownLanguageInUseAndUnloaded()
+    {
+        QFile own(f.folder + QStringLiteral("Daten/ownlanguage.txt"));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("13\t(Everything)\n69\tWired up\n");
+        own.close();
+        f.load(nullptr);
+        auto *groups = f.frm->uctlSelection()->findChild<QComboBox *>(QStringLiteral("cboStahlgruppe"));
+        QVERIFY(groups);
+        QAction *userDefined = f.frm->menuItem(QStringLiteral("mnuSprache"), 3);
+        auto shown = [&] { return QStringList{groups->itemText(0), f.frm->panelText(QStringLiteral("LINKS"))}; };
+        QCOMPARE(shown(), (QStringList{QStringLiteral("(Alle)"), QStringLiteral("Verbunden")}));
+        QVERIFY(!userDefined->isChecked());
+
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->trigger();
+        QCOMPARE(shown(), (QStringList{QStringLiteral("(Everything)"), QStringLiteral("Wired up")}));
+        QVERIFY(userDefined->isChecked());
+        QCOMPARE(checkedLanguage(), 0);
+
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 2)->trigger();
+        QCOMPARE(shown(), (QStringList{QStringLiteral("(Alle)"), QStringLiteral("Verbunden")}));
+        QVERIFY(!userDefined->isChecked());
+
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->trigger();
+        f.frm->menuItem(QStringLiteral("mnuSprache"), 1)->trigger();
+        QCOMPARE(shown(), (QStringList{QStringLiteral("(Everything)"), QStringLiteral("Wired up")}));
+        QVERIFY(userDefined->isChecked());
+        QCOMPARE(checkedLanguage(), 1);
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 2)->trigger();
+        QCOMPARE(shown(), (QStringList{QStringLiteral("(Tout)"), QStringLiteral("Connecté")}));
+        QVERIFY(!userDefined->isChecked());
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(!f.ui.IsBusy());
+    }
+
+    // Started with the user-defined texts in use: the menu says so from the start.
+    void startedWithOwnLanguage()
+    {
+        QFile own(f.folder + QStringLiteral("Daten/ownlanguage.txt"));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("69\tWired up\n");
+        own.close();
+        LocalSettings::instance().setOwnLanguage(true);
+        f.load(nullptr);
+        QVERIFY(f.frm->menuItem(QStringLiteral("mnuSprache"), 3)->isChecked());
+        QCOMPARE(checkedLanguage(), 0);
+        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->isEnabled());
+        QCOMPARE(f.frm->panelText(QStringLiteral("LINKS")), QStringLiteral("Wired up"));
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 2)->trigger();
+        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuSprache"), 3)->isChecked());
+        QCOMPARE(f.frm->panelText(QStringLiteral("LINKS")), QStringLiteral("Verbunden"));
         QVERIFY(f.errors.isEmpty());
     }
 };

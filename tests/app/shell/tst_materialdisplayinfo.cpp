@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(info.Symbols(), QStringLiteral("X5CrNi18-10; X4CrNi18-10"));
         QCOMPARE(info.Steelgroup(), QStringLiteral("Nichtrostend"));
         QCOMPARE(info.Country(), QStringLiteral("Europa"));
-        // "-" is the catalogue's "no standard"; no line break after the last standard.
-        QCOMPARE(info.Standards(), QStringLiteral("EN 10088-2\r\nNicht genormt"));
+        // "-" (guide values) beside a real standard is left out.
+        QCOMPARE(info.Standards(), QStringLiteral("EN 10088-2"));
         QCOMPARE(info.Tradenames(), QString());
         QCOMPARE(info.Supplier(), QString());
     }
@@ -91,10 +91,10 @@ private slots:
         french->setLanguage(1);
         french->Load();
         MaterialDisplayInfo info;
-        prepare(info, material(QStringLiteral("100"), QStringLiteral("1001"), 2002));
+        prepare(info, material(QStringLiteral("105"), QStringLiteral("1050"), 2050));
         info.setLanguageClass(french);
         info.Show();
-        QCOMPARE(info.Standards(), QStringLiteral("EN 10088-2\r\nNon normalisé"));
+        QCOMPARE(info.Standards(), QStringLiteral("Non normalisé"));
     }
 
     void materialWithoutSymbolsOrStandards()
@@ -222,7 +222,7 @@ private slots:
         // Without a language object the "-" standard cannot be shown: the second material fails
         // after its material number was taken.
         info.setLanguageClass(nullptr);
-        info.setMaterial(material(QStringLiteral("100"), QStringLiteral("1005"), 2007));
+        info.setMaterial(material(QStringLiteral("105"), QStringLiteral("1050"), 2050));
         QStringList shown;
         QStringList textsDuringError;
         setErrorWindowPresenter([&](frmError &w) {
@@ -247,8 +247,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("none") << QStringList() << "";
         QTest::newRow("only no standard") << QStringList{QStringLiteral("-")} << "(none)";
+        // The guide-value document beside real standards is no standard of the steel.
         QTest::newRow("between others") << QStringList{QStringLiteral("A"), QStringLiteral("-"), QStringLiteral("B")}
-                                        << "A\r\n(none)\r\nB";
+                                        << "A\r\nB";
+        QTest::newRow("twice alone") << QStringList{QStringLiteral("-"), QStringLiteral("-")} << "(none)";
         QTest::newRow("dash inside a name stays") << QStringList{QStringLiteral("-AISI"), QStringLiteral(" - ")}
                                                   << "-AISI\r\n - ";
     }

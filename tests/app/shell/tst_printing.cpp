@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -311,6 +312,56 @@ private slots:
         QCOMPARE(shownInRange, QStringList{mechanicalName(QStringLiteral("1"))});
         QCOMPARE(m_ui.messages.size(), 1);
         QCOMPARE(m_ui.messages.at(0).prompt, gLanguage->Text(93));
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // Each property range dialog names its group in its title; Cancel leaves the choice as it was;
+    // every name is seen whole, with no sideways scroll bar. The print dialog lists the groups as
+    // the list bar and the sheet do: mechanical, physical, heat treatment.
+    void rangeDialogsSayWhichGroupAndCancel()
+    {
+        QStringList titles;
+        bool namesWhole = true;
+        frmPropertyPrintRange::setPresenter([&](frmPropertyPrintRange &range) {
+            range.show();
+            titles << range.windowTitle();
+            range.optRange(1)->click();
+            for (QListWidget *list : {range.grdItems(0), range.grdItems(1)}) {
+                for (int r = 0; r < list->count(); ++r) {
+                    // On one line, or wrapped into a row tall enough for all its lines.
+                    const QRect shown = list->visualItemRect(list->item(r));
+                    const QRect text = list->fontMetrics().boundingRect(QRect(0, 0, shown.width() - 4, 100000),
+                                                                        Qt::TextWordWrap, list->item(r)->text());
+                    namesWhole = namesWhole && text.height() <= shown.height() && shown.right() <= list->viewport()->width();
+                }
+                namesWhole = namesWhole && !list->horizontalScrollBar()->isVisible();
+            }
+            if (range.grdItems(0)->count() > 0) {
+                range.grdItems(0)->item(0)->setSelected(true);
+                range.cmdMove(0)->click();
+            }
+            range.cmdCancel()->click();
+            QVERIFY(range.Cancel());
+        });
+        print([&](frmPrintSettings &settings) {
+            tickOnly(settings, {14});
+            settings.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&settings));
+            const int mech = settings.chkPrintoptions(5)->geometry().top();
+            const int phys = settings.chkPrintoptions(7)->geometry().top();
+            const int heat = settings.chkPrintoptions(6)->geometry().top();
+            QVERIFY2(mech < phys && phys < heat, qPrintable(QStringLiteral("%1 %2 %3").arg(mech).arg(phys).arg(heat)));
+            for (int range : {2, 3, 1})
+                settings.cmdPropertyPrintRange(range)->click();
+            for (int range : {1, 2, 3})
+                QVERIFY(settings.range(range).printAll);
+        });
+        frmPropertyPrintRange::setPresenter(nullptr);
+        const QString properties = gLanguage->Text(90);
+        QCOMPARE(titles, (QStringList{properties + QStringLiteral(": Mechanische Eigenschaften"),
+                                      properties + QStringLiteral(": Physikalische Eigenschaften"),
+                                      properties + QStringLiteral(": Wärmebehandlung")}));
+        QVERIFY(namesWhole);
         QCOMPARE(m_errors, QStringList());
     }
 

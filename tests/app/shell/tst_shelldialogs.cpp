@@ -167,11 +167,47 @@ private slots:
         QCOMPARE(f.ui.fileCalls.size(), 1);
         QVERIFY(f.ui.fileCalls.first().save);
         QCOMPARE(f.ui.fileCalls.first().request.folder, exportFolder());
+        QCOMPARE(f.ui.fileCalls.first().request.title, QStringLiteral("Steuerdatei festlegen"));
+        QVERIFY(f.ui.fileCalls.first().request.filter.startsWith(QStringLiteral("Textdateien (*.txt)")));
         const QStringList lines = fileLines(file);
         QCOMPARE(lines.size(), 3);
-        QVERIFY(lines[0].startsWith(QStringLiteral("Name1;Name2;Strasse;PLZ;Ort;Land;")));
+        // The header names the columns in the interface language.
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Name;Name 2;Straße;PLZ;Ort;Land;Telefon;")), qPrintable(lines[0]));
         QVERIFY(lines[1].startsWith(QStringLiteral("Aciéries Morvan SA;")) || lines[1].startsWith(QStringLiteral("Halvorsen")));
         QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Halvorsen Edelstahl GmbH;Werk Lindenau;")));
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // In another language the file dialog and the file's header speak it too.
+    void exportSuppliersInTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("French") << 1 << "Choisir le fichier de données" << "Fichiers texte (*.txt)" << "Nom;Nom 2;Rue;Code postal;Ville;Pays;";
+        QTest::newRow("English") << 2 << "Choose the data file" << "Text files (*.txt)" << "Name;Name 2;Street;Postal code;Town;Country;";
+    }
+    void exportSuppliersInTheChosenLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
+        QFETCH(QString, header);
+        const QString file = f.folder + QStringLiteral("suppliers.txt");
+        onSuppliers(file);
+        f.frm->menuItem(QStringLiteral("mnuSprache"), language)->trigger();
+        f.onDialog = [&](QDialog &dialog) {
+            static_cast<dlgSteuerdatei &>(dialog).cmdOk()->click();
+            return dialog.result();
+        };
+        f.frm->mnuDatei_Click(3);
+        QCOMPARE(f.ui.fileCalls.size(), 1);
+        QCOMPARE(f.ui.fileCalls.first().request.title, title);
+        QVERIFY2(f.ui.fileCalls.first().request.filter.startsWith(filter), qPrintable(f.ui.fileCalls.first().request.filter));
+        const QStringList lines = fileLines(file);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.first().startsWith(header), qPrintable(lines.first()));
         QVERIFY(f.errors.isEmpty());
     }
 

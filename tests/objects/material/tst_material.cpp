@@ -115,7 +115,10 @@ private slots:
         QString error;
         QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder, options, &error),
                  qPrintable(error));
-        writeBytes(m_folder + QStringLiteral("Daten/german.txt"), "84\tNachfolger\n97\tKonformitaet\n98\tVorgaenger\n");
+        // Two column names of the supplier export: the header takes them, the others come from the
+        // program's own German table.
+        writeBytes(m_folder + QStringLiteral("Daten/german.txt"),
+                   "84\tNachfolger\n97\tKonformitaet\n98\tVorgaenger\n160\tFirma\n162\tStra\xc3\x9f" "e\n");
         LocalSettings::setDataFolder(m_folder);
         Engine::setSystemDB(m_folder + QStringLiteral("QV2010.LG"));
         m_app = std::make_unique<Application>();
@@ -719,7 +722,7 @@ private slots:
                                 "Nordstahl;;Hafenweg 1;20095;Hamburg;Deutschland;040 123;;;;\r\n"
                                 "\"Semi; Colon GmbH\";\"Der \"\"Beste\"\"\";Ring 2;10115;Berlin;Deutschland;;;;;\r\n";
         QTest::newRow("header, value holding the splitter")
-            << ";" << true << QByteArray("Name1;Name2;Strasse;PLZ;Ort;Land;Telefon;Telefax;Email;Internet;\r\n") + rows;
+            << ";" << true << QByteArray("Firma;Name 2;Stra\xc3\x9f" "e;PLZ;Ort;Land;Telefon;Telefax;E-Mail;Internet;\r\n") + rows;
         QTest::newRow("no header") << ";" << false << rows;
         QTest::newRow("tab") << "\t" << false
                              << QByteArray("Aciers du Sud\tService\t\t13001\tMarseille\tFrankreich\t\t\tinfo@sud.example\t\t\r\n"
@@ -745,7 +748,7 @@ private slots:
         const QString file = m_dir.path() + QStringLiteral("/empty.txt");
         const MaterialPtr m = material(QStringLiteral("103"), QStringLiteral("1030"), 2030);
         m->ExportSuppliers(file, QStringLiteral(";"), true);
-        QCOMPARE(readBytes(file), QByteArray("Name1;Name2;Strasse;PLZ;Ort;Land;Telefon;Telefax;Email;Internet;\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("Firma;Name 2;Stra\xc3\x9f" "e;PLZ;Ort;Land;Telefon;Telefax;E-Mail;Internet;\r\n"));
         m->ExportSuppliers(file, QStringLiteral(";"), false);
         QCOMPARE(readBytes(file), QByteArray());
     }

@@ -573,7 +573,7 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("O'Neill's Stahl")));
         QVERIFY(all.contains(QStringLiteral("17.50 - 19.50")));
         QVERIFY(all.contains(QStringLiteral("540 - 750 MPa")));
-        QVERIFY(all.contains(QStringLiteral("Chemische Zusammensetzung")));
+        QVERIFY(all.contains(QStringLiteral("Chemische Analyse")));
     }
 
     // The sample catalogue's 1.4301, every section chosen, as PDF.

@@ -246,6 +246,81 @@ private slots:
         }
     }
 
+    // A value with no form or condition beside values with one reads so on the sheet, as on the
+    // property pages, instead of an empty cell; a table where no value has a form keeps no column.
+    void valuesWithoutFormOrConditionSaySo_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("noForm");
+        QTest::addColumn<QString>("noCondition");
+        QTest::newRow("English") << 2 << "no particular product form" << "no particular condition";
+        QTest::newRow("French") << 1 << "sans forme de produit particulière" << "sans état particulier";
+        QTest::newRow("German") << 0 << "ohne bestimmte Erzeugnisform" << "ohne bestimmten Zustand";
+    }
+    void valuesWithoutFormOrConditionSaySo()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, noForm);
+        QFETCH(QString, noCondition);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("print.mdb"));
+        {
+            DatabasePtr db = makePrintDatabase(path);
+            fillSheet(db, language);
+            insertSwitches(db, true);
+            db->Execute(QStringLiteral("UPDATE tabEigenschaft SET Form = 'P'"));
+            db->Execute(QStringLiteral("INSERT INTO tabEigenschaft VALUES (1, 1, 7, 'Hardness', '', '', '', '', "
+                                       "'<=215 HB', '', '', '', '', 'HB', '', '', 2, ?1)"),
+                        {language});
+            db->Execute(QStringLiteral("INSERT INTO tabEigenschaftenuebersicht VALUES (1, 2, 8, 2, 'EN 1', '1.4301', '', "
+                                       "'Physical', '', 3)"));
+            db->Execute(QStringLiteral("INSERT INTO tabEigenschaft VALUES (2, 2, 8, 'Density', '', '', '', '', "
+                                       "'~ 7.9 kg/dm3', '', '', '', '', 'kg/dm3', '', '', 3, ?1)"),
+                        {language});
+            db->Close();
+        }
+        const ReportContent c = openSheet(path)->Content();
+        QList<ReportBlock> tables;
+        for (const ReportBlock &b : c.blocks) {
+            if (b.section == QLatin1String("eigenschaften.rpt") && b.kind == ReportBlock::Kind::Table)
+                tables << b;
+        }
+        QCOMPARE(tables.size(), 2);
+        const ReportBlock &mech = tables.first();
+        const int form = 2;   // property, condition, form, ...
+        QCOMPARE(mech.rows.at(0).at(1), QStringLiteral("annealed"));
+        QCOMPARE(mech.rows.at(0).at(form), QStringLiteral("P"));
+        QCOMPARE(mech.rows.at(1).at(1), noCondition);
+        QCOMPARE(mech.rows.at(1).at(form), noForm);
+        QCOMPARE(tables.at(1).headers.size(), 2);   // property and value: nothing else to say
+        QCOMPARE(tables.at(1).rows.first(), (QStringList{QStringLiteral("Density"), QStringLiteral("~ 7.9 kg/dm3")}));
+    }
+
+    // The date speaks the sheet's language whatever the system's; numbers are not touched.
+    void dateInTheSheetsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("German") << 0 << "13. Dezember 2026";
+        QTest::newRow("French") << 1 << "13 décembre 2026";
+        QTest::newRow("English") << 2 << "13 December 2026";
+    }
+    void dateInTheSheetsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, date);
+        QCOMPARE(ReportBinder::dateText(QDate(2026, 12, 13), language), date);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("print.mdb"));
+        {
+            DatabasePtr db = makePrintDatabase(path);
+            fillSheet(db, language);
+            insertSwitches(db, true);
+            db->Close();
+        }
+        QCOMPARE(openSheet(path)->Content().date, ReportBinder::dateText(QDate::currentDate(), language));
+    }
+
     void captionsAndHeaderComeFromTheChosenLanguage()
     {
         QTemporaryDir dir;
@@ -265,9 +340,9 @@ private slots:
             if (b.kind == ReportBlock::Kind::SectionTitle)
                 titles << b.text;
         }
-        QCOMPARE(titles, (QStringList{QStringLiteral("Normen"), QStringLiteral("Chemische Zusammensetzung (Massenanteil in %)"),
+        QCOMPARE(titles, (QStringList{QStringLiteral("Normen"), QStringLiteral("Chemische Analyse (Massenanteil in %)"),
                                       QStringLiteral("Mechanische Eigenschaften"), QStringLiteral("Normenvergleich"),
-                                      QStringLiteral("Lieferfirmen"), QStringLiteral("Information")}));
+                                      QStringLiteral("Lieferfirmen"), QStringLiteral("Info")}));
     }
 
     void analysisRunsAcrossWithMarksAndNotes()
@@ -289,7 +364,7 @@ private slots:
             seen = true;
             QCOMPARE(b.headers, (QStringList{QStringLiteral("Element"), QStringLiteral("C"), QStringLiteral("Cr 1)"),
                                              QStringLiteral("Ni")}));
-            QCOMPARE(b.rows.size(), 1);   // "Others" is empty everywhere
+            QCOMPARE(b.rows.size(), 1);   // "Remarks" is empty everywhere
             QCOMPARE(b.rows.first(), (QStringList{QStringLiteral("Value"), QStringLiteral("<=0.07"),
                                                   QStringLiteral("17.5 - 19.5"), QStringLiteral("8.0 - 10.5")}));
             QCOMPARE(c.blocks.at(i + 1).kind, ReportBlock::Kind::Notes);

@@ -77,6 +77,27 @@ private slots:
                 QCOMPARE(pageOf(pages, QStringLiteral("EN 10088-3")), title);
         }
     }
+
+    // Ranges, signs and units are bound to their numbers; words and numbers in prose are not.
+    void valuesKeptWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString nb(QChar(0x00A0));
+        QTest::newRow("range") << "0.42 - 0.50" << "0.42" + nb + "-" + nb + "0.50";
+        QTest::newRow("range with unit") << "540 - 750 MPa" << "540" + nb + "-" + nb + "750" + nb + "MPa";
+        QTest::newRow("sign and unit") << "< 700 MPa" << "<" + nb + "700" + nb + "MPa";
+        QTest::newRow("about") << "~ 7.9 kg/dm3" << "~" + nb + "7.9" + nb + "kg/dm3";
+        QTest::newRow("negative temperature") << "-20 - 20 °C" << "-20" + nb + "-" + nb + "20" + nb + "°C";
+        QTest::newRow("words stay apart") << "bande laminée à froid (C)" << "bande laminée à froid (C)";
+        QTest::newRow("a number before a word") << "Part 2 Technical" << "Part 2 Technical";
+    }
+    void valuesKeptWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QCOMPARE(ReportLayout::keepValuesWhole(text), kept);
+    }
 };
 
 QTEST_MAIN(TestReportLayout)

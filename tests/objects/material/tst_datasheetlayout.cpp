@@ -1,0 +1,195 @@
+// The data sheets of four steels of the sample catalogue (an unalloyed, a tool, a stainless and a
+// structural steel) in the three languages, laid out on pages: a heading never stands at a page's
+// foot without the rows it heads (a table of up to ten rows stays whole, a longer one keeps three
+// rows with its heading and repeats its heading row), and no range, signed number or number with
+// its unit is broken over two lines.
+#include "objects/connection/Application.h"
+#include "objects/connection/Connection.h"
+#include "objects/material/Material.h"
+#include "objects/material/PrintSteel.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Workspace.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportLayout.h"
+#include "tools/DataFolderBuilder.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString reportFile()
+{
+    return QStringLiteral(QUARVIK_SOURCE_DIR "/data/reports/Report.rpt");
+}
+
+struct Sheet
+{
+    ReportContent content;
+    QList<ReportPage> pages;
+};
+
+// The page an item of block `block`, row `row` stands on first; -1 when none does.
+int pageOf(const QList<ReportPage> &pages, int block, int row)
+{
+    for (int p = 0; p < pages.size(); ++p) {
+        for (const ReportItem &item : pages.at(p).items) {
+            if (item.block == block && item.row == row)
+                return p;
+        }
+    }
+    return -1;
+}
+
+bool isTitle(const ReportBlock &b)
+{
+    return b.kind == ReportBlock::Kind::SectionTitle || b.kind == ReportBlock::Kind::PartTitle
+        || b.kind == ReportBlock::Kind::GroupTitle;
+}
+
+} // namespace
+
+class TestDataSheetLayout : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_folder;
+
+    Sheet sheetOf(const QString &number, int language)
+    {
+        LocalSettings::setDataFolder(m_folder);
+        LocalSettings::instance().setLanguage(language);
+        Engine::setSystemDB(m_folder + QStringLiteral("QV2010.LG"));
+        Application app;
+        app.OpenConnection();
+        if (!app.LoggedIn())
+            return {};
+        const RecordsetPtr rs = app.Connection()->Database()->OpenRecordset(
+            QStringLiteral("SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen FROM tabStahlbez b "
+                           "JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
+                           "JOIN tabStahl s ON s.Id_Stahl = b.Id_Stahl "
+                           "WHERE b.Bezeichnung = ?1 ORDER BY v.Id_Land = s.Id_Land DESC"),
+            {number});
+        if (rs->Eof())
+            return {};
+        const MaterialPtr material = app.Material(rs->Field(QStringLiteral("Id_Stahl")).toString(),
+                                                  rs->Field(QStringLiteral("Id_Stahlbez")).toString(),
+                                                  rs->Field(QStringLiteral("Id_StahlbezVorkommen")));
+        const QString daten = m_folder + QStringLiteral("Daten/");
+        QFile::remove(daten + QStringLiteral("print.mdb"));
+        if (!QFile::copy(daten + QStringLiteral("print_org.mdb"), daten + QStringLiteral("print.mdb")))
+            return {};
+        PrintSteel print;
+        print.setMaterial(material);
+        print.setLanguageClass(app.LanguageObject());
+        for (auto setter : {&PrintSteel::setPrintSuppliers, &PrintSteel::setPrintAddress, &PrintSteel::setPrintShapes,
+                            &PrintSteel::setPrintComposition, &PrintSteel::setPrintMechanicalProperties,
+                            &PrintSteel::setPrintStandardsComparsion, &PrintSteel::setPrintHeatTreatment,
+                            &PrintSteel::setPrintPhysicalProperties, &PrintSteel::setPrintRangeOfApplication,
+                            &PrintSteel::setPrintStandards, &PrintSteel::setPrintSteelgroup,
+                            &PrintSteel::setPrintTradename, &PrintSteel::setPrintInfo})
+            (print.*setter)(true);
+        print.setPropertyStandardList(material->GetPropertyStandardList());
+        auto properties = std::make_shared<ListItemDictionary>();
+        for (qint32 type : {1, 2, 3}) {
+            const auto list = material->GetPropertyList(type);
+            for (const auto &item : *list) {
+                if (!properties->containsKey(item->Id().toString()))
+                    properties->addKeyed(item->Id().toString(), item);
+            }
+        }
+        print.setPropertyList(properties);
+        print.writeData(daten, Languages(language));
+        const ReportPtr report = print.CreateReport(reportFile(), daten);
+        Sheet sheet{report->Content(), report->Pages()};
+        app.CloseConnection();
+        return sheet;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_folder = m_dir.path() + QStringLiteral("/data/");
+        QString error;
+        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder, DataFolderBuilder::Options(),
+                                          &error),
+                 qPrintable(error));
+    }
+
+    void sheetsKeepHeadingsAndValuesTogether_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<int>("language");
+        for (const char *steel : {"C45", "X153CrMoV12", "1.4571", "S355J2"}) {
+            for (int language : {0, 1, 2})
+                QTest::addRow("%s %s", steel, language == 0 ? "de" : language == 1 ? "fr" : "en")
+                    << QString::fromLatin1(steel) << language;
+        }
+    }
+    void sheetsKeepHeadingsAndValuesTogether()
+    {
+        QFETCH(QString, steel);
+        QFETCH(int, language);
+        const Sheet sheet = sheetOf(steel, language);
+        QVERIFY(!sheet.pages.isEmpty());
+        const QList<ReportBlock> &blocks = sheet.content.blocks;
+        int tables = 0;
+        for (int b = 0; b < blocks.size(); ++b) {
+            const ReportBlock &block = blocks.at(b);
+            if (block.kind != ReportBlock::Kind::Table || block.rows.isEmpty())
+                continue;
+            ++tables;
+            const QString where = QStringLiteral("%1 table %2 (%3)").arg(steel).arg(b).arg(block.headers.join(QLatin1Char('|')));
+            const int first = pageOf(sheet.pages, b, 0);
+            QVERIFY2(first >= 0, qPrintable(where));
+            QCOMPARE(pageOf(sheet.pages, b, -1), first);
+            // The headings right above the table stand on its first page.
+            for (int t = b - 1; t >= 0 && isTitle(blocks.at(t)); --t)
+                QVERIFY2(pageOf(sheet.pages, t, -1) == first, qPrintable(where + QStringLiteral(": heading %1 alone").arg(blocks.at(t).text)));
+            const int kept = block.rows.size() <= 10 ? int(block.rows.size()) : 3;
+            QVERIFY2(pageOf(sheet.pages, b, kept - 1) == first,
+                     qPrintable(where + QStringLiteral(": fewer than %1 rows with the heading").arg(kept)));
+            // A page that goes on with the table begins with its heading row again.
+            for (int r = 1; r < block.rows.size(); ++r) {
+                const int page = pageOf(sheet.pages, b, r);
+                if (page != pageOf(sheet.pages, b, r - 1)) {
+                    bool heading = false;
+                    for (const ReportItem &item : sheet.pages.at(page).items)
+                        heading = heading || (item.block == b && item.row == -1);
+                    QVERIFY2(heading, qPrintable(where + QStringLiteral(": no heading row on page %1").arg(page + 1)));
+                }
+            }
+            // Every range, signed number and number with its unit stands on one line.
+            for (int r = 0; r < block.rows.size(); ++r) {
+                QStringList lines;
+                for (const ReportPage &page : sheet.pages) {
+                    for (const ReportItem &item : page.items) {
+                        if (item.block == b && item.row == r)
+                            lines << item.text;
+                    }
+                }
+                for (const QString &cell : block.rows.at(r)) {
+                    const QStringList words = ReportLayout::keepValuesWhole(cell).split(QRegularExpression(QStringLiteral("[ \\n]")), Qt::SkipEmptyParts);
+                    for (QString word : words) {
+                        if (!word.contains(QChar(0x00A0)))
+                            continue;
+                        word.replace(QChar(0x00A0), QLatin1Char(' '));
+                        bool whole = false;
+                        for (const QString &line : std::as_const(lines))
+                            whole = whole || line.contains(word);
+                        QVERIFY2(whole, qPrintable(QStringLiteral("%1: \"%2\" broken (%3)").arg(where, word, lines.join(QStringLiteral(" / ")))));
+                    }
+                }
+            }
+        }
+        QVERIFY(tables >= 3);
+    }
+};
+
+QTEST_MAIN(TestDataSheetLayout)
+#include "tst_datasheetlayout.moc"
