@@ -85,6 +85,8 @@ uctlMaterialList::uctlMaterialList(QWidget *parent)
         if (keyCode == KeyCodes::Return) {
             choose();
         } else if (keyCode >= FirstMoveKey && keyCode <= LastMoveKey) {
+            // The tooltip names the row the keys leave.
+            emit HideToolTip();
             // Moving by keys shows the row that Enter chooses, as a click does.
             m_grid->setHighLight(FlexGrid::flexHighlightAlways);
             // The list has one visible column: Home and End go to its first and last designation.

@@ -11,6 +11,8 @@
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/UiServices.h"
 
+#include <QTimer>
+
 using namespace ComparisonRows;
 
 namespace {
@@ -39,8 +41,13 @@ uctlStandardComparison::uctlStandardComparison(QWidget *parent)
     connect(grdNormenvergleich, &FlexGrid::DblClick, this, [this] { grdNormenvergleich_DblClick(); });
     connect(grdNormenvergleich, &FlexGrid::Click, this, [this] { grdNormenvergleich_Click(); });
     connect(grdNormenvergleich, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
-        if (keyCode == KeyCodes::Return)
+        if (keyCode == KeyCodes::Return) {
             grdNormenvergleich_DblClick();
+        } else {
+            // The tooltip names the row the keys leave.
+            m_lastMouseRow = -1;
+            emit HideToolTip();
+        }
     });
     connect(grdNormenvergleich, &FlexGrid::MouseMove, this,
             [this](int, int, double, double) { grdNormenvergleich_MouseMove(grdNormenvergleich->MouseRow()); });
@@ -88,7 +95,7 @@ void uctlStandardComparison::Show()
                 ++r;
             }
         }
-        g->setRow(0);
+        selectShownSteel();
     });
     UiServices::instance().SetBusy(false);
 }
@@ -109,9 +116,29 @@ void uctlStandardComparison::grdNormenvergleich_DblClick()
     QStringList cells;
     for (int c = 0; c < ColumnCount; ++c)
         cells << grdNormenvergleich->TextMatrix(r, c);
+    // The rows change under the pointer: the tooltip of the row chosen goes with them.
+    m_lastMouseRow = -1;
+    emit HideToolTip();
     emit MaterialSelected(activatedMaterial(cells));
     // By now the main window has handed over the chosen material.
     Show();
+    // The grid itself still takes the double-click to the cell under the pointer, now a row of
+    // another steel: the shown steel's row is chosen once it has.
+    QTimer::singleShot(0, this, [this] { selectShownSteel(); });
+}
+
+void uctlStandardComparison::selectShownSteel()
+{
+    // The highlighted row is the steel shown, when the comparison lists it; else none.
+    FlexGrid *g = grdNormenvergleich;
+    int active = 0;
+    for (int r = 1; m_material && g->isEnabled() && r < g->Rows(); ++r) {
+        if (g->TextMatrix(r, ColDesignationId) == m_material->Designation_ID()) {
+            active = r;
+            break;
+        }
+    }
+    g->setRow(active);
 }
 
 void uctlStandardComparison::grdNormenvergleich_Click() { ShowStandardToolTip(); }

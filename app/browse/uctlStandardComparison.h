@@ -28,6 +28,7 @@ public:
     // The grid's handlers, as the grid's events run them.
     void grdNormenvergleich_DblClick();
     void grdNormenvergleich_Click();
+    void selectShownSteel();
     void grdNormenvergleich_MouseMove(int mouseRow);
     void grdNormenvergleich_MouseDown(int button, int mouseRow);
 

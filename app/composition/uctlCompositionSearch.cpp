@@ -470,6 +470,7 @@ void uctlCompositionSearch::ShowSearchResult()
 
 void uctlCompositionSearch::FuzzySearch()
 {
+    emit HideToolTip();
     EnableSearchControls(false);
     bool ok = false;
     {

@@ -199,6 +199,8 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
     connect(grdMechTrefferliste, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
         if (keyCode == KeyEnter)
             ActivateHit();
+        else
+            emit HideToolTip();   // the tooltip names the row the keys leave
     });
     connect(grdMechTrefferliste, &FlexGrid::DblClick, this, [this] { ActivateHit(); });
     connect(grdMechTrefferliste, &FlexGrid::MouseMove, this,
@@ -758,6 +760,7 @@ void uctlPropertySearch::cmdFuzzySearch_Click()
 {
     if (m_searching)
         return;
+    emit HideToolTip();
     DlgPropertyFuzzyPara dialog(m_objDialogLanguage ? m_objDialogLanguage->LanguageClass() : nullptr, window());
     dialog.setToleranceText(m_toleranceText);
     dialog.run();
