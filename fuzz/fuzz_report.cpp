@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const auto rows = [&](const QString &) { return Recordset::fromRows(columns, {numbers, texts}); };
     try {
-        const ReportContent content = ReportBinder::bind(definition, rows, QStringLiteral("2026-12-12"));
+        const ReportContent content = ReportBinder::bind(definition, rows, QDate(2026, 12, 12));
         const QList<ReportPage> pages = ReportLayout::layout(content);
         FUZZ_CHECK(!pages.isEmpty(), QStringLiteral("no page"));
     } catch (const Failure &) {
