@@ -12,12 +12,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -82,6 +84,22 @@ qint64 sqliteOnly(const QString &filterPath, const MaterialManager::Query &q)
     return rows + (sink == -1 ? 1 : 0);
 }
 
+// The floor of the check for damaged pages: SQLite's quick check of one file on a read-only
+// connection of its own, as sqlite3 would run it.
+bool quickCheckOnly(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            ok = qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)), "ok") == 0;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close_v2(db);
+    return ok;
+}
+
 QString plan(const QString &filterPath, const MaterialManager::Query &q)
 {
     sqlite3 *db = nullptr;
@@ -109,6 +127,37 @@ int main(int argc, char *argv[])
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
     const QString filterPath = LocalSettings::instance().SecondFolder() + QStringLiteral("Filter.mdb");
+
+    // The check for damaged pages at connect. Files above the limit are checked behind the window,
+    // so the connect below does not wait for them; here the limit is raised above both files, and
+    // the connect with both checked in line stands beside SQLite's quick check of the two alone.
+    // Run first, so that no check left behind by a later connect runs beside it.
+    {
+        const QString cataloguePath = LocalSettings::instance().DatabaseFolder() + QString::fromLatin1(Connection::MainFile);
+        const qint64 limit = Connection::intactCheckLimit();
+        const qint64 bytes = QFileInfo(cataloguePath).size() + QFileInfo(filterPath).size();
+        Connection::setIntactCheckLimit(std::numeric_limits<qint64>::max());
+        Connection c;
+        const auto checked = timeRuns(5, [&] {
+            c.Connect();
+            if (!c.LoggedIn())
+                qFatal("connect failed");
+            c.CloseDatabases();
+        });
+        Connection::setIntactCheckLimit(limit);
+        const auto floor = timeRuns(5, [&] {
+            if (!quickCheckOnly(cataloguePath) || !quickCheckOnly(filterPath))
+                qFatal("quick check failed");
+        });
+        out << QStringLiteral("Connect with both files checked in line (%1 MB; in the background above %2 MB each)\n"
+                              "  median %3 ms, SQLite quick_check of the two files alone median %4 ms, ratio %5")
+                   .arg(double(bytes) / 1048576.0, 0, 'f', 0)
+                   .arg(double(limit) / 1048576.0, 0, 'f', 0)
+                   .arg(median(checked), 0, 'f', 1)
+                   .arg(median(floor), 0, 'f', 1)
+                   .arg(median(checked) / median(floor), 0, 'f', 2)
+            << Qt::endl;
+    }
 
     // Connect: the whole sequence, closed again after every run.
     {

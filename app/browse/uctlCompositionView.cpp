@@ -82,22 +82,24 @@ void uctlCompositionView::Show()
 {
     trapToErrorDisplay(UserControlName(), "Show", [this] {
         Clear();
-        FillAnalyseCombo();
-        ShowFirstAnalysis();
+        ShowFirstAnalysis(FillAnalyseCombo());
     });
 }
 
-void uctlCompositionView::FillAnalyseCombo()
+bool uctlCompositionView::FillAnalyseCombo()
 {
-    const auto compositions = m_material ? m_material->ChemicalCompositions() : nullptr;
+    if (!m_material)
+        return true;
+    const auto compositions = m_material->ChemicalCompositions();
     if (!compositions)
-        return;
+        return false;
     const QSignalBlocker block(cboAnalyse);
     for (const auto &analysis : *compositions)
         cboAnalyse->addItem(analysis->CompositonDesignation);
+    return true;
 }
 
-void uctlCompositionView::ShowFirstAnalysis()
+void uctlCompositionView::ShowFirstAnalysis(bool read)
 {
     if (cboAnalyse->count() > 0) {
         grdAnalyse->setEnabled(true);
@@ -111,7 +113,7 @@ void uctlCompositionView::ShowFirstAnalysis()
         return;
     }
     grdAnalyse->setRows(2);
-    const QString none = m_objDialogLanguage.text(78);
+    const QString none = m_objDialogLanguage.text(read ? 78 : 1801);
     for (int c = 0; c < grdAnalyse->Cols(); ++c)
         grdAnalyse->setTextMatrix(1, c, none);
     grdAnalyse->setMergeCells(FlexGrid::flexMergeRestrictRows);

@@ -34,8 +34,10 @@ protected:
 private:
     void InitAnalyseGrid();
     void WrapOthersColumn();
-    void FillAnalyseCombo();
-    void ShowFirstAnalysis();
+    // False when the analyses could not be read.
+    bool FillAnalyseCombo();
+    // read false: says the analyses could not be read instead of that there are none.
+    void ShowFirstAnalysis(bool read);
     void cboAnalyse_Click();
 
     QLabel *lblAnalyse;

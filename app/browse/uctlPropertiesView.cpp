@@ -127,8 +127,15 @@ void uctlPropertiesView::ShowSelectedStandard()
         const qint32 chosen = data.isValid() ? data.toInt() : AllStandards;
         grdProperties->Init();
         grdProperties->hide();
-        if (!m_material || !m_material->PropertyBags())
+        if (!m_material)
             return;
+        if (!m_material->PropertyBags()) {
+            // The failure itself went to the error window; the page must not say there is nothing.
+            grdProperties->ShowValueInMergedRow(text(1801), 0);
+            grdProperties->ShowScrollBar();
+            grdProperties->show();
+            return;
+        }
         bool shown = false;
         const auto show = [&](const PropertyBag &bag) {
             if (chosen == AllStandards || bag.Standard_ID == chosen) {

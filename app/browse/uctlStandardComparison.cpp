@@ -78,8 +78,9 @@ void uctlStandardComparison::Show()
         if (!comparisons || comparisons->Count() < 1) {
             // The key columns are hidden: the no-data text goes over the shown ones.
             g->setRows(2);
+            const QString noRows = m_objDialogLanguage.text(comparisons || !m_material ? 8 : 1801);
             for (int c = ColCountry; c < ColumnCount; ++c)
-                g->setTextMatrix(1, c, m_objDialogLanguage.text(8));
+                g->setTextMatrix(1, c, noRows);
             g->setMergeCells(FlexGrid::flexMergeRestrictRows);
             g->setMergeRow(1, true);
             g->setEnabled(false);

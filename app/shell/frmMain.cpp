@@ -40,6 +40,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1289,6 +1290,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         ToolTipMouseMove();
         return false;
     }
+    // Whatever dialog opens, from a menu or a page, the row the tooltip named is no longer meant.
+    if (type == QEvent::Show && qobject_cast<QDialog *>(watched) && m_picToolTip->isVisible())
+        HideToolTip();
     if (type != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);

@@ -62,6 +62,9 @@ bool equalsId(const Variant &value, qint32 id)
 
 Material::Material(QObject *parent) : QObject(parent)
 {
+    // A load that raised an error on its way is not the material's data: it is neither kept nor
+    // handed out as complete (a page would show "none" for what it could not read).
+    connect(this, &Material::Error, this, [this] { ++m_failures; });
 }
 
 Material::~Material() = default;
@@ -458,7 +461,8 @@ std::shared_ptr<ChemicalCompostions> Material::ChemicalCompositions(const Varian
         return nullptr;
     }
     std::shared_ptr<ChemicalCompostions> result;
-    if (!trapped("ChemicalCompositions", [&] { result = LoadChemicalCompositions(); }))
+    const quint64 failures = m_failures;
+    if (!trapped("ChemicalCompositions", [&] { result = LoadChemicalCompositions(); }) || m_failures != failures)
         return nullptr;
     m_compositions = result;
     emit ChemicalCompositionsAvailable(result);
@@ -556,7 +560,10 @@ std::shared_ptr<::PropertyBags> Material::PropertyBags()
     if (m_bagsLoaded)
         return m_bags;
     std::shared_ptr<::PropertyBags> result;
-    if (!trapped("PropertyBags", [&] { result = LoadPropertyBags(); }))
+    const quint64 failures = m_failures;
+    // One bad matrix costs only its own bag; with none left the page must not say there are none.
+    if (!trapped("PropertyBags", [&] { result = LoadPropertyBags(); })
+        || (m_failures != failures && (!result || result->Count() == 0)))
         return nullptr;
     m_bags = result;
     m_bagsLoaded = true;
@@ -574,6 +581,7 @@ std::shared_ptr<::StandardComparisons> Material::StandardComparisons()
     StandardManager manager;
     listen(manager);
     const int lang = language();
+    const quint64 failures = m_failures;
     const bool loaded = trapped("StandardComparisons", [&] {
         const RecordsetPtr rows = manager.GetStandardComparisons(database(), m_steelId, m_countryId, lang);
         if (hasRows(rows)) {
@@ -592,8 +600,9 @@ std::shared_ptr<::StandardComparisons> Material::StandardComparisons()
         }
         closeQuietly(rows);
     });
-    if (loaded)
-        m_comparisons = result;
+    if (!loaded || m_failures != failures)
+        return nullptr;
+    m_comparisons = result;
     return result;
 }
 

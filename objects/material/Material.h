@@ -69,8 +69,10 @@ public:
     std::shared_ptr<ChemicalCompostions> ChemicalCompositions(const Variant &lAnalyseID = Variant(0));
     // The product shapes of the steel group that some supplier delivers the steel in.
     std::shared_ptr<::ProductShapes> ProductShapes();
+    // Null when the comparisons could not be read.
     std::shared_ptr<::StandardComparisons> StandardComparisons();
-    // Matrix by matrix, each in the order of the property types.
+    // Matrix by matrix, each in the order of the property types; null when they could not be read
+    // (a bag that could not be read is left out of the others).
     std::shared_ptr<::PropertyBags> PropertyBags();
     // Standard id -> short name (or title) of the standards of the property bags.
     std::shared_ptr<ListItemDictionary> GetPropertyStandardList();
@@ -151,6 +153,8 @@ private:
     bool m_shapesLoaded = false;
     bool m_bagsLoaded = false;
     bool m_comparisonsLoaded = false;
+    // Errors raised so far; a load that raised one gives null.
+    quint64 m_failures = 0;
 
     std::shared_ptr<Designations> m_symbols;
     std::shared_ptr<Designations> m_materialNumbers;

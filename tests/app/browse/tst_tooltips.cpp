@@ -6,6 +6,7 @@
 #include "app/browse/ComparisonRows.h"
 #include "app/browse/uctlStandardComparison.h"
 #include "app/property/DlgPropertyFuzzyPara.h"
+#include "app/shell/frmPrintSettings.h"
 #include "app/property/uctlPropertySearch.h"
 #include "objects/material/Material.h"
 #include "platform/core/Twips.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace ComparisonRows;
@@ -131,6 +133,39 @@ private slots:
         bool shownWhileOpen = true;
         DlgPropertyFuzzyPara::setPresenter([&](DlgPropertyFuzzyPara &) { shownWhileOpen = tipShown(); });
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("cmdFuzzySearch")), Qt::LeftButton);
+        QVERIFY(!shownWhileOpen);
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // A dialog of the menus and the toolbar takes the tooltip away too: the print settings, opened
+    // by the toolbar's print button while a comparison row's tooltip stands.
+    void menuDialog()
+    {
+        choose(QStringLiteral("42CrMo4"));
+        if (QTest::currentTestFailed())
+            return;
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("NORMENVERGLEICH")));
+        auto *page = m_frm->findChild<uctlStandardComparison *>();
+        QVERIFY(page && page->isVisible());
+        FlexGrid *grid = page->grid();
+        QTest::mouseClick(body(grid), Qt::LeftButton, {}, cell(grid, 1, ColDesignation));
+        QVERIFY(tipShown());
+        bool shownWhileOpen = true;
+        frmPrintSettings::setPresenter([&](frmPrintSettings &dialog) {
+            dialog.show();   // what exec() does first
+            shownWhileOpen = tipShown();
+            dialog.close();
+        });
+        QWidget *print = nullptr;
+        for (QToolBar *bar : m_frm->findChildren<QToolBar *>()) {
+            for (QAction *action : bar->actions()) {
+                if (action->property("key").toString() == QLatin1String("PRINT"))
+                    print = bar->widgetForAction(action);
+            }
+        }
+        QVERIFY(print);
+        QTest::mouseClick(print, Qt::LeftButton);
+        frmPrintSettings::setPresenter({});
         QVERIFY(!shownWhileOpen);
         QCOMPARE(m_errors, QStringList());
     }

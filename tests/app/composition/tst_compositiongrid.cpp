@@ -1,6 +1,7 @@
 // The composition entry grid at the keyboard and the mouse, on the real page of the sample data
 // folder: each case presses its keys on whatever widget has the focus, as a user's keyboard does,
 // and reads the rows the grid keeps and the cell the cursor stands in.
+#include "tests/app/KeySequence.h"
 #include "tests/app/browse/SampleWindowTest.h"
 
 #include "app/composition/uctlCompositionGrid.h"
@@ -24,21 +25,6 @@ using namespace CompositionRows;
 namespace {
 
 enum Variant { Typed = 1, Listed = 2, Both = Typed | Listed };
-
-// A key of the case tables: a named key, "click:row,col" for a left click on that cell,
-// "middle:row,col" for the middle button, or text typed as it stands.
-struct NamedKey
-{
-    const char *name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-const NamedKey Keys[] = {
-    {"Tab", Qt::Key_Tab, Qt::NoModifier},         {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier},
-    {"Enter", Qt::Key_Return, Qt::NoModifier},    {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
-    {"Down", Qt::Key_Down, Qt::NoModifier},       {"Up", Qt::Key_Up, Qt::NoModifier},
-    {"Home", Qt::Key_Home, Qt::NoModifier},       {"End", Qt::Key_End, Qt::NoModifier},
-};
 
 } // namespace
 
@@ -101,6 +87,8 @@ private:
         QVERIFY(target);
         QTest::mouseClick(target, button, {}, target->mapFrom(grid, at));
     }
+    // A key of the case tables: a key of KeySequence, "click:row,col" for a left click on that cell,
+    // "middle:row,col" for the middle button.
     static void press(uctlCompositionGrid *grid, const QString &key)
     {
         if (key.startsWith(QLatin1String("click:")) || key.startsWith(QLatin1String("middle:"))) {
@@ -110,21 +98,7 @@ private:
             QCoreApplication::processEvents();
             return;
         }
-        QWidget *focus = QApplication::focusWidget();
-        QVERIFY2(focus, qPrintable(QStringLiteral("no focus for ") + key));
-        for (const NamedKey &k : Keys) {
-            if (key == QLatin1String(k.name)) {
-                QTest::keyClick(focus, k.key, k.modifiers);
-                QCoreApplication::processEvents();
-                return;
-            }
-        }
-        // A list takes typed letters as the start of an entry only within the keyboard interval;
-        // the user's pause before the next cell is made here.
-        if (qobject_cast<QComboBox *>(focus))
-            QTest::qWait(QApplication::keyboardInputInterval() + 20);
-        QTest::keyClicks(focus, key);
-        QCoreApplication::processEvents();
+        QVERIFY2(KeySequence::press(key), qPrintable(QStringLiteral("no focus for ") + key));
     }
     // The page as after "Liste löschen": one empty row, the cursor in its element cell.
     void reset(bool advanced, bool typed)

@@ -1,6 +1,7 @@
 // The property search grid at the keyboard, on the real page of the sample data folder: the keys
 // go to whatever widget has the focus, as a user's keyboard does, and the case reads the rows the
 // grid keeps, the cell the cursor stands in and the messages shown.
+#include "tests/app/KeySequence.h"
 #include "PropertySearchFixture.h"
 
 #include "platform/common/LanguageClass.h"
@@ -8,22 +9,6 @@
 
 #include <QApplication>
 
-namespace {
-
-struct NamedKey
-{
-    const char *name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-const NamedKey Keys[] = {
-    {"Tab", Qt::Key_Tab, Qt::NoModifier},   {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier},
-    {"Enter", Qt::Key_Return, Qt::NoModifier}, {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
-    {"Down", Qt::Key_Down, Qt::NoModifier},
-    {"Up", Qt::Key_Up, Qt::NoModifier},     {"Home", Qt::Key_Home, Qt::NoModifier},
-};
-
-} // namespace
 
 class TestPropertySearchGrid : public QObject
 {
@@ -73,21 +58,7 @@ class TestPropertySearchGrid : public QObject
             click(cell[0].toInt(), cell[1].toInt());
             return;
         }
-        QWidget *focus = QApplication::focusWidget();
-        QVERIFY2(focus, qPrintable(QStringLiteral("no focus for ") + key));
-        for (const NamedKey &k : Keys) {
-            if (key == QLatin1String(k.name)) {
-                QTest::keyClick(focus, k.key, k.modifiers);
-                QCoreApplication::processEvents();
-                return;
-            }
-        }
-        // The user's pause before typing into a list, which takes letters as the start of an
-        // entry only within the keyboard interval.
-        if (qobject_cast<QComboBox *>(focus))
-            QTest::qWait(QApplication::keyboardInputInterval() + 20);
-        QTest::keyClicks(focus, key);
-        QCoreApplication::processEvents();
+        QVERIFY2(KeySequence::press(key), qPrintable(QStringLiteral("no focus for ") + key));
     }
 
 private slots:

@@ -1,3 +1,8 @@
+#include "app/browse/uctlCompositionView.h"
+#include "app/browse/uctlMaterialList.h"
+#include "app/browse/uctlPropertiesView.h"
+#include "app/browse/uctlPropertyViewGrid.h"
+#include "app/browse/uctlSelection.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/ShowError.h"
@@ -9,6 +14,7 @@
 #include "platform/common/SystemTools.h"
 #include "platform/core/Variant.h"
 #include "platform/dao/Database.h"
+#include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ListBar.h"
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
@@ -249,6 +255,59 @@ private slots:
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
+    }
+
+    void unreadablePage_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("mechanical properties") << QStringLiteral("tabEigenschaftswerte") << QStringLiteral("MECH_EIGENSCHAFTEN");
+        QTest::newRow("physical properties") << QStringLiteral("tabEigenschaftswerte") << QStringLiteral("PHYS_EIGENSCHAFTEN");
+        QTest::newRow("chemical composition") << QStringLiteral("tabAnalyseElement") << QStringLiteral("CHEM_ANALYSE");
+    }
+    // A table dropped from the catalogue: the page of a steel that has such data says it could not
+    // be read, never that the steel has none; the failure itself goes to the error window.
+    void unreadablePage()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, page);
+        buildFolder();
+        {
+            auto db = Database::open(m_folder + QStringLiteral("Quarvik.MDB"), false, false);
+            db->Execute(QStringLiteral("DROP TABLE %1").arg(table));
+            db->Close();
+        }
+        LocalSettings::setDataFolder(m_folder);
+        QVERIFY(Quarvis::Main());
+        QVERIFY(gMainWindow && gMainWindow->application()->LoggedIn());
+        frmMain *w = gMainWindow.data();
+        w->OpenListItem(w->SSListBar1()->Item(QStringLiteral("AUSWAHL")));
+        auto *selection = static_cast<::uctlSelection *>(w->uctlSelection());
+        auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("1.4301"));
+        QTest::keyClick(box, Qt::Key_Return);
+        uctlMaterialList *list = selection->materialList();
+        QVERIFY(list->CurrentPos() >= 0);
+        QWidget *target = list->grid()->focusWidget() ? list->grid()->focusWidget() : list->grid();
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(w->MaterialShown());
+        m_errors.clear();
+
+        w->OpenListItem(w->SSListBar1()->Item(page));
+        QCoreApplication::processEvents();
+        const FlexGrid *grid = page == QLatin1String("CHEM_ANALYSE")
+                                   ? static_cast<::uctlCompositionView *>(w->uctlCompositionView())->grid()
+                                   : static_cast<::uctlPropertiesView *>(w->uctlPropertiesView())->propertyGrid()->grid();
+        QStringList shown;
+        for (int r = 0; r < grid->Rows(); ++r)
+            shown << grid->TextMatrix(r, 0);
+        const QString all = shown.join(QLatin1Char('|'));
+        QVERIFY2(all.contains(QStringLiteral("nicht aus dem Katalog gelesen")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("keine")) && !all.contains(QStringLiteral("Keine")), qPrintable(all));
+        QVERIFY(!m_errors.isEmpty());
+        QVERIFY2(m_errors.join(QLatin1Char('|')).contains(table), qPrintable(m_errors.join(QLatin1Char('|'))));
     }
 
     // A settings file too large to be one is set aside, never read into memory: one message names
