@@ -7,6 +7,9 @@
 #include "platform/core/Failure.h"
 
 #include <QSet>
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
 #include <new>
 
 namespace {
@@ -274,15 +277,20 @@ void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPt
     const int cText = walked.FieldIndex(QStringLiteral("Bezeichnung"));
     const int cOrder = walked.FieldIndex(QStringLiteral("IndexSort"));
     const int cCountry = walked.FieldIndex(QStringLiteral("Id_Land"));
-    for (int c : {cSteel, cDesignation, cKey, cText, cOrder, cCountry}) {
+    const int columns[6] = {cSteel, cDesignation, cKey, cText, cOrder, cCountry};
+    for (int c : columns) {
         if (c < 0)
             throw Failure(Failure::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    }
+    std::vector<KeyProbe> probes = keyProbes(arr);
+    if (joinOnNumbers(s, probes, columns)) {
+        walked.MoveFirst();
+        return;
     }
     QSet<QString> listed;
     QSet<qint64> listedNumbers;
     const qint32 rows = walked.RecordCount();
     listedNumbers.reserve(rows);
-    std::vector<KeyProbe> probes = keyProbes(arr);
     for (qint32 r = 0; r < rows; ++r) {
         const Variant keyValue = walked.value(r, cKey);
         if (keyValue.isMissing())
@@ -309,4 +317,119 @@ void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPt
             listed.insert(text(keyValue));
     }
     walked.MoveFirst();
+}
+
+// Results whose keys are all whole numbers (as the searches make them) are joined on their number
+// columns in place: the walked result's rows looked up in their order in the other results' keys,
+// a merge while both ascend (as the searches give them), else a search in a sorted copy. The rows
+// and their order are those of the search by cell.
+bool CombinationResultBuilder::joinOnNumbers(size_t s, const std::vector<KeyProbe> &probes,
+                                             const int (&columns)[6])
+{
+    using Numbers = RecordsetData::Numbers;
+    // Keys compare as doubles in the search by cell; beyond 2^53 that is not plain equality.
+    constexpr qint64 exact = qint64(1) << 53;
+    auto numberKeys = [&](const KeyProbe &probe, Numbers &keys, bool &ascending) {
+        if (probe.column < 0 || !probe.rs->wholeNumbers(probe.column, keys))
+            return false;
+        ascending = true;
+        const qint32 rows = probe.rs->RecordCount();
+        for (qint32 r = 0; r < rows; ++r) {
+            if (keys[r] <= -exact || keys[r] >= exact)
+                return false;
+            ascending = ascending && (r == 0 || keys[r - 1] <= keys[r]);
+        }
+        return true;
+    };
+    Numbers walkedKeys;
+    bool ascending = false;
+    if (!numberKeys(probes[s], walkedKeys, ascending))
+        return false;
+    struct Other
+    {
+        Numbers keys;
+        qint32 count = 0;
+        std::vector<qint64> sorted;   // when the keys do not ascend
+        qint32 at = 0;                // the merge's place
+    };
+    std::vector<Other> others;
+    others.reserve(probes.size());
+    for (size_t i = 0; i < probes.size(); ++i) {
+        if (i == s)
+            continue;
+        Other &o = others.emplace_back();
+        bool inOrder = false;
+        if (!numberKeys(probes[i], o.keys, inOrder))
+            return false;
+        o.count = probes[i].rs->RecordCount();
+        if (!inOrder) {
+            o.sorted.resize(size_t(o.count));
+            for (qint32 r = 0; r < o.count; ++r)
+                o.sorted[size_t(r)] = o.keys[r];
+            std::sort(o.sorted.begin(), o.sorted.end());
+        }
+    }
+    auto has = [ascending](Other &o, qint64 key) {
+        if (!o.sorted.empty())
+            return std::binary_search(o.sorted.begin(), o.sorted.end(), key);
+        if (!ascending) {
+            qint32 lo = 0, hi = o.count;
+            while (lo < hi) {
+                const qint32 mid = lo + (hi - lo) / 2;
+                if (o.keys[mid] < key)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo < o.count && o.keys[lo] == key;
+        }
+        while (o.at < o.count && o.keys[o.at] < key)
+            ++o.at;
+        return o.at < o.count && o.keys[o.at] == key;
+    };
+
+    const Recordset &walked = *probes[s].rs;
+    const int cSteel = columns[0], cDesignation = columns[1], cText = columns[3], cOrder = columns[4],
+              cCountry = columns[5];
+    // A column that is not all whole numbers is read cell by cell.
+    Numbers steels, designations, orders, countries;
+    const bool steelNumbers = walked.wholeNumbers(cSteel, steels);
+    const bool designationNumbers = walked.wholeNumbers(cDesignation, designations);
+    const bool orderNumbers = walked.wholeNumbers(cOrder, orders);
+    const bool countryNumbers = walked.wholeNumbers(cCountry, countries);
+    auto smallNumber = [&](bool whole, const Numbers &cells, qint32 r, int c) {
+        if (whole && cells[r] >= std::numeric_limits<qint32>::min() && cells[r] <= std::numeric_limits<qint32>::max())
+            return qint32(cells[r]);
+        return walked.value(r, c).toLongChecked();
+    };
+
+    std::unordered_set<qint64> listed;   // only while the walked keys do not ascend
+    CombinationResultList &list = *m_list;
+    const qint32 rows = walked.RecordCount();
+    qint32 fewest = rows;
+    for (const Other &o : others)
+        fewest = std::min(fewest, o.count);
+    list.reserve(size_t(fewest));
+    for (qint32 r = 0; r < rows; ++r) {
+        const qint64 key = walkedKeys[r];
+        if (ascending ? r > 0 && walkedKeys[r - 1] == key : listed.count(key) > 0)
+            continue;
+        bool inAll = true;
+        for (size_t i = 0; i < others.size() && inAll; ++i)
+            inAll = has(others[i], key);
+        if (!inAll)
+            continue;
+        CombinationResultList::Entry out;
+        out.idSteel = steelNumbers ? CombinationResultList::keepNumber(steels[r]) : list.keep(walked.value(r, cSteel));
+        out.IdDesignation = designationNumbers ? CombinationResultList::keepNumber(designations[r])
+                                               : list.keep(walked.value(r, cDesignation));
+        out.IdDesigCountry = CombinationResultList::keepNumber(key);
+        out.Designation = list.keepTextCell(walked, r, cText);
+        out.Order = smallNumber(orderNumbers, orders, r, cOrder);
+        out.idCountry = smallNumber(countryNumbers, countries, r, cCountry);
+        list.append(out);
+        if (!ascending)
+            listed.insert(key);
+    }
+    return true;
 }

@@ -64,6 +64,7 @@ private:
     void buildList();
     void buildFromPropertyItems(const std::vector<RecordsetPtr> &arr);
     void buildFromRecordsets(const std::vector<RecordsetPtr> &arr);
+    bool joinOnNumbers(size_t s, const std::vector<KeyProbe> &probes, const int (&columns)[6]);
 
     CombinationResultListPtr m_list;
     MaterialItemsPtr m_propertyItems;

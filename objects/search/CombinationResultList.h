@@ -47,11 +47,20 @@ public:
     // A null item is ignored. The list keeps a copy.
     void add(const CombinationResultItemPtr &item);
     void append(const Entry &entry) { m_entries.push_back(entry); }
+    // Room for as many entries as a build can make at most: only what is filled is touched.
+    void reserve(size_t entries) { m_entries.reserve(entries); }
 
     // Values for a new entry. A whole number stays a number; anything else is kept as the text
     // it shows (empty for a missing value).
     Value keep(const Variant &value);
     Value keep(const QString &text);
+    static Value keepNumber(qint64 number)
+    {
+        Value v;
+        v.m_number = number;
+        v.m_isNumber = true;
+        return v;
+    }
     // A text cell of a result; a Null fails as reading it as text does (94).
     Value keepTextCell(const Recordset &rs, qint32 row, int column);
 

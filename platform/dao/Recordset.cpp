@@ -210,6 +210,14 @@ bool Recordset::textUtf8(qint32 row, int column, std::string_view &utf8) const
     return rows(row).textUtf8(row, column, utf8);
 }
 
+bool Recordset::wholeNumbers(int column, RecordsetData::Numbers &out) const
+{
+    checkOpen(m_open);
+    if (column < 0 || column >= m_data->columnCount())
+        failUnknownField(QString::number(column));
+    return whole().wholeNumbers(column, out);
+}
+
 static int findColumn(const RecordsetData &data, const QString &column)
 {
     const int c = data.columnIndex(column);

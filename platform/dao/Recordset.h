@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Variant.h"
+#include "platform/dao/RecordsetData.h"
 
 #include <QList>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <memory>
 #include <string_view>
 
-class RecordsetData;
 class ReadAhead;
 
 // A snapshot of a query result with an exact RecordCount that keeps working after its database
@@ -56,6 +56,10 @@ public:
     // The UTF-8 bytes of a text cell of any row, valid while the recordset is open, without
     // making a Variant (searches that compare many rows); false when the cell holds no text.
     bool textUtf8(qint32 row, int column, std::string_view &utf8) const;
+    // Every cell of a column as a number, read in place while the recordset is open, when each
+    // holds a whole number (joins over many rows without a Variant a cell); false when any is
+    // Null or not a whole number.
+    bool wholeNumbers(int column, RecordsetData::Numbers &out) const;
 
     // Typed look-up by one column's value: the first (next) row at or after the start whose
     // value equals `value` (numbers by value, texts exactly). A hash index of the column is

@@ -354,6 +354,21 @@ bool RecordsetData::cellEquals(qint32 row, int column, const Variant &value) con
     return cellMatches(c.typeAt(row), c, row, Probe(value));
 }
 
+bool RecordsetData::wholeNumbers(int column, Numbers &out) const
+{
+    const Column &c = m_data[size_t(column)];
+    out = {};
+    if (!c.nullBits.empty())
+        return false;
+    if (c.kind == Column::Kind::Int32)
+        out.i32 = c.i32.data();
+    else if (c.kind == Column::Kind::Int64)
+        out.i64 = c.i64.data();
+    else
+        return false;
+    return true;
+}
+
 const RecordsetData::FindIndex &RecordsetData::index(int column) const
 {
     auto &slot = m_indexes[size_t(column)];

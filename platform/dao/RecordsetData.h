@@ -64,6 +64,16 @@ public:
     qint32 findFrom(int column, const Variant &value, qint32 start, qint32 hint) const;
     qint32 findLastAtOrBefore(int column, const Variant &value, qint32 end) const;
     bool cellEquals(qint32 row, int column, const Variant &value) const;
+    // The cells of a column of whole numbers without a Null, read in place; valid while the data
+    // lives.
+    struct Numbers
+    {
+        const std::int32_t *i32 = nullptr;
+        const std::int64_t *i64 = nullptr;
+        qint64 operator[](qint32 row) const { return i32 ? i32[row] : i64[row]; }
+    };
+    // False for a column with a Null or a cell that is not a whole number.
+    bool wholeNumbers(int column, Numbers &out) const;
 
     qint64 memoryUsage() const;
 

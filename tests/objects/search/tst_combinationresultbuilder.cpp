@@ -4,6 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 const QStringList Columns{QStringLiteral("Id_Stahl"), QStringLiteral("Id_Stahlbez"),
@@ -50,6 +53,77 @@ QStringList keys(const CombinationResultListPtr &list)
 }
 
 QList<int> none() { return {}; }
+
+// Rows of a result for the join below: keys drawn from 1..range in the order asked for ('a'
+// ascending, 'd' descending, 's' shuffled); every other cell tells the result and row apart, so a
+// wrong row taken for a key shows.
+QList<QList<Variant>> drawnRows(int which, int size, int range, QChar order, std::mt19937 &random)
+{
+    std::uniform_int_distribution<int> draw(1, range);
+    QList<qint64> keys;
+    for (int i = 0; i < size; ++i)
+        keys << draw(random);
+    if (order == QLatin1Char('a'))
+        std::sort(keys.begin(), keys.end());
+    else if (order == QLatin1Char('d'))
+        std::sort(keys.begin(), keys.end(), std::greater<>());
+    QList<QList<Variant>> rows;
+    for (int r = 0; r < size; ++r) {
+        const qint64 k = keys[r];
+        rows << QList<Variant>{Variant(k / 3 + which), Variant(k * 10 + which), Variant(k),
+                               Variant(QStringLiteral("D%1-%2-%3").arg(k).arg(which).arg(r)),
+                               Variant(qint64((k + r) % 9)), Variant(qint64(which * 100 + r % 4))};
+    }
+    return rows;
+}
+
+// The join written plainly: the smallest result (the first of equals) walked in its order, each
+// key listed once, when every other result has it.
+QStringList plainJoin(const QList<QList<QList<Variant>>> &results)
+{
+    qsizetype s = 0;
+    for (qsizetype i = 1; i < results.size(); ++i) {
+        if (results[i].size() < results[s].size())
+            s = i;
+    }
+    QStringList out;
+    QSet<QString> listed;
+    for (const QList<Variant> &row : results[s]) {
+        if (row[2].isMissing())
+            continue;
+        const QString key = row[2].toString();
+        if (listed.contains(key))
+            continue;
+        bool inAll = true;
+        for (qsizetype i = 0; i < results.size() && inAll; ++i) {
+            inAll = i == s || std::any_of(results[i].begin(), results[i].end(), [&](const QList<Variant> &other) {
+                        return !other[2].isMissing() && other[2].toString() == key;
+                    });
+        }
+        if (!inAll)
+            continue;
+        listed.insert(key);
+        out << QStringList{row[0].toString(), row[1].toString(), key, row[3].toString(),
+                           QString::number(row[5].toLongLong()), QString::number(row[4].toLongLong())}
+                   .join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QStringList items(const CombinationResultListPtr &list)
+{
+    QStringList out;
+    if (!list)
+        return {QStringLiteral("<null>")};
+    for (int i = 1; i <= list->Count(); ++i) {
+        list->Move(i);
+        const CombinationResultItemPtr item = list->Current();
+        out << QStringList{item->idSteel, item->IdDesignation, item->IdDesigCountry, item->Designation,
+                           QString::number(item->idCountry), QString::number(item->Order)}
+                   .join(QLatin1Char('|'));
+    }
+    return out;
+}
 
 } // namespace
 
@@ -255,6 +329,72 @@ private slots:
         b.setIncludeComposition(true);
         QCOMPARE(keys(b.Build()), (QStringList{QStringLiteral("20"), QStringLiteral("10")}));
         QCOMPARE(failures.count(), 2);
+    }
+
+    // Recordset combinations against the plain join, row for row and in order: results in and out
+    // of key order, with keys repeated, of two and three results, and cells that are not plain
+    // numbers.
+    void sameAsPlainJoin_data()
+    {
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QString>("orders");
+        QTest::addColumn<QString>("odd");
+
+        const QString plain;
+        QTest::newRow("ascending, half shared") << QList<int>{400, 600} << 800 << "aa" << plain;
+        QTest::newRow("ascending, keys repeated") << QList<int>{300, 500} << 60 << "aa" << plain;
+        QTest::newRow("shuffled, keys repeated") << QList<int>{300, 500} << 120 << "ss" << plain;
+        QTest::newRow("walked ascending, other shuffled") << QList<int>{200, 700} << 300 << "as" << plain;
+        QTest::newRow("walked shuffled, other ascending") << QList<int>{200, 700} << 300 << "sa" << plain;
+        QTest::newRow("walked descending") << QList<int>{250, 400} << 200 << "da" << plain;
+        QTest::newRow("three, the last smallest") << QList<int>{500, 400, 150} << 250 << "sad" << plain;
+        QTest::newRow("three of equal size") << QList<int>{300, 300, 300} << 200 << "asa" << plain;
+        QTest::newRow("nothing shared") << QList<int>{100, 100} << 1000000 << "aa" << plain;
+        QTest::newRow("one empty") << QList<int>{100, 0, 50} << 80 << "aaa" << plain;
+        QTest::newRow("a walked key Null") << QList<int>{200, 400} << 150 << "aa" << "null key";
+        QTest::newRow("steel ids as text") << QList<int>{200, 400} << 150 << "sa" << "text steel";
+    }
+    void sameAsPlainJoin()
+    {
+        QFETCH(QList<int>, sizes);
+        QFETCH(int, range);
+        QFETCH(QString, orders);
+        QFETCH(QString, odd);
+
+        std::mt19937 random(7);
+        QList<QList<QList<Variant>>> results;
+        for (int i = 0; i < sizes.size(); ++i)
+            results << drawnRows(i, sizes[i], range, orders[i], random);
+        for (QList<QList<Variant>> &rows : results) {
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                if (odd == QLatin1String("null key") && r % 17 == 3)
+                    rows[r][2] = Variant();
+                if (odd == QLatin1String("text steel"))
+                    rows[r][0] = Variant(QStringLiteral("S%1").arg(rows[r][0].toLongLong()));
+            }
+        }
+        CombinationResultBuilder b;
+        void (CombinationResultBuilder::*const set[])(const RecordsetPtr &, bool) = {
+            &CombinationResultBuilder::SetDesignationResultSet, &CombinationResultBuilder::SetCompositionResultSet,
+            &CombinationResultBuilder::SetExtendedCompositionResultSet};
+        for (qsizetype i = 0; i < results.size(); ++i)
+            (b.*set[i])(Recordset::fromRows(Columns, results[i]), true);
+        b.setIncludeDesignation(true);
+        b.setIncludeComposition(true);
+        b.setIncludeExtComposition(true);
+        // The builder orders its results composition, extended, designation.
+        QList<QList<QList<Variant>>> ordered;
+        for (int i : {1, 2, 0}) {
+            if (i < results.size())
+                ordered << results[i];
+        }
+        QSignalSpy failures(&b, &CombinationResultBuilder::ThrowException);
+        const QStringList expected = plainJoin(ordered);
+        QCOMPARE(items(b.Build()), expected);
+        QCOMPARE(failures.count(), 0);
+        if (odd.isEmpty() && sizes.size() == 2 && range < 1000)
+            QVERIFY(!expected.isEmpty());
     }
 
     // A result larger than a 16-bit count.
