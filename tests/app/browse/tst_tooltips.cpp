@@ -43,6 +43,16 @@ private:
         return -1;
     }
     bool tipShown() const { return m_frm->picToolTip()->isVisible(); }
+    // The standard comparison page of 42CrMo4, chosen as a user chooses it; null when it is not shown.
+    FlexGrid *comparisonOf42CrMo4()
+    {
+        choose(QStringLiteral("42CrMo4"));
+        if (QTest::currentTestFailed())
+            return nullptr;
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("NORMENVERGLEICH")));
+        auto *page = m_frm->findChild<uctlStandardComparison *>();
+        return page && page->isVisible() ? page->grid() : nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -62,13 +72,8 @@ private slots:
 
     void comparison()
     {
-        choose(QStringLiteral("42CrMo4"));
-        if (QTest::currentTestFailed())
-            return;
-        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("NORMENVERGLEICH")));
-        auto *page = m_frm->findChild<uctlStandardComparison *>();
-        QVERIFY(page && page->isVisible());
-        FlexGrid *grid = page->grid();
+        FlexGrid *grid = comparisonOf42CrMo4();
+        QVERIFY(grid);
         const int usa = rowOf(grid, ColDesignation, QStringLiteral("4140"));
         QVERIFY(usa > 0);
 
@@ -141,13 +146,8 @@ private slots:
     // by the toolbar's print button while a comparison row's tooltip stands.
     void menuDialog()
     {
-        choose(QStringLiteral("42CrMo4"));
-        if (QTest::currentTestFailed())
-            return;
-        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("NORMENVERGLEICH")));
-        auto *page = m_frm->findChild<uctlStandardComparison *>();
-        QVERIFY(page && page->isVisible());
-        FlexGrid *grid = page->grid();
+        FlexGrid *grid = comparisonOf42CrMo4();
+        QVERIFY(grid);
         QTest::mouseClick(body(grid), Qt::LeftButton, {}, cell(grid, 1, ColDesignation));
         QVERIFY(tipShown());
         bool shownWhileOpen = true;
