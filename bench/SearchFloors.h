@@ -37,6 +37,26 @@ inline QList<AnalysisFile::Line> fuzzyQuery()
             {"Mo", "2", "2.5", "", "", "", "outside"}};
 }
 
+// The designation rows of the steels of these analyses (a JSON array of ids), as the page lists a
+// composition result; ends the read transaction the floor began.
+inline qint64 designationRowsOf(sqlite3 *db, const QByteArray &analyses)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, v.Id_Land "
+                       "FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
+                       "WHERE b.Id_Stahl IN (SELECT Id_Stahl FROM tabAnalyse WHERE ID_Analyse IN "
+                       "(SELECT value FROM json_each(?1))) ORDER BY v.IndexSort, b.Bezeichnung",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, analyses.constData(), int(analyses.size()), SQLITE_STATIC);
+    qint64 rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        ++rows;
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return rows;
+}
+
 // The fuzzy hits in plain C++, the floor: each row's range of the covering element index read
 // once (widened by the tolerance), the analyses that pass all rows scored by their worst row in
 // percent as the program does (in arrays indexed by analysis id, as the ids are dense), the best
@@ -90,19 +110,7 @@ inline qint64 fuzzyFloorRows(sqlite3 *db, double tolerance, int wanted)
     for (size_t i = 0; i < take; ++i)
         analyses += (i ? "," : "") + QByteArray::number(passed[i].second);
     analyses += "]";
-    sqlite3_prepare_v2(db,
-                       "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, v.Id_Land "
-                       "FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
-                       "WHERE b.Id_Stahl IN (SELECT Id_Stahl FROM tabAnalyse WHERE ID_Analyse IN "
-                       "(SELECT value FROM json_each(?1))) ORDER BY v.IndexSort, b.Bezeichnung",
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, analyses.constData(), int(analyses.size()), SQLITE_STATIC);
-    qint64 rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        ++rows;
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    return rows;
+    return designationRowsOf(db, analyses);
 }
 
 // The advanced search: a most for four elements and Ni 8 to 10.5 outside, Cr inside 17 to 18, each
@@ -195,19 +203,7 @@ inline qint64 advancedFloorRows(sqlite3 *db)
             analyses += (analyses.size() > 1 ? "," : "") + QByteArray::number(qint64(a));
     }
     analyses += "]";
-    sqlite3_prepare_v2(db,
-                       "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, v.Id_Land "
-                       "FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
-                       "WHERE b.Id_Stahl IN (SELECT Id_Stahl FROM tabAnalyse WHERE ID_Analyse IN "
-                       "(SELECT value FROM json_each(?1))) ORDER BY v.IndexSort, b.Bezeichnung",
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, analyses.constData(), int(analyses.size()), SQLITE_STATIC);
-    qint64 rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        ++rows;
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    return rows;
+    return designationRowsOf(db, analyses);
 }
 
 // The composition rows of the advanced search as a file gives them.
