@@ -526,6 +526,8 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
     if (m_searching || cboMechSuchen_Validate(0) == PropertyCheck::Refused)
         return;
     m_searching = true;
+    m_lastMethod = searchMethod;
+    m_lastAdjustment = adjustmentValue;
     UiServices::instance().SetBusy(true);
     emit DisplayStatusBarText(text(36));
     m_materialItems.reset();
@@ -554,6 +556,12 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
     if (found)
         ShowProperties();
     UiServices::instance().SetBusy(false);
+}
+
+void uctlPropertySearch::ReloadHits()
+{
+    if (m_materialItems)
+        Search(m_lastMethod, m_lastAdjustment);
 }
 
 // The tidy-up and the check of the rows; false when no search can run.
@@ -783,6 +791,12 @@ void uctlPropertySearch::ActivateHit()
         am.idDesignationCountry = item->IdDesigCountry;
         am.Designation = item->Designation;
         am.DesignationType = item->DesignationType;
+        // A hit read before the catalogue was replaced may name another steel in the new one.
+        if (m_application && !m_application->DesignationIsCurrent(am.IdSteel, am.IdDesignation, am.Designation)) {
+            ReloadHits();
+            showStatus(text(195));
+            return;
+        }
         emit MaterialSelected(am);
     } catch (const Failure &) {
         // A hit that cannot be read is not offered.

@@ -45,6 +45,7 @@ public:
     void ManualResize() override;
     void Init() override;
     void Search(qint32 searchMethod, double adjustmentValue) override;
+    void ReloadHits() override;
     // The top of the editors of the current row, in twips within the search frame.
     double CalcTopPosForMechEntryFields();
     void InitGrids() override;
@@ -170,4 +171,7 @@ private:
     bool m_ready = false;
     bool m_scrollGuard = false;
     bool m_searching = false;
+    // The kind of the last search, for running it again.
+    qint32 m_lastMethod = 2;
+    double m_lastAdjustment = 0;
 };
