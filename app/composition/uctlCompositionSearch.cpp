@@ -409,7 +409,11 @@ void uctlCompositionSearch::Search(bool isFuzzy, qint32 reqCompositions, qint32 
 
 void uctlCompositionSearch::SearchComposition(bool isFuzzy, qint32 reqCompositions, qint32 maxTolerance)
 {
+    // The previous hits are let go before the new ones are read, by the list and the combination
+    // as well, so that two large results are never held at once.
     m_rsHits.reset();
+    m_materialList->setItems(nullptr);
+    handOver();
     m_SearchItems = m_grid->GetCompositionSearchItems();
     const qint32 countryId = cboSuchenLand->currentIndex() >= 0 ? cboSuchenLand->currentData().toInt() : 0;
     try {
@@ -418,15 +422,8 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, qint32 reqCompositio
         m_rsHits = isFuzzy ? m_Application->CompositionFuzzySearch(countryId, m_SearchItems, reqCompositions, maxTolerance)
                            : m_Application->CompositionSearch(countryId, m_SearchItems);
     } catch (const Failure &f) {
-        // The combination must not go on with the previous search's hits.
+        // The combination keeps the empty result it was given: not the previous search's hits.
         m_rsHits.reset();
-        if (m_CombinationResultBuilder) {
-            RecordsetPtr none = emptyHits();
-            if (m_IsAdvanced)
-                m_CombinationResultBuilder->SetExtendedCompositionResultSet(none, true);
-            else
-                m_CombinationResultBuilder->SetCompositionResultSet(none, true);
-        }
         ShowError(UserControlName(), QStringLiteral("SearchComposition"), f.Number(), f.Description());
         m_StatusBarText = text(48);
         emit DisplayStatusBarText(m_StatusBarText);
