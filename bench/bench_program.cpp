@@ -5,7 +5,9 @@
 // rows; advanced, six rows), the property searches (two rows; four broad rows, twice) and a
 // narrow property search that replaces the broad result. After each step: its time, the
 // resident memory and the peak so far; the searches beside their floors (bench/SearchFloors.h).
-// The memory floor is the program as started and shown.
+// The memory floor is the program as started and shown. Each search floor runs in a process of
+// its own (this program started again with --floor), on a connection of its own to the same
+// catalogue: the floor's memory is not the program's, and its peak must not count as the program's.
 #include "BenchCommon.h"
 #include "SearchFloors.h"
 
@@ -38,10 +40,14 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -110,10 +116,64 @@ ActivatedMaterial occurrence(sqlite3 *filter, qint64 row)
     return am;
 }
 
+const std::vector<SearchFloors::Criterion> &narrowRow()
+{
+    static const std::vector<SearchFloors::Criterion> rows{{1, QStringLiteral("Rm"), QStringLiteral("1100")}};
+    return rows;
+}
+
+// The floor named, on a read-only connection of its own: "<ms> <rows>" on the output. It runs
+// twice and the second run is timed, so that its connection is as warm as the program's.
+int runFloor(const char *name, const char *path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return 1;
+    const std::string floor(name);
+    const auto run = [&]() -> qint64 {
+        if (floor == "fuzzy")
+            return SearchFloors::fuzzyFloorRows(db, 20, 200);
+        if (floor == "advanced")
+            return SearchFloors::advancedFloorRows(db);
+        if (floor == "two")
+            return SearchFloors::propertyRows(db, SearchFloors::twoRows());
+        if (floor == "four")
+            return SearchFloors::propertyRows(db, SearchFloors::fourRows());
+        if (floor == "narrow")
+            return SearchFloors::propertyRows(db, narrowRow());
+        return -1;
+    };
+    run();
+    QElapsedTimer t;
+    t.start();
+    const qint64 rows = run();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    sqlite3_close_v2(db);
+    std::printf("%.3f %lld\n", ms, static_cast<long long>(rows));
+    return rows < 0 ? 1 : 0;
+}
+
+// The floor run apart, beside the last step.
+void floorBeside(const QString &name, sqlite3 *raw, qint64 rows)
+{
+    QProcess floor;
+    floor.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--floor"), name, QString::fromUtf8(sqlite3_db_filename(raw, "main"))});
+    floor.waitForFinished(-1);
+    const QStringList answer = QString::fromUtf8(floor.readAllStandardOutput()).split(QLatin1Char(' '));
+    if (floor.exitCode() != 0 || answer.size() != 2)
+        steps.back().floor = QStringLiteral("floor failed");
+    else
+        steps.back().floor = versusFloor(steps.back().ms, rows, answer[0].toDouble(), answer[1].trimmed().toLongLong());
+    out() << "    " << steps.back().floor << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 4 && std::string(argv[1]) == "--floor")
+        return runFloor(argv[2], argv[3]);
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
     const QString folder = largeCatalogue(app.arguments().value(1));
@@ -246,13 +306,7 @@ int main(int argc, char *argv[])
         drawn();
         hits = composition->hits() ? composition->hits()->RecordCount() : 0;
     });
-    {
-        QElapsedTimer t;
-        t.start();
-        const qint64 floorRows = SearchFloors::fuzzyFloorRows(raw, 20, 200);
-        steps.back().floor = versusFloor(steps.back().ms, hits, double(t.nsecsElapsed()) / 1e6, floorRows);
-        out() << "    " << steps.back().floor << Qt::endl;
-    }
+    floorBeside(QStringLiteral("fuzzy"), raw, hits);
     uctlCompositionSearch::setFuzzyDialogPresenter({});
     auto *advanced = static_cast<uctlCompositionSearch *>(frm->uctlAdvancedCompositionSearch());
     frm->SelectCompositionTab(1);
@@ -263,18 +317,13 @@ int main(int argc, char *argv[])
         drawn();
         hits = advanced->hits() ? advanced->hits()->RecordCount() : 0;
     });
-    {
-        QElapsedTimer t;
-        t.start();
-        const qint64 floorRows = SearchFloors::advancedFloorRows(raw);
-        steps.back().floor = versusFloor(steps.back().ms, hits, double(t.nsecsElapsed()) / 1e6, floorRows);
-        out() << "    " << steps.back().floor << Qt::endl;
-    }
+    floorBeside(QStringLiteral("advanced"), raw, hits);
 
     frm->ShowPropertySearchView();
     drawn();
     auto *property = static_cast<uctlPropertySearch *>(frm->uctlPropertySearch());
-    auto propertySearch = [&](const QString &what, const std::vector<SearchFloors::Criterion> &rows) {
+    auto propertySearch = [&](const QString &what, const std::vector<SearchFloors::Criterion> &rows,
+                              const QString &floor) {
         step(what, [&] {
             FlexGrid *grid = property->searchGrid();
             grid->setRows(2 + int(rows.size()));
@@ -287,17 +336,13 @@ int main(int argc, char *argv[])
             drawn();
             hits = property->hitList()->Rows();
         });
-        QElapsedTimer t;
-        t.start();
-        const qint64 floorRows = SearchFloors::propertyRows(raw, rows);
-        steps.back().floor = versusFloor(steps.back().ms, hits, double(t.nsecsElapsed()) / 1e6, floorRows);
-        out() << "    " << steps.back().floor << Qt::endl;
+        floorBeside(floor, raw, hits);
     };
-    propertySearch(QStringLiteral("property search, 2 rows"), SearchFloors::twoRows());
-    propertySearch(QStringLiteral("property search, 4 broad rows"), SearchFloors::fourRows());
-    propertySearch(QStringLiteral("property search, 4 broad rows again"), SearchFloors::fourRows());
-    propertySearch(QStringLiteral("a narrow property search replaces them"),
-                   {{1, QStringLiteral("Rm"), QStringLiteral("1100")}});
+    propertySearch(QStringLiteral("property search, 2 rows"), SearchFloors::twoRows(), QStringLiteral("two"));
+    propertySearch(QStringLiteral("property search, 4 broad rows"), SearchFloors::fourRows(), QStringLiteral("four"));
+    propertySearch(QStringLiteral("property search, 4 broad rows again"), SearchFloors::fourRows(),
+                   QStringLiteral("four"));
+    propertySearch(QStringLiteral("a narrow property search replaces them"), narrowRow(), QStringLiteral("narrow"));
 
     double peak = 0;
     for (const Step &s : steps)

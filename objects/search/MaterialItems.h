@@ -50,6 +50,8 @@ public:
     QString materialNoAt(int index) const { return text(m_entries[size_t(index)].materialNo); }
     QString keyAt(int index) const { return text(m_entries[size_t(index)].key); }
     qint32 orderAt(int index) const { return m_entries[size_t(index)].order; }
+    // The 0-based index of the item with this key; -1 when there is none.
+    int indexOf(const QString &key) const { return find(key); }
 
     // library-internal: an item whose key is already present is not added.
     void Add(const MaterialItemPtr &item);
