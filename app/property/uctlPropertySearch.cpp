@@ -590,10 +590,12 @@ bool uctlPropertySearch::runSearch(qint32 searchMethod, double adjustmentValue)
         emit DisplayStatusBarText(QString());
         return false;
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // The page's hold on the previous hits goes before the search; the combination keeps them
-    // until the new ones replace them.
+    // The previous hits go before the search builds its own, the combination's hold on them too
+    // (which a failed search would take away as well): two broad results never live at once.
     m_materialItems.reset();
+    if (m_combinationResultBuilder)
+        m_combinationResultBuilder->SetPropertyResult(std::make_shared<MaterialItems>(), true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto failed = [this] {
         m_materialItems.reset();
         if (m_combinationResultBuilder)

@@ -5,9 +5,14 @@
 
 #include "app/browse/uctlPropertyViewGrid.h"
 #include "objects/material/Material.h"
+#include "objects/search/CombinationResultBuilder.h"
+#include "platform/common/LanguageClass.h"
 #include "objects/search/MaterialItems.h"
 
 #include <QAbstractScrollArea>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 constexpr int TensileStrength = 1;   // Id_Eigenschaft of Rm in the sample catalogue
@@ -133,12 +138,23 @@ private slots:
                  qPrintable(QString::number(filledRows())));
     }
 
-    // Two rows narrow the broad search; the list of the search before is gone whole.
+    // Two rows narrow the broad search; the hits of the search before are let go before it runs
+    // and its list is gone whole.
     void aNewSearchReplacesTheList()
     {
         search({{TensileStrength, QStringLiteral("1")}});
         const int broad = hits()->Rows();
+        // Nothing holds the earlier hits any more once the search has begun (the page lets the
+        // window's events through before it reads).
+        const std::weak_ptr<MaterialItems> earlier = page()->materialItems();
+        std::optional<bool> earlierGone;
+        const auto c = connect(page(), &IPage::DisplayStatusBarText, this, [&](const QString &text) {
+            if (text == gLanguage->Text(36))
+                QTimer::singleShot(0, this, [&] { earlierGone = earlier.expired(); });
+        });
         search({{TensileStrength, QStringLiteral("1")}, {Elongation, QStringLiteral("40")}});
+        disconnect(c);
+        QCOMPARE(earlierGone, std::optional<bool>(true));
         QVERIFY(hits()->Rows() > 0 && hits()->Rows() < broad);
         const std::unique_ptr<FlexGrid> whole = wholeList(*page()->materialItems());
         for (int r = 0; r < hits()->Rows(); ++r) {

@@ -289,7 +289,8 @@ private slots:
             page()->Search(2, 0);
         });
         page()->Search(2, 0);
-        QCOMPARE(resets.count(), 1);
+        // One search: its previous result let go, then the new one handed over.
+        QCOMPARE(resets.count(), 2);
         QVERIFY(!fuzzyEnabled);
         QVERIFY(fuzzy->isEnabled());
         QCOMPARE(grid()->Rows(), 4);
