@@ -440,7 +440,11 @@ void uctlCompositionSearch::ReloadHits()
 
 void uctlCompositionSearch::runLastSearch()
 {
+    // The previous hits are let go before the new ones are read, by the list and the combination
+    // as well, so that two large results are never held at once.
     m_rsHits.reset();
+    m_materialList->setItems(nullptr);
+    handOver();
     const LastSearch &s = m_lastSearch;
     try {
         if (!m_Application)
@@ -449,15 +453,8 @@ void uctlCompositionSearch::runLastSearch()
                                                                      s.maxTolerance)
                              : m_Application->CompositionSearch(s.countryId, m_SearchItems);
     } catch (const Failure &f) {
-        // The combination must not go on with the previous search's hits.
+        // The combination keeps the empty result it was given: not the previous search's hits.
         m_rsHits.reset();
-        if (m_CombinationResultBuilder) {
-            RecordsetPtr none = emptyHits();
-            if (m_IsAdvanced)
-                m_CombinationResultBuilder->SetExtendedCompositionResultSet(none, true);
-            else
-                m_CombinationResultBuilder->SetCompositionResultSet(none, true);
-        }
         ShowError(UserControlName(), QStringLiteral("SearchComposition"), f.Number(), f.Description());
         m_StatusBarText = text(48);
         emit DisplayStatusBarText(m_StatusBarText);
