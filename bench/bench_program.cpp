@@ -280,6 +280,17 @@ int main(int argc, char *argv[])
     out() << "  preview pages " << pages << ", PDF " << QFileInfo(pdf).size() << " bytes" << Qt::endl;
 
     sqlite3 *raw = frm->application()->Connection()->Database()->handle();
+    // The searches read pages of the catalogue no step before them needed, and each floor runs
+    // right after its search: on a file the system has not cached yet the search alone would pay
+    // for the disk. The catalogue is read through once, untimed, so both find it in memory.
+    {
+        QFile catalogue(frm->application()->Connection()->Database()->Name());
+        if (catalogue.open(QIODevice::ReadOnly)) {
+            QByteArray chunk(1 << 20, Qt::Uninitialized);
+            while (catalogue.read(chunk.data(), chunk.size()) > 0) {
+            }
+        }
+    }
     frm->ShowCompositionSearchView();
     drawn();
     auto *composition = static_cast<uctlCompositionSearch *>(frm->uctlCompositionSearch());

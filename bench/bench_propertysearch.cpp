@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
         out << "too few hits for the details" << Qt::endl;
         return 1;
     }
-    const MaterialItemPtr item = page.materialItems()->Item(Variant(hits->TextMatrix(1, 4)));
+    const MaterialItemPtr item = page.materialItems()->Item(Variant(page.hitText(1, 4)));
     int row = 0;
     const double detailsMs = medianMs(runs, [&] {
         row = row == 1 ? 0 : 1;

@@ -128,12 +128,20 @@ void uctlSupplier::FillSupplierListBox()
     trapToErrorDisplay(UserControlName(), "FillSupplierListBox", [this] {
         const QSignalBlocker block(lstLieferfirma);
         lstLieferfirma->clear();
+        lstLieferfirma->setWordWrap(false);
         txtLieferfirma->clear();
         txtLieferform->clear();
         if (!m_material)
             return;
         const int choice = cboLieferform->count() > 0 ? cboLieferform->currentIndex() : 0;
         const auto suppliers = m_material->Suppliers();
+        if (!suppliers && choice <= 0) {
+            // The failure itself went to the error window; an empty list would say there are none.
+            lstLieferfirma->setWordWrap(true);
+            auto *item = new QListWidgetItem(m_objDialogLanguage.text(1801), lstLieferfirma);
+            item->setFlags(Qt::ItemIsEnabled);
+            return;
+        }
         const auto shapes = choice > 0 ? m_material->ProductShapes() : nullptr;
         for (const SupplierRows::Entry &entry : SupplierRows::entries(suppliers.get(), shapes.get(), choice)) {
             auto *item = new QListWidgetItem(entry.text, lstLieferfirma);
@@ -149,13 +157,19 @@ void uctlSupplier::ShowSupplierDetails()
         txtLieferfirma->clear();
         txtLieferform->clear();
         const QListWidgetItem *item = lstLieferfirma->currentItem();
-        if (!item || !m_material)
+        if (!item || !item->data(Qt::UserRole).isValid() || !m_material)
             return;
         const qint32 id = item->data(Qt::UserRole).toInt();
         const auto shapes = m_material->ProductShapes();
-        txtLieferform->setPlainText(SupplierRows::shapesOf(shapes.get(), id).replace(QStringLiteral("\r\n"),
-                                                                                    QStringLiteral("\n")));
+        // Unread shapes are not "no shapes".
+        txtLieferform->setPlainText(shapes ? SupplierRows::shapesOf(shapes.get(), id).replace(QStringLiteral("\r\n"),
+                                                                                             QStringLiteral("\n"))
+                                           : m_objDialogLanguage.text(1801));
         const auto suppliers = m_material->Suppliers();
+        if (!suppliers) {
+            txtLieferfirma->setPlainText(m_objDialogLanguage.text(1801));
+            return;
+        }
         const auto supplier = SupplierRows::find(suppliers.get(), id);
         if (!supplier)
             return;

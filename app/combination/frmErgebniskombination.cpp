@@ -324,7 +324,32 @@ void frmErgebniskombination::RaiseSelection()
 {
     if (grdResult->Rows() < 1 || grdResult->Row() < 0)
         return;
+    // A row combined before the catalogue was replaced holds ids of the old files: the pages would
+    // find another designation by them.
+    if (m_list && m_application) {
+        try {
+            m_list->Move(grdResult->Row() + 1);
+            const CombinationResultItemPtr item = m_list->Current();
+            if (item && !m_application->DesignationIsCurrent(item->idSteel, item->IdDesignation, item->Designation)) {
+                CatalogueReplaced();
+                return;
+            }
+        } catch (const Failure &f) {
+            ShowError(QStringLiteral("frmErgebniskombination"), QStringLiteral("RaiseSelection"), f.Number(),
+                      f.Description());
+            return;
+        }
+    }
     emit MaterialSelected(grdResult->TextMatrix(grdResult->Row(), ColOccurrence));
+}
+
+void frmErgebniskombination::CatalogueReplaced()
+{
+    m_list.reset();
+    clearGrid();
+    ShowChoices();
+    if (isVisible())
+        StatusBar1->showMessage(text(CatalogueReplacedText));
 }
 
 void frmErgebniskombination::resizeEvent(QResizeEvent *event)

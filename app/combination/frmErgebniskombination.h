@@ -26,6 +26,7 @@ public:
     enum Column { ColDesignation = 0, ColMaterialNo = 1, ColOccurrence = 4, ColOrder = 5, ColumnCount = 6 };
     // The page of the help that F1 opens in this window.
     static constexpr int HelpContextId = 38;
+    static constexpr int CatalogueReplacedText = 195;
 
     explicit frmErgebniskombination(QWidget *parent = nullptr);
     ~frmErgebniskombination() override;
@@ -34,6 +35,8 @@ public:
     void setDialogLanguage(DialogLanguageRef language) override;
     void setCombinationResultBuilder(CombinationResultBuilderRef builder) override;
     void CloseDialog() override;
+    // The combination is emptied and the status bar says why; the user combines again.
+    void CatalogueReplaced() override;
 
     // The combine button.
     void Combine();

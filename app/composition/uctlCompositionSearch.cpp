@@ -43,6 +43,9 @@ namespace {
 
 using Col = HitAnalysis::Column;
 
+// Said when a hit read before the catalogue was replaced is chosen.
+constexpr int CatalogueReplacedText = 195;
+
 std::function<void(DlgFuzzyPara &)> &fuzzyPresenter()
 {
     static std::function<void(DlgFuzzyPara &)> presenter;
@@ -166,6 +169,13 @@ uctlCompositionSearch::uctlCompositionSearch(QWidget *parent) : IPageComposition
 
     connect(m_materialList, &uctlMaterialList::MaterialHighlited, this, [this] { ShowHitAnalysis(); });
     connect(m_materialList, &uctlMaterialList::MaterialSelected, this, [this](const ActivatedMaterial &m) {
+        // A hit read before the catalogue was replaced holds ids of the old file, which may name
+        // another steel in the new one: the search runs again instead.
+        if (m_Application && !m_Application->DesignationIsCurrent(m.IdSteel, m.IdDesignation, m.Designation)) {
+            ReloadHits();
+            emit DisplayStatusBarText(text(CatalogueReplacedText));
+            return;
+        }
         emit MaterialSelected(m);
         Show();
     });
@@ -409,24 +419,42 @@ void uctlCompositionSearch::Search(bool isFuzzy, qint32 reqCompositions, qint32 
 
 void uctlCompositionSearch::SearchComposition(bool isFuzzy, qint32 reqCompositions, qint32 maxTolerance)
 {
-    m_rsHits.reset();
     m_SearchItems = m_grid->GetCompositionSearchItems();
-    const qint32 countryId = cboSuchenLand->currentIndex() >= 0 ? cboSuchenLand->currentData().toInt() : 0;
+    m_lastSearch.countryId = cboSuchenLand->currentIndex() >= 0 ? cboSuchenLand->currentData().toInt() : 0;
+    m_lastSearch.isFuzzy = isFuzzy;
+    m_lastSearch.reqCompositions = reqCompositions;
+    m_lastSearch.maxTolerance = maxTolerance;
+    runLastSearch();
+}
+
+void uctlCompositionSearch::ReloadHits()
+{
+    if (m_searching || !m_rsHits || !m_SearchItems)
+        return;
+    QScopedValueRollback<bool> searching(m_searching, true);
+    const BusyPointer busy;
+    clearHitGrid();
+    m_materialList->ClearList();
+    runLastSearch();
+}
+
+void uctlCompositionSearch::runLastSearch()
+{
+    // The previous hits are let go before the new ones are read, by the list and the combination
+    // as well, so that two large results are never held at once.
+    m_rsHits.reset();
+    m_materialList->setItems(nullptr);
+    handOver();
+    const LastSearch &s = m_lastSearch;
     try {
         if (!m_Application)
             throw Failure(Failure::ObjectNotSet, QStringLiteral("Object variable not set"));
-        m_rsHits = isFuzzy ? m_Application->CompositionFuzzySearch(countryId, m_SearchItems, reqCompositions, maxTolerance)
-                           : m_Application->CompositionSearch(countryId, m_SearchItems);
+        m_rsHits = s.isFuzzy ? m_Application->CompositionFuzzySearch(s.countryId, m_SearchItems, s.reqCompositions,
+                                                                     s.maxTolerance)
+                             : m_Application->CompositionSearch(s.countryId, m_SearchItems);
     } catch (const Failure &f) {
-        // The combination must not go on with the previous search's hits.
+        // The combination keeps the empty result it was given: not the previous search's hits.
         m_rsHits.reset();
-        if (m_CombinationResultBuilder) {
-            RecordsetPtr none = emptyHits();
-            if (m_IsAdvanced)
-                m_CombinationResultBuilder->SetExtendedCompositionResultSet(none, true);
-            else
-                m_CombinationResultBuilder->SetCompositionResultSet(none, true);
-        }
         ShowError(UserControlName(), QStringLiteral("SearchComposition"), f.Number(), f.Description());
         m_StatusBarText = text(48);
         emit DisplayStatusBarText(m_StatusBarText);

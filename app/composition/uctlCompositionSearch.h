@@ -47,6 +47,7 @@ public:
     void LoadComposition(const QString &file) override;
     void SaveComposition() override;
     void Search() override { Search(false, 0, 0); }
+    void ReloadHits() override;
     void Search(bool isFuzzy, qint32 reqCompositions, qint32 maxTolerance);
     // The fuzzy button: asks for the parameters, checks them and searches.
     void FuzzySearch();
@@ -74,6 +75,8 @@ private:
     void layoutPage();
     void EnableSearchControls(bool enable);
     void SearchComposition(bool isFuzzy, qint32 reqCompositions, qint32 maxTolerance);
+    // The query of m_SearchItems with the country and kind of m_lastSearch; the hits replace m_rsHits.
+    void runLastSearch();
     void handOver();
     void ShowSearchResult();
     void ShowHitAnalysis();
@@ -93,6 +96,14 @@ private:
     QString m_StatusBarText;
     RecordsetPtr m_rsHits;
     CompositionSearchItemsPtr m_SearchItems;
+    // How the hits of m_rsHits were searched, beside the query rows of m_SearchItems.
+    struct LastSearch
+    {
+        qint32 countryId = 0;
+        bool isFuzzy = false;
+        qint32 reqCompositions = 0;
+        qint32 maxTolerance = 0;
+    } m_lastSearch;
     QString m_sReqCompositions = QStringLiteral("1");
     QString m_sMaxTolerance = QStringLiteral("50");
     int m_savedCountry = -1;

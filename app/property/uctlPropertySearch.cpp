@@ -192,6 +192,8 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
         if (button == MiddleButton && grdMechTrefferliste->MouseRow() >= 0)
             grdMechTrefferliste->setRow(grdMechTrefferliste->MouseRow());
     });
+    // Hits are written as they come into view, from the result the page holds.
+    connect(grdMechTrefferliste, &FlexGrid::RowsNeeded, this, [this](int first, int last) { fillHitRows(first, last); });
     connect(grdMechTrefferliste, &FlexGrid::AfterRowColChange, this, [this](int oldRow, int, int newRow, int) {
         if (oldRow != newRow && !m_searching)
             ShowProperties();
@@ -468,8 +470,8 @@ void uctlPropertySearch::Clear()
         grdMechSuchen->setRows(HeadingRows + 1);
     HideEntryFieldsMech();
     SetRowHeightsMech(false);
-    grdMechTrefferliste->Clear();
-    grdMechTrefferliste->setRows(0);
+    releaseHits();
+    m_materialItems.reset();
     grdResultDetails->Init();
     // The count goes with the list it counted.
     m_statusBarText.clear();
@@ -524,6 +526,8 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
     if (m_searching || cboMechSuchen_Validate(0) == PropertyCheck::Refused)
         return;
     m_searching = true;
+    m_lastMethod = searchMethod;
+    m_lastAdjustment = adjustmentValue;
     UiServices::instance().SetBusy(true);
     emit DisplayStatusBarText(text(36));
     m_materialItems.reset();
@@ -554,6 +558,12 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
     UiServices::instance().SetBusy(false);
 }
 
+void uctlPropertySearch::ReloadHits()
+{
+    if (m_materialItems)
+        Search(m_lastMethod, m_lastAdjustment);
+}
+
 // The tidy-up and the check of the rows; false when no search can run.
 bool uctlPropertySearch::tidyAndCheck()
 {
@@ -563,8 +573,7 @@ bool uctlPropertySearch::tidyAndCheck()
     sortByPropertyId(rows);
     setGridRows(rows);
     SetRowHeightsMech(false);
-    grdMechTrefferliste->Clear();
-    grdMechTrefferliste->setRows(0);
+    releaseHits();
     grdResultDetails->Init();
     const CheckResult check = checkData(rows, loggedIn() ? maskFields() : Mask(), [this](int n) { return text(n); });
     setGridRows(rows);
@@ -581,10 +590,12 @@ bool uctlPropertySearch::runSearch(qint32 searchMethod, double adjustmentValue)
         emit DisplayStatusBarText(QString());
         return false;
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // The page's hold on the previous hits goes before the search; the combination keeps them
-    // until the new ones replace them.
+    // The previous hits go before the search builds its own, the combination's hold on them too
+    // (which a failed search would take away as well): two broad results never live at once.
     m_materialItems.reset();
+    if (m_combinationResultBuilder)
+        m_combinationResultBuilder->SetPropertyResult(std::make_shared<MaterialItems>(), true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto failed = [this] {
         m_materialItems.reset();
         if (m_combinationResultBuilder)
@@ -642,28 +653,95 @@ bool uctlPropertySearch::runSearch(qint32 searchMethod, double adjustmentValue)
 void uctlPropertySearch::ShowHitList()
 {
     FlexGrid *hits = grdMechTrefferliste;
+    releaseHits();
     if (m_materialItems && m_materialItems->Count() > 0) {
         // The hits by their order number, those of equal order as found: the grid's numeric sort
         // of that column, done here on the numbers.
         const MaterialItems &items = *m_materialItems;
-        std::vector<int> byOrder(size_t(items.Count()));
-        std::iota(byOrder.begin(), byOrder.end(), 0);
-        std::stable_sort(byOrder.begin(), byOrder.end(),
+        m_hitOrder.resize(size_t(items.Count()));
+        std::iota(m_hitOrder.begin(), m_hitOrder.end(), 0);
+        std::stable_sort(m_hitOrder.begin(), m_hitOrder.end(),
                          [&items](int a, int b) { return items.orderAt(a) < items.orderAt(b); });
+        // The grid asks for rows that scroll into view; those in view now are written here.
         hits->setRows(items.Count());
-        const FlexGrid::BulkWrite bulk(*hits);
-        for (int r = 0; r < items.Count(); ++r) {
-            const int i = byOrder[size_t(r)];
-            hits->setTextMatrix(r, 0, items.designationAt(i));
-            hits->setTextMatrix(r, 1, items.materialNoAt(i));
-            hits->setTextMatrix(r, 2, QString::number(i + 1));
-            hits->setTextMatrix(r, 3, QString::number(items.orderAt(i)));
-            hits->setTextMatrix(r, 4, items.keyAt(i));
-        }
+        fillHitRows(hits->TopRow(), hits->BottomRow());
         showStatus(QString::number(m_materialItems->Count()) + QLatin1Char(' ') + text(77));
     } else {
         showStatus(text(48));
     }
+}
+
+// A broad search finds a hundred thousand hits and more; the grid keeps the texts of the rows
+// written, so the rows that left the view are let go once this many have been written.
+static constexpr int HitRowsKept = 1000;
+
+void uctlPropertySearch::fillHitRows(int first, int last)
+{
+    FlexGrid *hits = grdMechTrefferliste;
+    first = std::max(first, 0);
+    last = std::min({last, hits->Rows() - 1, int(m_hitOrder.size()) - 1});
+    if (!m_materialItems || first > last)
+        return;
+    if (m_hitRowsWritten + (last - first + 1) > HitRowsKept)
+        forgetHitRows(first, last);
+    const FlexGrid::BulkWrite bulk(*hits);
+    for (int r = first; r <= last; ++r) {
+        if (!hits->IsRowFilled(r))
+            fillHitRow(r);
+    }
+}
+
+void uctlPropertySearch::fillHitRow(int row)
+{
+    FlexGrid *hits = grdMechTrefferliste;
+    const MaterialItems &items = *m_materialItems;
+    const int i = m_hitOrder[size_t(row)];
+    hits->setTextMatrix(row, 0, items.designationAt(i));
+    hits->setTextMatrix(row, 1, items.materialNoAt(i));
+    hits->setTextMatrix(row, 2, QString::number(i + 1));
+    hits->setTextMatrix(row, 3, QString::number(items.orderAt(i)));
+    hits->setTextMatrix(row, 4, items.keyAt(i));
+    ++m_hitRowsWritten;
+}
+
+// Every written row goes but those in view, the current row and keepFirst..keepLast.
+void uctlPropertySearch::forgetHitRows(int keepFirst, int keepLast)
+{
+    FlexGrid *hits = grdMechTrefferliste;
+    std::vector<std::pair<int, int>> kept = {{keepFirst, keepLast}, {hits->TopRow(), hits->BottomRow()}};
+    if (hits->Row() >= 0)
+        kept.emplace_back(hits->Row(), hits->Row());
+    std::sort(kept.begin(), kept.end());
+    int from = 0;
+    for (const auto &[first, last] : kept) {
+        if (first > from)
+            hits->ClearRows(from, first - 1);
+        from = std::max(from, last + 1);
+    }
+    if (from < hits->Rows())
+        hits->ClearRows(from, hits->Rows() - 1);
+    m_hitRowsWritten = 0;
+    for (const auto &[first, last] : kept) {
+        for (int r = std::max(first, 0); r <= last && r < hits->Rows(); ++r)
+            m_hitRowsWritten += hits->IsRowFilled(r) ? 1 : 0;
+    }
+}
+
+// The hit list emptied and its rows' order let go (the hits themselves are m_materialItems).
+void uctlPropertySearch::releaseHits()
+{
+    grdMechTrefferliste->Clear();
+    grdMechTrefferliste->setRows(0);
+    std::vector<int>().swap(m_hitOrder);
+    m_hitRowsWritten = 0;
+}
+
+QString uctlPropertySearch::hitText(int row, int col)
+{
+    FlexGrid *hits = grdMechTrefferliste;
+    if (row >= 0 && row < hits->Rows() && !hits->IsRowFilled(row))
+        fillHitRows(row, row);
+    return hits->TextMatrix(row, col);
 }
 
 void uctlPropertySearch::ShowProperties()
@@ -673,8 +751,7 @@ void uctlPropertySearch::ShowProperties()
         grdResultDetails->Init();
         if (grdMechTrefferliste->isEnabled() && grdMechTrefferliste->Rows() > 0 && m_materialItems
             && m_propertySearch && grdMechTrefferliste->Row() >= 0) {
-            const MaterialItemPtr item =
-                m_materialItems->Item(Variant(grdMechTrefferliste->TextMatrix(grdMechTrefferliste->Row(), 4)));
+            const MaterialItemPtr item = m_materialItems->Item(Variant(hitText(grdMechTrefferliste->Row(), 4)));
             if (item) {
                 ErrorPtr failure;
                 const auto c = connect(m_propertySearch.get(), &PropertySearch::Error, this, [&failure](ErrorPtr e) {
@@ -705,7 +782,7 @@ void uctlPropertySearch::ActivateHit()
         const int row = grdMechTrefferliste->Row();
         if (!m_materialItems || row < 0 || row >= grdMechTrefferliste->Rows())
             return;
-        const MaterialItemPtr item = m_materialItems->Item(Variant(wholeNumber(grdMechTrefferliste->TextMatrix(row, 2))));
+        const MaterialItemPtr item = m_materialItems->Item(Variant(wholeNumber(hitText(row, 2))));
         if (!item)
             return;
         ActivatedMaterial am;
@@ -714,6 +791,12 @@ void uctlPropertySearch::ActivateHit()
         am.idDesignationCountry = item->IdDesigCountry;
         am.Designation = item->Designation;
         am.DesignationType = item->DesignationType;
+        // A hit read before the catalogue was replaced may name another steel in the new one.
+        if (m_application && !m_application->DesignationIsCurrent(am.IdSteel, am.IdDesignation, am.Designation)) {
+            ReloadHits();
+            showStatus(text(195));
+            return;
+        }
         emit MaterialSelected(am);
     } catch (const Failure &) {
         // A hit that cannot be read is not offered.
@@ -725,13 +808,15 @@ void uctlPropertySearch::SelectDesignation(const QString &designationCountryId)
 {
     try {
         FlexGrid *hits = grdMechTrefferliste;
-        for (int r = 0; r < hits->Rows(); ++r) {
-            if (hits->TextMatrix(r, 4) == designationCountryId) {
-                hits->setTopRow(r);
-                hits->setRow(r);
-                return;
-            }
-        }
+        const int index = m_materialItems ? m_materialItems->indexOf(designationCountryId) : -1;
+        if (index < 0)
+            return;
+        const auto at = std::find(m_hitOrder.begin(), m_hitOrder.end(), index);
+        if (at == m_hitOrder.end() || at - m_hitOrder.begin() >= hits->Rows())
+            return;
+        const int r = int(at - m_hitOrder.begin());
+        hits->setTopRow(r);
+        hits->setRow(r);
     } catch (const Failure &f) {
         reportError(QStringLiteral("SelectDesignation"), f.Number(), f.Description());
     }
@@ -745,9 +830,9 @@ void uctlPropertySearch::hitListMouseMove(double y)
     emit DisplayStatusBarText(text(80));
     const int row = hits->MouseRow();
     if (row >= 0 && row == hits->Row()) {
-        const QString number = hits->TextMatrix(row, 1).isEmpty() ? QStringLiteral("-") : hits->TextMatrix(row, 1);
+        const QString number = hitText(row, 1).isEmpty() ? QStringLiteral("-") : hitText(row, 1);
         const QString tip = text(25) + QStringLiteral(": ") + number + QLatin1Char('\n') + text(24)
-                            + QStringLiteral(": ") + hits->TextMatrix(row, 0);
+                            + QStringLiteral(": ") + hitText(row, 0);
         const QPoint inPage = hits->mapTo(this, QPoint(0, px(hits->RowPos(row) + 100)));
         emit DisplayToolTip(tip, inPage.y());
     } else {

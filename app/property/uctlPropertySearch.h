@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class FlexGrid;
 class NumEntry;
@@ -44,6 +45,7 @@ public:
     void ManualResize() override;
     void Init() override;
     void Search(qint32 searchMethod, double adjustmentValue) override;
+    void ReloadHits() override;
     // The top of the editors of the current row, in twips within the search frame.
     double CalcTopPosForMechEntryFields();
     void InitGrids() override;
@@ -62,7 +64,10 @@ public:
     void m_objDialogLanguage_AfterLanguageChange();
 
     FlexGrid *searchGrid() const { return grdMechSuchen; }
+    // The hit list holds the texts of the rows in view (and the current row) only; the others
+    // are written when they come into view. hitText answers any row's text, writing the row first.
     FlexGrid *hitList() const { return grdMechTrefferliste; }
+    QString hitText(int row, int col);
     uctlPropertyViewGrid *details() const { return grdResultDetails; }
     QComboBox *countryCombo() const { return cboMechLand; }
     QComboBox *comboEditor(int n) const { return cboMechSuchen[n]; }
@@ -90,6 +95,10 @@ private:
     bool runSearch(qint32 searchMethod, double adjustmentValue);
     bool tidyAndCheck();
     void ShowHitList();
+    void fillHitRows(int first, int last);
+    void fillHitRow(int row);
+    void forgetHitRows(int keepFirst, int keepLast);
+    void releaseHits();
     void ShowProperties();
     void ActivateHit();
     void EnableControlsMech(bool enabled);
@@ -151,6 +160,10 @@ private:
     QString m_toleranceText = QStringLiteral("20");
     std::shared_ptr<PropertySearch> m_propertySearch;
     MaterialItemsPtr m_materialItems;
+    // The item shown in each row of the hit list (0-based indexes into m_materialItems).
+    std::vector<int> m_hitOrder;
+    // Rows of the hit list written since it was last thinned out.
+    int m_hitRowsWritten = 0;
     std::unique_ptr<Dictionary> m_savedSelection;
     double m_scale = 1.0;
     int m_lastEnteredRow = 0;
@@ -158,4 +171,7 @@ private:
     bool m_ready = false;
     bool m_scrollGuard = false;
     bool m_searching = false;
+    // The kind of the last search, for running it again.
+    qint32 m_lastMethod = 2;
+    double m_lastAdjustment = 0;
 };

@@ -31,6 +31,9 @@ public:
     virtual void SaveComposition() = 0;
     // An exact search with the page's query.
     virtual void Search() = 0;
+    // Runs the last search again, with its query and country, after the catalogue was replaced;
+    // nothing when there was none.
+    virtual void ReloadHits() {}
 
 signals:
     // The plain page found an analysis file that only the advanced page can take.

@@ -29,4 +29,7 @@ public:
     virtual void ManualResize() = 0;
     // (2, 0): a normal search with the rows of the search grid.
     virtual void Search(qint32 searchMethod, double adjustmentValue) = 0;
+    // Runs the last search again with the rows of the search grid after the catalogue was
+    // replaced; nothing when no hits are shown.
+    virtual void ReloadHits() {}
 };

@@ -17,6 +17,8 @@ public:
     virtual void setDialogLanguage(DialogLanguageRef language) = 0;
     virtual void setCombinationResultBuilder(CombinationResultBuilderRef builder) = 0;
     virtual void CloseDialog() = 0;
+    // The catalogue was replaced: the combination read from the old files is emptied.
+    virtual void CatalogueReplaced() {}
 
 signals:
     void MaterialSelected(const QString &idDesignationCountry);

@@ -62,13 +62,14 @@ QString PrintDatabaseFolder()
     if (::access(QFile::encodeName(daten).constData(), W_OK) == 0)
         return daten;
     // Only a folder of this user's own, which nobody else can write to or put a link into.
-    const QString own = QDir::tempPath() + QStringLiteral("/quarvik2010-%1/").arg(::getuid());
+    // Named without a closing slash: lstat would follow a link in its place to the folder behind it.
+    const QString own = QDir::tempPath() + QStringLiteral("/quarvik2010-%1").arg(::getuid());
     const QByteArray native = QFile::encodeName(own);
     ::mkdir(native.constData(), 0700);
     struct stat st {};
     if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
         && (st.st_mode & 077) == 0)
-        return own;
+        return own + QLatin1Char('/');
     return daten;
 }
 

@@ -51,8 +51,8 @@ void propertySearchScene(frmMain &w)
     grid->setTextMatrix(2, 19, QStringLiteral("1"));
     page->Search(2, 0);
     for (int r = 0; r < page->hitList()->Rows(); ++r) {
-        if (page->hitList()->TextMatrix(r, 0) == QLatin1String("42CrMo4"))
-            page->SelectDesignation(page->hitList()->TextMatrix(r, 4));
+        if (page->hitText(r, 0) == QLatin1String("42CrMo4"))
+            page->SelectDesignation(page->hitText(r, 4));
     }
 }
 } // namespace

@@ -850,7 +850,7 @@ void frmMain::FillCombos(bool keepList)
     }
 }
 
-void frmMain::ActivateMaterial(const ActivatedMaterial &am)
+void frmMain::ActivateMaterial(const ActivatedMaterial &am, bool showFootnote)
 {
     UiServices::instance().SetBusy(true);
     // A steel id of "0" is what the settings hold when no steel was kept: nothing to show.
@@ -868,7 +868,7 @@ void frmMain::ActivateMaterial(const ActivatedMaterial &am)
             connect(mclsWerkstoff.get(), &Material::Error, this, &frmMain::onApplicationError);
         DistributeMaterial();
         const QString footnote = mclsWerkstoff ? mclsWerkstoff->Footnote() : QString();
-        if (!footnote.isEmpty())
+        if (showFootnote && !footnote.isEmpty())
             MsgBox(footnote, UiServices::vbInformation);
         if (m_materialDisplayInfo) {
             m_materialDisplayInfo->setLanguageClass(gLanguage);
@@ -1282,6 +1282,10 @@ void frmMain::timerToolTip_Timer()
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress
+         || type == QEvent::MouseButtonDblClick)
+        && followCatalogueBefore(watched, event))
+        return true;
     // Captions of another language or icon size may need a wider listbar.
     if (watched == m_area && type == QEvent::LayoutRequest && m_listBar
         && m_listBar->minimumSizeHint().width() != m_listBarMinimumWidth)

@@ -55,7 +55,8 @@ public:
     // Connection state, lists and material activation
     void InitForm();
     void FillCombos(bool keepList);
-    void ActivateMaterial(const ActivatedMaterial &am);
+    // showFootnote false: the steel is only read again, its footnote was shown when it was chosen.
+    void ActivateMaterial(const ActivatedMaterial &am, bool showFootnote = true);
     // The material kept in the settings, shown again (after a change of language).
     void ReactivateMaterial();
     void ResetListBarMarkers();
@@ -199,6 +200,12 @@ private:
     void onBeforeGroupChange(ListBarGroup *newGroup, ListBarGroup *oldGroup, bool &cancel);
     void onResultCombinationMaterialSelected(const QString &idDesignationCountry);
     void onUnableToLoad(const QString &filename);
+    // A catalogue replaced since the lists were read (frmMainCatalogue.cpp): true when the input
+    // event must not be carried out.
+    bool followCatalogueBefore(QObject *watched, QEvent *event);
+    // Reads the lists and the current steel again when the catalogue files were replaced; true when it did.
+    bool FollowCatalogue();
+    void reloadMaterialOfNewCatalogue();
     void setHelpContextId(int id) { m_helpContextId = id; }
     void setViewIndex(qint32 index) { m_viewIndex = index; }
     void messageNoMaterial();
@@ -222,6 +229,12 @@ private:
     bool m_closed = false;
     qint32 m_viewIndex = MainView::Selection;
     int m_helpContextId = 0;
+    quint64 m_catalogueGeneration = 0;
+    bool m_followingCatalogue = false;
+    // The press that found the catalogue replaced: the double-click it begins is not carried out.
+    quint64 m_catalogueReloadPress = 0;
+    bool m_catalogueReloadByPress = false;
+    bool m_catalogueHoldEnter = false;
     float m_minimumWidth = 0;
     float m_minimumHeight = 0;
 

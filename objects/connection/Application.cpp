@@ -309,6 +309,18 @@ bool Application::DesignationIsCurrent(const QString &idSteel, const QString &id
     }
 }
 
+quint64 Application::CatalogueGeneration()
+{
+    if (!LoggedIn())
+        return 0;
+    quint64 generation = 0;
+    for (const DatabasePtr &db : {m_connection->Database(), m_connection->FilterDatabase()}) {
+        if (db && db->IsOpen())
+            generation += db->Generation();
+    }
+    return generation;
+}
+
 qint32 Application::countryId(const Variant &sSymbol)
 {
     if (!LoggedIn())

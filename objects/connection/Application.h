@@ -65,6 +65,10 @@ public:
     // catalogue as it is now: false for a row read from a catalogue replaced since, whose ids may
     // name another steel there. True when not logged in or when it cannot be told.
     bool DesignationIsCurrent(const QString &idSteel, const QString &idDesignation, const QString &designation);
+    // Changes whenever the catalogue or the filter database was replaced by a new file since the
+    // connection opened (a refresh of the data folder); looks at both files first. Lists read
+    // before a change hold ids of the old files. 0 unless logged in.
+    quint64 CatalogueGeneration();
     // 0 unless logged in.
     qint32 countryId(const Variant &sSymbol);
     // Empty unless logged in.

@@ -64,7 +64,10 @@ Material::Material(QObject *parent) : QObject(parent)
 {
     // A load that raised an error on its way is not the material's data: it is neither kept nor
     // handed out as complete (a page would show "none" for what it could not read).
-    connect(this, &Material::Error, this, [this] { ++m_failures; });
+    connect(this, &Material::Error, this, [this](const ErrorPtr &err) {
+        ++m_failures;
+        m_lastFailure = err;
+    });
 }
 
 Material::~Material() = default;
@@ -111,11 +114,17 @@ template <typename F>
 bool Material::trapped(const char *procedure, F &&body)
 {
     const QString name = QString::fromLatin1(procedure);
+    const quint64 failures = m_failures;
     try {
         body();
         return true;
     } catch (const Failure &f) {
-        RaiseError(f.Number(), kModul, name, f.Description());
+        // A recordset missing because its query failed: that failure is what ended the load, not
+        // a second one; said again under this operation's name, the user is shown it once.
+        if (f.Number() == Failure::ObjectNotSet && m_failures != failures && m_lastFailure)
+            RaiseError(m_lastFailure->Number(), kModul, name, m_lastFailure->Description());
+        else
+            RaiseError(f.Number(), kModul, name, f.Description());
     } catch (const std::bad_alloc &) {
         RaiseError(7, kModul, name, QStringLiteral("Out of memory"));
     } catch (const std::exception &e) {

@@ -153,8 +153,9 @@ private:
     bool m_shapesLoaded = false;
     bool m_bagsLoaded = false;
     bool m_comparisonsLoaded = false;
-    // Errors raised so far; a load that raised one gives null.
+    // Errors raised so far, and the last of them; a load that raised one gives null.
     quint64 m_failures = 0;
+    ErrorPtr m_lastFailure;
 
     std::shared_ptr<Designations> m_symbols;
     std::shared_ptr<Designations> m_materialNumbers;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ class MaterialItems
 public:
     // A 1-based position or an IdDesigCountry text; null when there is none.
     MaterialItemPtr Item(const Variant &vIndex) const;
-    int Count() const { return int(m_entries.size()); }
+    int Count() const { return int(m_count); }
 
     class const_iterator
     {
@@ -42,14 +43,16 @@ public:
         size_t m_index;
     };
     const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, m_entries.size()}; }
+    const_iterator end() const { return {this, m_count}; }
 
     // Fields of the item at a 0-based index below Count, without making the item: what a hit
     // list shows of every hit.
-    QString designationAt(int index) const { return text(m_entries[size_t(index)].designation); }
-    QString materialNoAt(int index) const { return text(m_entries[size_t(index)].materialNo); }
-    QString keyAt(int index) const { return text(m_entries[size_t(index)].key); }
-    qint32 orderAt(int index) const { return m_entries[size_t(index)].order; }
+    QString designationAt(int index) const { return text(entry(size_t(index)).designation); }
+    QString materialNoAt(int index) const { return text(entry(size_t(index)).materialNo); }
+    QString keyAt(int index) const { return text(entry(size_t(index)).key); }
+    qint32 orderAt(int index) const { return entry(size_t(index)).order; }
+    // The 0-based index of the item with this key; -1 when there is none.
+    int indexOf(const QString &key) const { return find(key); }
 
     // library-internal: an item whose key is already present is not added.
     void Add(const MaterialItemPtr &item);
@@ -71,12 +74,11 @@ public:
     void reserve(size_t count);
 
 private:
-    // A kept value: a whole number, or a text at an offset of the buffer.
+    // A kept value in 64 bits: a whole number in the low 63 (the top bit clear), or a text of the
+    // buffer (the top bit set, its offset above the 24 bits of its length).
     struct Value
     {
-        qint64 number = 0;   // the offset when a text
-        quint32 length = 0;
-        bool isNumber = false;
+        quint64 bits = 0;
     };
     struct Entry
     {
@@ -89,22 +91,35 @@ private:
         qint32 country = 0;
         qint32 order = 0;
     };
+    // Entries in blocks of a fixed size: a growing result is never copied whole, and what it
+    // holds beyond its count is less than a block.
+    static constexpr int BlockBits = 12;
+    static constexpr size_t BlockSize = size_t(1) << BlockBits;
 
+    static bool isNumber(Value v);
+    static qint64 number(Value v);
+    // The number a field is kept as; false when it is kept as text.
+    static bool numberOf(const Field &field, qint64 &n);
     Value keep(const Field &field);
     Value keep(const QString &text);
     QString text(const Value &value) const;
     int find(const QString &key) const;
     int find(const Field &key) const;
     void index(const Value &key, int position);
+    void append(const Entry &e);
+    const Entry &entry(size_t index) const { return m_blocks[index >> BlockBits][index & (BlockSize - 1)]; }
     MaterialItemPtr at(size_t index) const;
 
-    std::vector<Entry> m_entries;
+    std::vector<std::unique_ptr<Entry[]>> m_blocks;
+    size_t m_count = 0;
     std::string m_texts;
-    // The position of each key: keys that are whole numbers by their number, others by text.
+    // The position of each key: keys kept as numbers by their number, others by text.
     QHash<qint64, int> m_numberKeys;
     QHash<QString, int> m_textKeys;
-    // The items made so far, so that an item asked for twice is the same object.
-    mutable std::vector<std::weak_ptr<MaterialItem>> m_made;
+    // The items made and maybe still held, so that an item asked for twice while held is the same
+    // object; those no longer held are dropped as the table grows.
+    mutable QHash<int, std::weak_ptr<MaterialItem>> m_made;
+    mutable qsizetype m_madeLimit = 1024;
 };
 
 using MaterialItemsPtr = std::shared_ptr<MaterialItems>;

@@ -184,6 +184,7 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
         std::vector<qint64> &m = matrices[i];
         m = integers(matrixQuery(m_sqlFilters[qsizetype(i)]));
         SortedIds::sortUnique(m);
+        m.shrink_to_fit();
         allMatrices = SortedIds::unite(allMatrices, m);
     }
     for (const auto &m : matrices) {
@@ -257,6 +258,11 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
     }
     if (shown.empty())
         return result;
+    // What found the hits goes before their designations are read beside them.
+    std::vector<std::vector<qint64>>().swap(matrices);
+    std::vector<qint64>().swap(allMatrices);
+    std::vector<std::vector<Hit>>().swap(hits);
+    std::vector<std::vector<qint64>>().swap(otherSteels);
 
     // The designations of the hits, read row by row straight into the result: a recordset of them
     // first would cost as much again. Rows come in the order of matrix and occurrence.

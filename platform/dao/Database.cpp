@@ -314,6 +314,23 @@ void Database::connectFile()
         m_db = nullptr;
         throw;
     }
+    if (m_connectedState.inode != 0 && m_state != m_connectedState)
+        ++m_generation;
+    m_connectedState = m_state;
+}
+
+quint64 Database::Generation()
+{
+    if (!m_closed && !inTransaction()) {
+        try {
+            followReplacement();
+        } catch (const Failure &) {
+            // Half written: the next look tries again.
+        } catch (const std::exception &) {
+            Log::ignored(lcPlatform());
+        }
+    }
+    return m_generation;
 }
 
 void Database::reopen()

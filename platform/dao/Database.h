@@ -93,6 +93,12 @@ public:
     // read ahead. Added once per `name`; a later call with the same name does nothing.
     void addConnectionSetUp(const char *name, void (*setUp)(sqlite3 *));
 
+    // How many times another file was found in this one's place and opened since the database was
+    // opened. Looks at the file first (outside a transaction), so a replacement that no query has
+    // met yet counts too. Never fails: a new file that cannot be opened yet (still being written)
+    // is tried again at the next call or query.
+    quint64 Generation();
+
 private:
     struct FileState
     {
@@ -132,6 +138,10 @@ private:
     bool m_readOnlyAsked = true;
     bool m_readOnly = true;
     FileState m_state;
+    // The file of the last connection that opened; a successful connection to another one raises
+    // m_generation.
+    FileState m_connectedState;
+    quint64 m_generation = 0;
     std::shared_ptr<RosterEntry> m_roster;
     QString m_rosterProblem;
     std::vector<std::pair<QByteArray, void (*)(sqlite3 *)>> m_setUps;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 
 #include <sys/mman.h>
@@ -762,6 +763,50 @@ void RecordsetData::Builder::addVariant(int column, const Variant &v)
 void RecordsetData::Builder::endRow()
 {
     ++m_data->m_rows;
+}
+
+std::shared_ptr<RecordsetData> RecordsetData::Builder::finish(const std::vector<qint32> &order)
+{
+    const auto rows = size_t(m_data->m_rows);
+    std::vector<bool> seen(rows, false);
+    for (const qint32 row : order) {
+        if (row < 0 || size_t(row) >= rows || seen[size_t(row)])
+            throw std::invalid_argument("RecordsetData::Builder::finish: the order must hold every row once");
+        seen[size_t(row)] = true;
+    }
+    if (order.size() != rows)
+        throw std::invalid_argument("RecordsetData::Builder::finish: the order must hold every row once");
+    // One column's cells at a time are copied into their new places.
+    auto reorder = [&order](auto &values) {
+        if (values.empty())
+            return;
+        std::remove_reference_t<decltype(values)> out;
+        out.reserve(order.size());
+        for (const qint32 row : order)
+            out.push_back(values.at(size_t(row)));
+        values.swap(out);
+    };
+    for (Column &c : m_data->m_data) {
+        if (!c.nullBits.empty()) {
+            ColumnVector<std::uint64_t> bits((rows + 63) / 64, 0);
+            for (size_t r = 0; r < rows; ++r) {
+                const auto from = size_t(order[r]);
+                if (c.nullBits.at(from >> 6) >> (from & 63) & 1u)
+                    bits[r >> 6] |= std::uint64_t(1) << (r & 63);
+            }
+            c.nullBits.swap(bits);
+        }
+        reorder(c.i32);
+        reorder(c.i16);
+        reorder(c.i8);
+        reorder(c.i64);
+        reorder(c.dbl);
+        reorder(c.textIds);
+        reorder(c.id16);
+        reorder(c.id8);
+        reorder(c.types);
+    }
+    return finish();
 }
 
 std::shared_ptr<RecordsetData> RecordsetData::Builder::finish()

@@ -179,6 +179,9 @@ public:
     qint32 rowCount() const { return m_data->m_rows; }
 
     std::shared_ptr<RecordsetData> finish();
+    // The same with the rows put in another order: `order` holds every row added once, the row to
+    // come first first. A result sorted after it is read needs no second copy of its cells.
+    std::shared_ptr<RecordsetData> finish(const std::vector<qint32> &order);
 
 private:
     Column &column(int c) { return m_data->m_data[size_t(c)]; }

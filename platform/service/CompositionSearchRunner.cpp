@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -509,47 +510,50 @@ RecordsetPtr hits(sqlite3 *db, qint32 countryId, const std::vector<Scored> &take
                               QStringLiteral("SuchBezeichnung"), QStringLiteral("Kennung"),
                               QStringLiteral("IndexSort"),  QStringLiteral("Id_Land"),
                               QStringLiteral("ID_Analyse")};
-    // The best analysis of each steel (taken is sorted best first).
-    std::unordered_map<qint64, const Scored *> best;
-    QString steels;
-    for (const Scored &s : taken) {
-        if (best.emplace(s.steel, &s).second) {
-            steels += steels.isEmpty() ? QStringLiteral("[") : QStringLiteral(",");
-            steels += QString::number(s.steel);
-        }
-    }
-    if (best.empty())
-        return Recordset::fromRows(columns, {});
-    steels += QLatin1Char(']');
-
-    // The cells of every hit kept as SQLite gives them (texts in one buffer), put in order by
-    // small keys, and only then made into the recordset.
-    struct Cell
+    // The best analysis of each steel (taken is sorted best first): by steel, the first of each.
+    struct Steel
     {
-        int type = SQLITE_NULL;
-        qint64 integer = 0;   // a text's offset in the buffer
-        double real = 0;
-        qsizetype length = 0;
+        qint64 steel;
+        size_t taken;
     };
-    constexpr int Read = 8;
-    struct Hit
+    std::vector<Steel> steels;
+    steels.reserve(taken.size());
+    for (size_t i = 0; i < taken.size(); ++i)
+        steels.push_back({taken[i].steel, i});
+    std::stable_sort(steels.begin(), steels.end(), [](const Steel &a, const Steel &b) { return a.steel < b.steel; });
+    steels.erase(std::unique(steels.begin(), steels.end(), [](const Steel &a, const Steel &b) { return a.steel == b.steel; }),
+                 steels.end());
+    if (steels.empty())
+        return Recordset::fromRows(columns, {});
+    QString list;
+    for (const Steel &s : steels) {
+        list += list.isEmpty() ? QStringLiteral("[") : QStringLiteral(",");
+        list += QString::number(s.steel);
+    }
+    list += QLatin1Char(']');
+    const auto bestOf = [&](qint64 steel) -> const Scored * {
+        const auto it = std::lower_bound(steels.begin(), steels.end(), steel,
+                                         [](const Steel &s, qint64 id) { return s.steel < id; });
+        return it != steels.end() && it->steel == steel ? &taken[it->taken] : nullptr;
+    };
+
+    // The cells go straight into the result as they are read; the rows are put in order on small
+    // keys and the result finished in that order, so no second copy of the hits is made.
+    struct Key
     {
         double score;
         qint64 order;
         qint64 occurrence;
-        size_t cells;          // the first of its cells
-        qint64 analysis;
-        qsizetype folded;      // the case-folded designation in the buffer (plain ASCII)
-        qsizetype foldedLength;
-        QString wideFolded;    // the case-folded designation when it is more than plain ASCII
-        bool ascii;
+        quint32 folded;          // the case-folded designation in `folded` (plain ASCII)
+        quint32 foldedLength;
+        qint32 row;              // as read
+        qint32 wide;             // its case-folded designation in `wide` when more than plain ASCII; -1 else
     };
-    std::vector<Hit> found;
-    std::vector<Cell> cells;
-    QByteArray buffer;
-    const auto bytes = [&buffer](qsizetype offset, qsizetype length) {
-        return QByteArrayView(buffer.constData() + offset, length);
-    };
+    constexpr int Read = 8;
+    RecordsetData::Builder builder(columns);
+    std::vector<Key> keys;
+    QByteArray folded;
+    std::vector<QString> wide;
     Statement st(db, countryId != 0
                          ? "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, b.SuchBezeichnung, "
                            "b.Kennung, v.IndexSort, v.Id_Land FROM tabStahlbez b JOIN tabStahlbezVorkommen v "
@@ -558,96 +562,88 @@ RecordsetPtr hits(sqlite3 *db, qint32 countryId, const std::vector<Scored> &take
                          : "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, b.SuchBezeichnung, "
                            "b.Kennung, v.IndexSort, v.Id_Land FROM tabStahlbez b JOIN tabStahlbezVorkommen v "
                            "ON v.Id_Stahlbez = b.Id_Stahlbez WHERE b.Id_Stahl IN (SELECT value FROM json_each(?1))");
-    st.bind(1, steels);
+    st.bind(1, list);
     if (countryId != 0)
         st.bind(2, countryId);
     while (st.step()) {
-        const Scored *s = best.at(st.integer(0));
-        Hit h{s->score, st.integer(6), st.integer(2), cells.size(), s->analysis, 0, 0, QString(), true};
+        const Scored *s = bestOf(st.integer(0));
+        if (!s)
+            continue;
+        Key k{s->score, st.integer(6), st.integer(2), 0, 0, builder.rowCount(), -1};
+        int types[Read];
         for (int c = 0; c < Read; ++c) {
-            Cell cell;
-            cell.type = st.type(c);
-            if (cell.type == SQLITE_INTEGER) {
-                cell.integer = st.integer(c);
-            } else if (cell.type == SQLITE_FLOAT) {
-                cell.real = st.real(c);
-            } else if (cell.type != SQLITE_NULL) {
-                const QByteArray text = st.bytes(c);
-                cell.integer = buffer.size();
-                cell.length = text.size();
-                buffer.append(text);
-            }
-            cells.push_back(cell);
-        }
-        // The designation case-folded, for the order only: plain ASCII folded in place, any other
-        // text as Qt folds it.
-        const Cell &designation = cells[h.cells + 3];
-        if (designation.type == SQLITE_TEXT || designation.type == SQLITE_BLOB) {
-            const QByteArrayView text = bytes(designation.integer, designation.length);
-            h.ascii = std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
-            if (h.ascii) {
-                h.folded = buffer.size();
-                h.foldedLength = text.size();
-                for (qsizetype i = 0; i < h.foldedLength; ++i) {
-                    const char c = buffer.at(designation.integer + i);
-                    buffer.append(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
-                }
-            } else {
-                h.wideFolded = QString::fromUtf8(text).toCaseFolded();
-            }
-        } else if (designation.type != SQLITE_NULL) {
-            h.ascii = false;
-            h.wideFolded = st.value(3).toString().toCaseFolded();
-        }
-        found.push_back(std::move(h));
-    }
-    const auto foldedText = [&](const Hit &h) {
-        return h.ascii ? QString::fromLatin1(bytes(h.folded, h.foldedLength)) : h.wideFolded;
-    };
-    std::sort(found.begin(), found.end(), [&](const Hit &a, const Hit &b) {
-        if (a.score != b.score)
-            return a.score < b.score;
-        if (a.order != b.order)
-            return a.order < b.order;
-        int c = 0;
-        if (a.ascii && b.ascii) {
-            // Plain ASCII compares byte by byte as its UTF-16 does.
-            const QByteArrayView x = bytes(a.folded, a.foldedLength);
-            const QByteArrayView y = bytes(b.folded, b.foldedLength);
-            c = std::string_view(x.data(), size_t(x.size())).compare(std::string_view(y.data(), size_t(y.size())));
-        } else {
-            c = QString::compare(foldedText(a), foldedText(b), Qt::CaseSensitive);
-        }
-        if (c != 0)
-            return c < 0;
-        return a.occurrence < b.occurrence;
-    });
-    RecordsetData::Builder builder(columns);
-    builder.reserve(qint32(found.size()));
-    for (const Hit &h : found) {
-        for (int c = 0; c < Read; ++c) {
-            const Cell &cell = cells[h.cells + size_t(c)];
-            switch (cell.type) {
+            types[c] = st.type(c);
+            switch (types[c]) {
             case SQLITE_NULL:
                 builder.addNull(c);
                 break;
             case SQLITE_INTEGER:
-                builder.addInteger(c, cell.integer);
+                builder.addInteger(c, st.integer(c));
                 break;
             case SQLITE_FLOAT:
-                builder.addDouble(c, cell.real);
+                builder.addDouble(c, st.real(c));
                 break;
             default: {
-                const QByteArrayView text = bytes(cell.integer, cell.length);
-                builder.addText(c, text.data(), text.size());
+                const QByteArray text = st.bytes(c);
+                builder.addText(c, text.constData(), text.size());
                 break;
             }
             }
         }
-        builder.addInteger(Read, h.analysis);
+        builder.addInteger(Read, s->analysis);
         builder.endRow();
+        // The designation case-folded, for the order only: plain ASCII folded here, any other text
+        // as Qt folds it.
+        if (types[3] == SQLITE_TEXT || types[3] == SQLITE_BLOB) {
+            const QByteArray text = st.bytes(3);
+            if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })) {
+                if (folded.size() + text.size() > std::numeric_limits<quint32>::max())
+                    throw Failure(Failure::Overflow, QStringLiteral("Overflow"));
+                k.folded = quint32(folded.size());
+                k.foldedLength = quint32(text.size());
+                for (const char c : text)
+                    folded.append(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+            } else {
+                k.wide = qint32(wide.size());
+                wide.push_back(QString::fromUtf8(text).toCaseFolded());
+            }
+        } else if (types[3] != SQLITE_NULL) {
+            k.wide = qint32(wide.size());
+            wide.push_back(st.value(3).toString().toCaseFolded());
+        }
+        keys.push_back(k);
     }
-    return std::make_shared<Recordset>(builder.finish());
+    const auto asciiOf = [&folded](const Key &k) {
+        return std::string_view(folded.constData() + k.folded, k.foldedLength);
+    };
+    const auto foldedText = [&](const Key &k) {
+        if (k.wide >= 0)
+            return wide[size_t(k.wide)];
+        const std::string_view a = asciiOf(k);
+        return QString::fromLatin1(a.data(), qsizetype(a.size()));
+    };
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        if (a.score != b.score)
+            return a.score < b.score;
+        if (a.order != b.order)
+            return a.order < b.order;
+        // Plain ASCII compares byte by byte as its UTF-16 does.
+        const int c = a.wide < 0 && b.wide < 0 ? asciiOf(a).compare(asciiOf(b))
+                                               : QString::compare(foldedText(a), foldedText(b), Qt::CaseSensitive);
+        if (c != 0)
+            return c < 0;
+        if (a.occurrence != b.occurrence)
+            return a.occurrence < b.occurrence;
+        return a.row < b.row;
+    });
+    std::vector<qint32> order;
+    order.reserve(keys.size());
+    for (const Key &k : keys)
+        order.push_back(k.row);
+    std::vector<Key>().swap(keys);
+    QByteArray().swap(folded);
+    std::vector<QString>().swap(wide);
+    return std::make_shared<Recordset>(builder.finish(order));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The composition, suppliers and standard comparison pages on their own, over the sample data
-// folder: their empty states, a steel whose product shapes cannot be read, the comparison's
+// folder: their empty states, a steel whose suppliers or product shapes cannot be read, the comparison's
 // tooltips and a change of language.
 #include "BrowseFixtures.h"
 
@@ -119,7 +119,7 @@ private slots:
     }
 
     // The shapes of 1.4301 cannot be read: the combo stays disabled and both suppliers are listed;
-    // a chosen supplier still shows its address.
+    // a chosen supplier still shows its address, and of its shapes that they could not be read.
     void productShapesFailToLoad()
     {
         const QString copy = m_dir.path() + QStringLiteral("/damaged.mdb");
@@ -148,8 +148,60 @@ private slots:
         QCOMPARE(listTexts(page.supplierList()),
                  (QStringList{"(F) Aciéries Morvan SA", "(D) Halvorsen Edelstahl GmbH"}));
         QVERIFY(page.addressBox()->toPlainText().startsWith(QStringLiteral("Aciéries Morvan SA")));
-        QCOMPARE(page.shapesBox()->toPlainText(), QString());
+        QCOMPARE(page.shapesBox()->toPlainText(), m_language->LanguageClass()->Text(1801));
         QCOMPARE(supplierShown.size(), 1);
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // The suppliers of 1.4301 cannot be read, its shapes can: the list says so in place of the
+    // suppliers and nothing there can be chosen; a shape still lists its suppliers, and a chosen
+    // one says that its address could not be read.
+    void suppliersFailToLoad()
+    {
+        const QString copy = m_dir.path() + QStringLiteral("/damaged.mdb");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(m_folder + QStringLiteral("Quarvik.MDB"), copy));
+        const DatabasePtr damaged = Database::open(copy, false, false);
+        damaged->Execute(QStringLiteral("DROP TABLE zuoStahl_Firma"));
+        const DatabasePtr good = m_app->Connection()->Database();
+        m_app->Connection()->setDatabase(damaged);
+        const MaterialRef m = steel1_4301();
+        QSignalSpy libraryErrors(m.get(), &Material::Error);
+        const QString unread = m_language->LanguageClass()->Text(1801);
+
+        auto info = std::make_shared<MaterialDisplayInfo>();
+        QSignalSpy supplierShown(info.get(), &MaterialDisplayInfo::SupplierChanged);
+        uctlSupplier page;
+        page.setDialogLanguage(m_language);
+        page.setMaterialDisplayInfo(info);
+        page.setMaterial(m);
+        page.resize(700, 400);
+        page.show();
+        page.Show();
+        QListWidget *list = page.supplierList();
+        QCOMPARE(listTexts(list), QStringList{unread});
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QVERIFY(!list->item(0)->isSelected());
+        QCOMPARE(page.addressBox()->toPlainText(), QString());
+
+        QComboBox *combo = page.shapeCombo();
+        QVERIFY(combo->isEnabled());
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QVERIFY(combo->currentIndex() > 0);
+        QVERIFY(list->count() > 0);
+        QVERIFY(!listTexts(list).contains(unread));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(page.addressBox()->toPlainText(), unread);
+        QVERIFY(!page.shapesBox()->toPlainText().isEmpty());
+        m_app->Connection()->setDatabase(good);
+        damaged->Close();
+
+        QVERIFY(libraryErrors.size() >= 1);
+        QCOMPARE(supplierShown.size(), 0);
         QCOMPARE(m_errors, QStringList());
     }
 

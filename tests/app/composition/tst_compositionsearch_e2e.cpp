@@ -296,13 +296,15 @@ private slots:
     }
 
     // A search the library refuses shows its error once and leaves the combination nothing of the
-    // search before it.
+    // search before it; nothing holds that search's hits any longer.
     void failedSearchHandsOverNothing()
     {
         uctlCompositionSearch *page = simple();
         takeOver(page);
         button(page, "cmdAnalyseSuchen")->click();
         QVERIFY(m_frm->combinationResultBuilder()->CompositionCombinationPossible());
+        const std::weak_ptr<Recordset> previous = page->hits();
+        QVERIFY(!previous.expired());
         uctlCompositionGrid *grid = page->compositionGrid();
         grid->moveTo(1, ColMin);
         grid->item(0)->setText(QStringLiteral("1e"));   // set by code: the field's own check is passed by
@@ -310,6 +312,7 @@ private slots:
         QCOMPARE(m_errors.size(), 1);
         m_errors.clear();
         QVERIFY(!page->hits());
+        QVERIFY(previous.expired());
         QVERIFY(!m_frm->combinationResultBuilder()->CompositionCombinationPossible());
         QCOMPARE(page->materialList()->Count(), 0);
         QCOMPARE(page->statusBarText(), text(48));

@@ -144,14 +144,14 @@ public:
     {
         QStringList out;
         for (int r = 0; r < hits()->Rows(); ++r)
-            out << hits()->TextMatrix(r, 0);
+            out << page()->hitText(r, 0);
         return out;
     }
     QSet<QString> hitKeys() const
     {
         QSet<QString> out;
         for (int r = 0; r < hits()->Rows(); ++r)
-            out << hits()->TextMatrix(r, 4);
+            out << page()->hitText(r, 4);
         return out;
     }
 

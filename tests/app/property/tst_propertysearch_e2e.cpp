@@ -99,12 +99,12 @@ private slots:
         QVERIFY(page()->statusText().startsWith(QString::number(found.size()) + QLatin1Char(' ')));
         // Hits in catalogue order; the running number keeps the position in the result.
         for (int r = 1; r < f.hits()->Rows(); ++r)
-            QVERIFY(f.hits()->TextMatrix(r - 1, 3).toInt() <= f.hits()->TextMatrix(r, 3).toInt());
+            QVERIFY(page()->hitText(r - 1, 3).toInt() <= page()->hitText(r, 3).toInt());
         // A further criterion gets its own empty row.
         QCOMPARE(grid()->Rows(), 4);
         QCOMPARE(f.frm->combinationResultBuilder()->PropertyCombinationPossible(), true);
 
-        page()->SelectDesignation(f.hits()->TextMatrix(found.indexOf(QStringLiteral("42CrMo4")), 4));
+        page()->SelectDesignation(page()->hitText(int(found.indexOf(QStringLiteral("42CrMo4"))), 4));
         QCOMPARE(f.hits()->TextMatrix(f.hits()->Row(), 0), QStringLiteral("42CrMo4"));
         const QStringList rows = detailRows();
         QVERIFY(!rows.isEmpty());
@@ -289,7 +289,8 @@ private slots:
             page()->Search(2, 0);
         });
         page()->Search(2, 0);
-        QCOMPARE(resets.count(), 1);
+        // One search: its previous result let go, then the new one handed over.
+        QCOMPARE(resets.count(), 2);
         QVERIFY(!fuzzyEnabled);
         QVERIFY(fuzzy->isEnabled());
         QCOMPARE(grid()->Rows(), 4);

@@ -1,9 +1,10 @@
-#include "app/browse/uctlCompositionView.h"
 #include "app/browse/uctlMaterialList.h"
-#include "app/browse/uctlPropertiesView.h"
-#include "app/browse/uctlPropertyViewGrid.h"
 #include "app/browse/uctlSelection.h"
 #include "app/shell/Deklarationen.h"
+#include "app/shell/IPageCompositionView.h"
+#include "app/shell/IPagePropertiesView.h"
+#include "app/shell/IPageStandardComparison.h"
+#include "app/shell/IPageSupplier.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/frmError.h"
@@ -23,8 +24,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -59,6 +63,40 @@ private:
         QFile f(m_folder + name);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+    }
+    // Opens the item of the list bar as a user does: its group's heading, the scroll buttons until
+    // the item shows, then the item.
+    static void clickItem(frmMain *w, const QString &key)
+    {
+        ListBar *bar = w->SSListBar1();
+        ListBarItem *item = bar->Item(key);
+        QVERIFY(item);
+        if (bar->CurrentGroup() != item->Group())
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->GroupRect(item->Group()->Index()).center());
+        QCOMPARE(bar->CurrentGroup(), item->Group());
+        for (int i = 0; i < 20 && bar->ItemRect(item).height() < 10; ++i)
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              (bar->ItemRect(item).isEmpty() ? bar->ScrollUpRect() : bar->ScrollDownRect()).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ItemRect(item).center());
+        QCoreApplication::processEvents();
+    }
+    // What a page shows in its grids, lists and text boxes.
+    static QStringList shownTexts(const QWidget *page)
+    {
+        QStringList shown;
+        for (const FlexGrid *grid : page->findChildren<FlexGrid *>()) {
+            for (int r = 0; r < grid->Rows(); ++r) {
+                for (int c = 0; c < grid->Cols(); ++c)
+                    shown << grid->TextMatrix(r, c);
+            }
+        }
+        for (const QListWidget *list : page->findChildren<QListWidget *>()) {
+            for (int r = 0; r < list->count(); ++r)
+                shown << list->item(r)->text();
+        }
+        for (const QPlainTextEdit *box : page->findChildren<QPlainTextEdit *>())
+            shown << box->toPlainText();
+        return shown;
     }
     void truncateFile(const QString &name)
     {
@@ -259,29 +297,45 @@ private slots:
 
     void unreadablePage_data()
     {
-        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("damage");   // statements run on the catalogue before the start
         QTest::addColumn<QString>("page");
-        QTest::newRow("mechanical properties") << QStringLiteral("tabEigenschaftswerte") << QStringLiteral("MECH_EIGENSCHAFTEN");
-        QTest::newRow("physical properties") << QStringLiteral("tabEigenschaftswerte") << QStringLiteral("PHYS_EIGENSCHAFTEN");
-        QTest::newRow("chemical composition") << QStringLiteral("tabAnalyseElement") << QStringLiteral("CHEM_ANALYSE");
+        QTest::addColumn<QString>("named");    // what the error names
+        const QString values = QStringLiteral("tabEigenschaftswerte");
+        QTest::newRow("mechanical properties")
+            << QStringLiteral("DROP TABLE %1").arg(values) << QStringLiteral("MECH_EIGENSCHAFTEN") << values;
+        QTest::newRow("physical properties")
+            << QStringLiteral("DROP TABLE %1").arg(values) << QStringLiteral("PHYS_EIGENSCHAFTEN") << values;
+        QTest::newRow("chemical composition") << QStringLiteral("DROP TABLE tabAnalyseElement")
+                                              << QStringLiteral("CHEM_ANALYSE") << QStringLiteral("tabAnalyseElement");
+        QTest::newRow("suppliers") << QStringLiteral("DROP TABLE zuoStahl_Firma") << QStringLiteral("LIEFERFIRMEN")
+                                   << QStringLiteral("zuoStahl_Firma");
+        // Every table the connect asks for is there; only the column that ties equivalent steels
+        // together is gone.
+        QTest::newRow("standard comparison")
+            << QStringLiteral("DROP INDEX ixStahl_Vergleich;ALTER TABLE tabStahl DROP COLUMN ID_Vergleich")
+            << QStringLiteral("NORMENVERGLEICH") << QStringLiteral("ID_Vergleich");
     }
-    // A table dropped from the catalogue: the page of a steel that has such data says it could not
-    // be read, never that the steel has none; the failure itself goes to the error window.
+    // A catalogue damaged where only one page reads: that page of a steel that has such data says
+    // it could not be read, never that the steel has none; the failure itself goes to the error
+    // window, once.
     void unreadablePage()
     {
-        QFETCH(QString, table);
+        QFETCH(QString, damage);
         QFETCH(QString, page);
+        QFETCH(QString, named);
         buildFolder();
         {
             auto db = Database::open(m_folder + QStringLiteral("Quarvik.MDB"), false, false);
-            db->Execute(QStringLiteral("DROP TABLE %1").arg(table));
+            for (const QString &statement : damage.split(QLatin1Char(';')))
+                db->Execute(statement);
             db->Close();
         }
         LocalSettings::setDataFolder(m_folder);
         QVERIFY(Quarvis::Main());
         QVERIFY(gMainWindow && gMainWindow->application()->LoggedIn());
         frmMain *w = gMainWindow.data();
-        w->OpenListItem(w->SSListBar1()->Item(QStringLiteral("AUSWAHL")));
+        QCOMPARE(m_errors, QStringList());
+        clickItem(w, QStringLiteral("AUSWAHL"));
         auto *selection = static_cast<::uctlSelection *>(w->uctlSelection());
         auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
         QVERIFY(box);
@@ -295,19 +349,16 @@ private slots:
         QVERIFY(w->MaterialShown());
         m_errors.clear();
 
-        w->OpenListItem(w->SSListBar1()->Item(page));
-        QCoreApplication::processEvents();
-        const FlexGrid *grid = page == QLatin1String("CHEM_ANALYSE")
-                                   ? static_cast<::uctlCompositionView *>(w->uctlCompositionView())->grid()
-                                   : static_cast<::uctlPropertiesView *>(w->uctlPropertiesView())->propertyGrid()->grid();
-        QStringList shown;
-        for (int r = 0; r < grid->Rows(); ++r)
-            shown << grid->TextMatrix(r, 0);
-        const QString all = shown.join(QLatin1Char('|'));
+        clickItem(w, page);
+        const QHash<QString, QWidget *> pages{{QStringLiteral("CHEM_ANALYSE"), w->uctlCompositionView()},
+                                              {QStringLiteral("LIEFERFIRMEN"), w->uctlSupplier()},
+                                              {QStringLiteral("NORMENVERGLEICH"), w->uctlStandardComparison()}};
+        QWidget *shownPage = pages.value(page, w->uctlPropertiesView());
+        QVERIFY(shownPage->isVisible());
+        const QString all = shownTexts(shownPage).join(QLatin1Char('|'));
         QVERIFY2(all.contains(QStringLiteral("nicht aus dem Katalog gelesen")), qPrintable(all));
-        QVERIFY2(!all.contains(QStringLiteral("keine")) && !all.contains(QStringLiteral("Keine")), qPrintable(all));
-        QVERIFY(!m_errors.isEmpty());
-        QVERIFY2(m_errors.join(QLatin1Char('|')).contains(table), qPrintable(m_errors.join(QLatin1Char('|'))));
+        QVERIFY2(!all.contains(QStringLiteral("keine"), Qt::CaseInsensitive), qPrintable(all));
+        QVERIFY2(m_errors.size() == 1 && m_errors[0].contains(named), qPrintable(m_errors.join(QLatin1Char('|'))));
     }
 
     // A settings file too large to be one is set aside, never read into memory: one message names

@@ -13,6 +13,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/FlexGrid.h"
 #include "tests/app/browse/SampleWindowTest.h"
+#include "tests/platform/core/ReadOnlyFolder.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QScrollBar>
@@ -52,10 +54,10 @@ private:
 
     QString printDatabase() const { return m_folder + QStringLiteral("Daten/print.mdb"); }
 
-    QStringList column(const QString &sql) const
+    QStringList column(const QString &sql, const QString &database = QString()) const
     {
         QStringList out;
-        DatabasePtr db = Database::open(printDatabase(), false, true);
+        DatabasePtr db = Database::open(database.isEmpty() ? printDatabase() : database, false, true);
         RecordsetPtr rs = db->OpenRecordset(sql);
         for (int r = 0; r < rs->RecordCount(); ++r)
             out << rs->value(r, 0).toString();
@@ -363,6 +365,72 @@ private slots:
                                       properties + QStringLiteral(": Wärmebehandlung")}));
         QVERIFY(namesWhole);
         QCOMPARE(m_errors, QStringList());
+    }
+
+    // Daten/ of the data folder cannot be written (here also for root): the scratch print database
+    // goes to a folder of the user's own in the temporary folder, and Daten/ gets nothing. What
+    // another user put in that folder's place (a link, a folder others can write to) is not used:
+    // the run is refused with a message and nothing is written there.
+    void readOnlyDataFolder_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("own folder made") << QString();
+        QTest::newRow("link in its place") << QStringLiteral("link");
+        QTest::newRow("folder open to others in its place") << QStringLiteral("open folder");
+    }
+    void readOnlyDataFolder()
+    {
+        QFETCH(QString, planted);
+        QTemporaryDir temporary, elsewhere;
+        const QByteArray tmpBefore = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        const auto restoreTmp = qScopeGuard([&] {
+            if (tmpBefore.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", tmpBefore);
+        });
+        const QString own = temporary.path() + QStringLiteral("/quarvik2010-%1/").arg(::getuid());
+        if (planted == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere.path(), own.chopped(1)));
+        } else if (planted == QLatin1String("open folder")) {
+            QVERIFY(QDir().mkdir(own));
+            QVERIFY(::chmod(QFile::encodeName(own).constData(), 0777) == 0);
+        }
+        QFile::remove(printDatabase());
+        const QDir daten(m_folder + QStringLiteral("Daten"));
+        const auto entries = [](const QDir &dir) {
+            return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries(daten);
+        ReadOnlyFolder readOnly(daten.path());
+        if (!readOnly.why().isEmpty())
+            QSKIP(qPrintable(readOnly.why()));
+
+        int pages = 0;
+        frmPrintPreview::setPresenter([&](frmPrintPreview &preview) { pages = preview.crViewer()->pageCount(); });
+        print([](frmPrintSettings &settings) {
+            tickOnly(settings, {4});
+            QTest::mouseClick(settings.cmdPrint(0), Qt::LeftButton);
+        });
+        frmPrintPreview::setPresenter(nullptr);
+        readOnly.restore();
+
+        QCOMPARE(entries(daten), before);
+        if (planted.isEmpty()) {
+            QCOMPARE(m_errors, QStringList());
+            QVERIFY(pages >= 1);
+            QCOMPARE(QFileInfo(own).permissions()
+                         & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                     QFile::Permissions());
+            QVERIFY(!column(QStringLiteral("SELECT * FROM tabAnalyse"), own + QStringLiteral("print.mdb")).isEmpty());
+        } else {
+            QCOMPARE(pages, 0);
+            QCOMPARE(m_errors.size(), 1);
+            QVERIFY2(m_errors[0].contains(QStringLiteral("print.mdb")), qPrintable(m_errors[0]));
+            QCOMPARE(entries(QDir(own)), QStringList());
+            QCOMPARE(entries(QDir(elsewhere.path())), QStringList());
+        }
     }
 
     // A print run that cannot start (no template of the print database, no report design) is

@@ -1,4 +1,5 @@
 #include "platform/core/SafeFile.h"
+#include "tests/platform/core/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,17 +76,20 @@ private slots:
 
     void failedWriteLeavesTheOldFile()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into a read-only folder");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kept.txt"));
         put(path, "old");
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
-        QString error;
-        QVERIFY(!SafeFile::write(path, "new", &error));
-        QVERIFY(error.contains(QDir::toNativeSeparators(path)));
-        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        {
+            ReadOnlyFolder readOnly(dir.path());
+            if (!readOnly.why().isEmpty())
+                QSKIP(qPrintable(readOnly.why()));
+            QString error;
+            QVERIFY(!SafeFile::write(path, "new", &error));
+            QVERIFY(error.contains(QDir::toNativeSeparators(path)));
+        }
         QCOMPARE(contents(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("kept.txt")});
     }
 
     void readTakesNoLinkAndNoLargeFile()

@@ -372,6 +372,7 @@ private slots:
         QVERIFY(writeInPlace(path, before));
         DatabasePtr db = Database::open(path, false, true);
         QCOMPARE(firstName(db), QStringLiteral("old"));
+        QCOMPARE(db->Generation(), quint64(0));
         if (byRename) {
             const QString next = path + QStringLiteral(".next");
             QVERIFY(writeInPlace(next, after));
@@ -379,9 +380,39 @@ private slots:
         } else {
             QVERIFY(writeInPlace(path, after));
         }
+        // Seen by looking at the file, before any query meets the new one; counted once.
+        QCOMPARE(db->Generation(), quint64(1));
         QCOMPARE(firstName(db), QStringLiteral("new"));
         QCOMPARE(firstName(db), QStringLiteral("new"));
+        QCOMPARE(db->Generation(), quint64(1));
         db->Close();
+    }
+
+    // A file put in place that is no database yet (still being written elsewhere and renamed too
+    // early) is not counted and fails nothing; the whole file after it is counted once.
+    void generationCountsOpenedFilesOnly()
+    {
+        const QString rows = QStringLiteral("CREATE TABLE t(Name TEXT); INSERT INTO t VALUES ('%1');");
+        const QString path = m_dir.filePath(QStringLiteral("counted.mdb"));
+        QVERIFY(writeInPlace(path, databaseBytes(m_dir.filePath(QStringLiteral("c1.tmp")), rows.arg(QStringLiteral("one")))));
+        DatabasePtr db = Database::open(path, false, true);
+        QCOMPARE(firstName(db), QStringLiteral("one"));
+        const auto renameIntoPlace = [&](const QByteArray &bytes) {
+            const QString next = path + QStringLiteral(".next");
+            return writeInPlace(next, bytes)
+                && ::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0;
+        };
+        QVERIFY(renameIntoPlace(QByteArray(4096, 'x')));
+        QCOMPARE(db->Generation(), quint64(0));
+        QCOMPARE(db->Generation(), quint64(0));
+        QVERIFY(renameIntoPlace(databaseBytes(m_dir.filePath(QStringLiteral("c2.tmp")), rows.arg(QStringLiteral("two")))));
+        QCOMPARE(db->Generation(), quint64(1));
+        QCOMPARE(firstName(db), QStringLiteral("two"));
+        // A query that fails on an unchanged file opens it again, but it is the same file.
+        QCOMPARE(failureOf([&] { db->OpenRecordset(QStringLiteral("SELECT nonsense FROM t")); }), 3000);
+        QCOMPARE(db->Generation(), quint64(1));
+        db->Close();
+        QCOMPARE(db->Generation(), quint64(1));
     }
 
     // A file changed in place while its size and time stayed the same: the call fails on a page

@@ -4,11 +4,12 @@
 #include "tests/platform/core/FailureOf.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
 #include <functional>
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(Variant)
 Q_DECLARE_METATYPE(QList<Variant>)
@@ -300,6 +301,53 @@ private slots:
         rs = Recordset::fromRows({QStringLiteral("v")}, rows);
         QVERIFY2(rs->memoryUsage() <= cells.size() * mostBytesPerCell + cells.size() / 8 + texts + 1024,
                  qPrintable(QString::number(rs->memoryUsage())));
+    }
+
+    // The same cells finished in another order come back in that order, each as it was added.
+    void finishedInAnOrder_data() { columnsChangingAsTheyFill_data(); }
+    void finishedInAnOrder()
+    {
+        QFETCH(QList<Variant>, cells);
+        RecordsetData::Builder builder({QStringLiteral("v"), QStringLiteral("row")});
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            builder.addVariant(0, cells[i]);
+            builder.addInteger(1, i);
+            builder.endRow();
+        }
+        // Every third row first, then the rest backwards.
+        std::vector<qint32> order;
+        for (qint32 r = 0; r < qint32(cells.size()); r += 3)
+            order.push_back(r);
+        for (qint32 r = qint32(cells.size()) - 1; r >= 0; --r) {
+            if (r % 3 != 0)
+                order.push_back(r);
+        }
+        Recordset rs(builder.finish(order));
+        QCOMPARE(rs.RecordCount(), qint32(cells.size()));
+        for (qint32 r = 0; r < rs.RecordCount(); ++r) {
+            const Variant expected = cells[order[size_t(r)]];
+            QCOMPARE(rs.value(r, 0).type(), expected.type());
+            QCOMPARE(rs.value(r, 0), expected);
+            QCOMPARE(rs.value(r, 1), Variant(qint64(order[size_t(r)])));
+        }
+        for (const Variant &v : cells) {
+            QVERIFY(rs.FindFirst(QStringLiteral("v"), v));
+            QCOMPARE(rs.value(rs.AbsolutePosition(), 0), v);
+        }
+    }
+
+    // An order that leaves a row out or names one twice is refused, not stored as wrong cells.
+    void finishedInABadOrder()
+    {
+        for (const std::vector<qint32> &order : {std::vector<qint32>{0, 1}, std::vector<qint32>{0, 1, 1},
+                                                 std::vector<qint32>{0, 1, 3}, std::vector<qint32>{2, 1, 0, 0}}) {
+            RecordsetData::Builder builder({QStringLiteral("v")});
+            for (int i = 0; i < 3; ++i) {
+                builder.addInteger(0, i);
+                builder.endRow();
+            }
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, builder.finish(order));
+        }
     }
 
     void closedRecordsetFails()

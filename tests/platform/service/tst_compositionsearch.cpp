@@ -1,12 +1,17 @@
 #include "platform/common/CompositionSearchItems.h"
 #include "platform/service/CompositionManager.h"
+#include "platform/service/CompositionMatcher.h"
+#include "platform/dao/Database.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -33,14 +38,18 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Rest) V
 
 // A catalogue of 40,000 steels made by SQL, each with one or two analyses of C, Si, Mn, Cr and Ni
 // spread over their ranges (some limits open, some Cr a balance, some Ni missing), and two
-// designations in one or two countries: searches find tens of thousands of occurrences.
+// designations (some beginning with a letter beyond ASCII, some without a search form) in one or
+// two countries: searches find tens of thousands of occurrences.
 const char *const LargeCatalogue = R"(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000)
 INSERT INTO tabStahl (Id_Stahl, Id_Land) SELECT i, 16 FROM n;
-INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung)
- SELECT Id_Stahl * 10 + k, Id_Stahl, printf('%sX%dCrNi%d', CASE k WHEN 1 THEN '' ELSE 'x' END, Id_Stahl % 97, k),
-        CASE k WHEN 1 THEN 'W' ELSE 'K' END
- FROM tabStahl, (SELECT 1 AS k UNION ALL SELECT 2);
+INSERT INTO tabStahlbez (Id_Stahlbez, Id_Stahl, Bezeichnung, Kennung, SuchBezeichnung)
+ SELECT id, steel, name, kind, CASE WHEN steel % 3 = 0 THEN NULL ELSE upper(name) END FROM (
+ SELECT Id_Stahl * 10 + k AS id, Id_Stahl AS steel,
+        printf('%sX%dCrNi%d', CASE WHEN k = 1 THEN '' WHEN Id_Stahl % 5 = 0 THEN 'Ü' WHEN Id_Stahl % 7 = 0 THEN 'é'
+                                   ELSE 'x' END, Id_Stahl % 97, k) AS name,
+        CASE k WHEN 1 THEN 'W' ELSE 'K' END AS kind
+ FROM tabStahl, (SELECT 1 AS k UNION ALL SELECT 2));
 INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, IndexSort)
  SELECT Id_Stahlbez * 10 + c, Id_Stahlbez, CASE c WHEN 1 THEN 16 ELSE 1 END, (Id_Stahlbez + c) % 3
  FROM tabStahlbez, (SELECT 1 AS c UNION ALL SELECT 2) WHERE c = 1 OR Id_Stahlbez % 4 = 0;
@@ -403,6 +412,86 @@ private slots:
             };
             QVERIFY2(key(r - 1) < key(r), qPrintable(QString::number(r)));
         }
+    }
+
+    // Every hit of a broad search is its occurrence's row of the catalogue, cell for cell, with the
+    // analysis of its steel that scores best; every occurrence of a hit steel (in the country) is
+    // there once; the rows come by score, IndexSort, designation regardless of case, occurrence.
+    void hitRowsAsTheCatalogue_data() { largeHitListsAsTheScan_data(); }
+    void hitRowsAsTheCatalogue()
+    {
+        QFETCH(QList<Row>, rows);
+        QFETCH(int, country);
+        QFETCH(int, wanted);
+        QFETCH(int, maxTolerance);
+        const RecordsetPtr rs = run(m_large, rows, country, wanted, maxTolerance);
+        QVERIFY(rs);
+        QVERIFY(rs->RecordCount() > 0);
+
+        const QStringList read{QStringLiteral("Id_Stahl"),   QStringLiteral("Id_Stahlbez"),
+                               QStringLiteral("Id_StahlbezVorkommen"), QStringLiteral("Bezeichnung"),
+                               QStringLiteral("SuchBezeichnung"), QStringLiteral("Kennung"),
+                               QStringLiteral("IndexSort"),  QStringLiteral("Id_Land")};
+        const RecordsetPtr all = m_large->OpenRecordset(
+            QStringLiteral("SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, b.SuchBezeichnung, "
+                           "b.Kennung, v.IndexSort, v.Id_Land FROM tabStahlbez b JOIN tabStahlbezVorkommen v "
+                           "ON v.Id_Stahlbez = b.Id_Stahlbez"));
+        QHash<qint64, qint32> rowOfOccurrence;
+        for (qint32 r = 0; r < all->RecordCount(); ++r)
+            rowOfOccurrence.insert(all->value(r, 2).toLongLong(), r);
+        // The score of each analysis against the rows, as plainly as it is defined.
+        const std::vector<CompositionMatcher::QueryRow> query = CompositionMatcher::queryRows(*items(rows));
+        const RecordsetPtr elements =
+            m_large->OpenRecordset(QStringLiteral("SELECT ID_Analyse, ID_Element, MinWert, MaxWert, Rest FROM tabAnalyseElement"));
+        QHash<qint64, QHash<QString, CompositionMatcher::ElementRange>> ranges;
+        for (qint32 r = 0; r < elements->RecordCount(); ++r)
+            ranges[elements->value(r, 0).toLongLong()].insert(
+                elements->value(r, 1).toString(),
+                CompositionMatcher::elementRange(elements->value(r, 2), elements->value(r, 3),
+                                                 elements->value(r, 4).toLongLong() != 0));
+        auto score = [&](qint64 analysis) {
+            double worst = 0;
+            for (const CompositionMatcher::QueryRow &q : query)
+                worst = std::max(worst, CompositionMatcher::violation(q, ranges.value(analysis).value(q.element)));
+            return worst;
+        };
+        const RecordsetPtr steelOf = m_large->OpenRecordset(QStringLiteral("SELECT ID_Analyse, Id_Stahl FROM tabAnalyse"));
+        QHash<qint64, qint64> steelOfAnalysis;
+        for (qint32 r = 0; r < steelOf->RecordCount(); ++r)
+            steelOfAnalysis.insert(steelOf->value(r, 0).toLongLong(), steelOf->value(r, 1).toLongLong());
+
+        QSet<qint64> steels;
+        QSet<qint64> listed;
+        const int analysisField = rs->FieldIndex(QStringLiteral("ID_Analyse"));
+        using Key = std::tuple<double, qint64, QString, qint64>;
+        Key previous;
+        for (qint32 r = 0; r < rs->RecordCount(); ++r) {
+            const qint64 occurrence = rs->value(r, rs->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"))).toLongLong();
+            QVERIFY2(rowOfOccurrence.contains(occurrence), qPrintable(QString::number(occurrence)));
+            QVERIFY2(!listed.contains(occurrence), qPrintable(QString::number(occurrence)));
+            listed.insert(occurrence);
+            const qint32 at = rowOfOccurrence.value(occurrence);
+            for (int c = 0; c < read.size(); ++c) {
+                const Variant hit = rs->value(r, rs->FieldIndex(read[c]));
+                QCOMPARE(hit.type(), all->value(at, c).type());
+                QCOMPARE(hit, all->value(at, c));
+            }
+            const qint64 steel = all->value(at, 0).toLongLong();
+            const qint64 analysis = rs->value(r, analysisField).toLongLong();
+            QCOMPARE(steelOfAnalysis.value(analysis), steel);
+            steels.insert(steel);
+            const Key key{score(analysis), all->value(at, 6).toLongLong(), all->value(at, 3).toString().toCaseFolded(),
+                          occurrence};
+            if (r > 0)
+                QVERIFY2(previous < key, qPrintable(QString::number(r)));
+            previous = key;
+        }
+        qint64 expected = 0;
+        for (qint32 r = 0; r < all->RecordCount(); ++r) {
+            if (steels.contains(all->value(r, 0).toLongLong()) && (country == 0 || all->value(r, 7).toLongLong() == country))
+                ++expected;
+        }
+        QCOMPARE(qint64(listed.size()), expected);
     }
 
     // The columns the designation list, the hit analysis and the combination read.

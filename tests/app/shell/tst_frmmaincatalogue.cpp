@@ -1,0 +1,387 @@
+// The catalogue refreshed by another program while the window is up, as the README says (new files
+// written beside the old ones and renamed into place): the window reads its lists and the current
+// steel again from the new files before the user's next key or click and says so once; a row of a
+// list read from the old files is never opened; a search right after works.
+#include "tests/app/browse/SampleWindowTest.h"
+
+#include "app/combination/frmErgebniskombination.h"
+#include "app/composition/uctlCompositionSearch.h"
+#include "app/property/uctlPropertySearch.h"
+#include "app/shell/MaterialDisplayInfo.h"
+#include "objects/material/Designations.h"
+#include "objects/material/Material.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/core/Twips.h"
+#include "platform/dao/Database.h"
+#include "platform/widgets/FlexGrid.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+// The changes of a new edition, each made on the copy of the edition before it.
+const char *const MoveDesignation =
+    "UPDATE %1 SET Id_Stahl = (SELECT Id_Stahl FROM %1 WHERE Bezeichnung = '%3' LIMIT 1) WHERE Bezeichnung = '%2'";
+const char *const RaiseTensileStrength =
+    "UPDATE tabEigenschaftswerte SET Eigenschaft_min = 1100, Eigenschaft_max = 1300 WHERE Id_Eigenschaft = 1 AND "
+    "Id_Eigenschaftswertmatrix IN (SELECT Id_Eigenschaftswertmatrix FROM zuoStahl_Eigenschaftsmatrix WHERE Id_Stahl = "
+    "(SELECT Id_Stahl FROM tabStahlbez WHERE Bezeichnung = '%1' LIMIT 1))";
+
+} // namespace
+
+class TestCatalogueReplacement : public SampleWindowTest
+{
+    Q_OBJECT
+
+    QString folder() const { return m_dir.path() + QLatin1Char('/'); }
+    QString text(int number) const { return gLanguage->Text(number); }
+    QString edition(int n) const { return m_dir.filePath(QStringLiteral("edition%1").arg(n)); }
+
+    // A new edition in its own folder: the first edition's files with the designation `moved`
+    // given to the steel of `to` (its ids then name another steel) and, when `raised` is given,
+    // that steel's tensile strengths raised above 1000 MPa.
+    QString makeEdition(const QString &moved, const QString &to, const QString &raised = {})
+    {
+        const QString out = edition(++m_editions);
+        QDir().mkpath(out);
+        for (const QString &file : {QStringLiteral("Quarvik.MDB"), QStringLiteral("Filter.mdb")}) {
+            const QString path = out + QLatin1Char('/') + file;
+            if (!QFile::copy(edition(0) + QLatin1Char('/') + file, path))
+                return QString();
+            const DatabasePtr db = Database::open(path, false, false);
+            const bool main = file == QLatin1String("Quarvik.MDB");
+            const QString table = main ? QStringLiteral("tabStahlbez") : QStringLiteral("tabSuchliste");
+            if (db->Execute(QString::fromLatin1(MoveDesignation).arg(table, moved, to)) <= 0)
+                return QString();
+            if (main && !raised.isEmpty() && db->Execute(QString::fromLatin1(RaiseTensileStrength).arg(raised)) <= 0)
+                return QString();
+            db->Close();
+        }
+        return out;
+    }
+    // Another process puts the edition in place the way the README says: written beside the
+    // files in use, then renamed over them.
+    void replaceByAnotherProcess(const QString &from)
+    {
+        QVERIFY(!from.isEmpty());
+        QProcess mover;
+        mover.setWorkingDirectory(folder());
+        mover.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("for f in Quarvik.MDB Filter.mdb; do cp \"$1/$f\" \"$f.new\" && mv \"$f.new\" \"$f\" "
+                                    "|| exit 1; done"),
+                     QStringLiteral("sh"), from});
+        QVERIFY(mover.waitForFinished(30000));
+        QCOMPARE(mover.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(mover.exitCode(), 0);
+    }
+
+    // Where a key goes: an open menu first, else the widget with the focus.
+    static QWidget *keyTarget()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup;
+        return QApplication::focusWidget();
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = keyTarget();
+        QVERIFY2(target, "no widget takes the key");
+        QTest::keyClick(target, k, modifiers);
+        if (modifiers == Qt::AltModifier)
+            QTest::qWait(200);
+        QCoreApplication::processEvents();
+    }
+    static void type(const QString &text)
+    {
+        QWidget *target = keyTarget();
+        QVERIFY2(target, "no widget takes the text");
+        if (qobject_cast<QComboBox *>(target))
+            QTest::qWait(QApplication::keyboardInputInterval() + 20);
+        QTest::keyClicks(target, text);
+        QCoreApplication::processEvents();
+    }
+    static bool tabTo(const std::function<bool(QWidget *)> &wanted)
+    {
+        for (int i = 0; i < 60; ++i) {
+            if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
+                return true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
+    // Ansicht > Suchen > the search page at `index` (0 selection, 1 composition, 2 properties).
+    void searchPage(int index)
+    {
+        QApplication::setActiveWindow(m_frm.get());
+        m_frm->activateWindow();
+        key(Qt::Key_A, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        key(Qt::Key_Right);
+        for (int i = 0; i < index; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    static int rowOf(FlexGrid *grid, const QString &designation)
+    {
+        for (int r = 0; r < grid->Rows(); ++r) {
+            if (grid->TextMatrix(r, 0) == designation)
+                return r;
+        }
+        return -1;
+    }
+    static QStringList designations(FlexGrid *grid)
+    {
+        QStringList out;
+        for (int r = 0; r < grid->Rows(); ++r)
+            out << grid->TextMatrix(r, 0);
+        return out;
+    }
+    static QWidget *body(FlexGrid *grid) { return static_cast<QAbstractScrollArea *>(grid->focusProxy())->viewport(); }
+    static QPoint pointOf(FlexGrid *grid, int row)
+    {
+        const QPoint origin = body(grid)->mapTo(grid, QPoint(0, 0));
+        return QPoint(Twips::toPixels(grid->ColPos(0) + 100) - origin.x(),
+                      Twips::toPixels(grid->RowPos(row) + grid->RowHeight(row) / 2) - origin.y());
+    }
+    // The row clicked, as the user highlights it.
+    static void clickRow(FlexGrid *grid, int row)
+    {
+        grid->setTopRow(row);
+        QTest::mouseClick(body(grid), Qt::LeftButton, {}, pointOf(grid, row));
+        QCOMPARE(grid->Row(), row);
+    }
+    // Enter or a double-click on the highlighted row.
+    static void activate(FlexGrid *grid, bool byDoubleClick)
+    {
+        if (byDoubleClick) {
+            QTest::mouseDClick(body(grid), Qt::LeftButton, {}, pointOf(grid, grid->Row()));
+        } else {
+            grid->setFocus();
+            QTest::keyClick(grid->focusWidget() ? grid->focusWidget() : grid, Qt::Key_Return);
+        }
+    }
+
+    uctlCompositionSearch *composition() const
+    {
+        return static_cast<uctlCompositionSearch *>(m_frm->uctlCompositionSearch());
+    }
+    uctlPropertySearch *property() const { return static_cast<uctlPropertySearch *>(m_frm->uctlPropertySearch()); }
+    static frmErgebniskombination *combinationWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *c = qobject_cast<frmErgebniskombination *>(w))
+                return c;
+        }
+        return nullptr;
+    }
+
+    // The analysis of 1.4301 taken over and searched with its keys.
+    void searchCompositionOf14301()
+    {
+        choose(QStringLiteral("1.4301"));
+        if (QTest::currentTestFailed())
+            return;
+        searchPage(1);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(composition()->isVisible());
+        key(Qt::Key_B, Qt::AltModifier);   // Übernehmen
+        key(Qt::Key_S, Qt::AltModifier);   // Suchen
+        QVERIFY(composition()->hits() && composition()->hits()->RecordCount() > 0);
+        const QStringList hits = designations(composition()->materialList()->grid());
+        QVERIFY2(hits.contains(QStringLiteral("1.4301")) && hits.contains(QStringLiteral("X5CrNi18-10")),
+                 qPrintable(hits.join(QLatin1Char(','))));
+    }
+
+    int m_editions = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setKeyboardInputInterval(100);
+        startWindow(-1, QSize(1200, 860));
+        if (QTest::currentTestFailed())
+            return;
+        m_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        // The first edition, from which each test's new one is made.
+        QVERIFY(QDir().mkpath(edition(0)));
+        for (const QString &file : {QStringLiteral("Quarvik.MDB"), QStringLiteral("Filter.mdb")})
+            QVERIFY(QFile::copy(folder() + file, edition(0) + QLatin1Char('/') + file));
+    }
+    void cleanupTestCase() { stopWindow(); }
+    void init()
+    {
+        // Every test starts on the first edition, put back in place as a refresh would.
+        replaceByAnotherProcess(edition(0));
+        m_errors.clear();
+        m_ui.messages.clear();
+    }
+    void cleanup()
+    {
+        if (frmErgebniskombination *w = combinationWindow())
+            w->hide();
+    }
+
+    // A pattern search typed right after the replacement finds its designations at once; the
+    // lists and the steel shown are read again at the first key, and only then.
+    void searchRightAfterTheReplacement()
+    {
+        searchCompositionOf14301();
+        if (QTest::currentTestFailed())
+            return;
+        choose(QStringLiteral("C45"));
+        if (QTest::currentTestFailed())
+            return;
+        auto *selection = static_cast<::uctlSelection *>(m_frm->uctlSelection());
+        auto *box = selection->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+        const RecordsetPtr hitsBefore = composition()->hits();
+        replaceByAnotherProcess(makeEdition(QStringLiteral("1.4301"), QStringLiteral("1.7225")));
+
+        // The click into the search box finds the new files.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
+        const RecordsetPtr hitsAgain = composition()->hits();
+        QVERIFY(hitsAgain && hitsAgain != hitsBefore);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("X5CrNi*"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(composition()->hits(), hitsAgain);
+        QCOMPARE(box->text(), QStringLiteral("X5CrNi*"));
+        uctlMaterialList *list = selection->materialList();
+        QVERIFY(list->CurrentPos() >= 0);
+        QVERIFY2(list->grid()->TextMatrix(list->CurrentPos(), 0).startsWith(QStringLiteral("X5CrNi")),
+                 qPrintable(list->grid()->TextMatrix(list->CurrentPos(), 0)));
+        // C45 kept its ids: it is still the steel shown, read from the new file.
+        QVERIFY(m_frm->MaterialShown());
+        QCOMPARE(m_frm->material()->MaterialNo(), QStringLiteral("1.0503"));
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui.messages.size(), 0);
+    }
+
+    // A composition hit listed before the replacement, whose designation the new edition gives to
+    // another steel: Enter or a double-click on it opens nothing; the search has run again and no
+    // longer lists it, and 1.4301, the steel shown, is no longer shown.
+    void compositionHitFromBefore_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("double-click") << true;
+    }
+    void compositionHitFromBefore()
+    {
+        QFETCH(bool, byDoubleClick);
+        searchCompositionOf14301();
+        if (QTest::currentTestFailed())
+            return;
+        FlexGrid *hits = composition()->materialList()->grid();
+        clickRow(hits, rowOf(hits, QStringLiteral("1.4301")));
+        replaceByAnotherProcess(makeEdition(QStringLiteral("1.4301"), QStringLiteral("1.7225")));
+
+        activate(hits, byDoubleClick);
+        QVERIFY(!m_frm->MaterialShown());
+        QVERIFY(!m_frm->material());
+        QCOMPARE(m_frm->currentSteelCaption().trimmed(), QString());
+        QCOMPARE(LocalSettings::instance().LastDesignation(), QString());
+        QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
+        const QStringList now = designations(hits);
+        QVERIFY2(!now.contains(QStringLiteral("1.4301")) && now.contains(QStringLiteral("X5CrNi18-10")),
+                 qPrintable(now.join(QLatin1Char(','))));
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui.messages.size(), 0);
+
+        // A row of the list read again opens its steel.
+        clickRow(hits, rowOf(hits, QStringLiteral("X5CrNi18-10")));
+        activate(hits, byDoubleClick);
+        QVERIFY(m_frm->MaterialShown());
+        QCOMPARE(m_frm->currentSteelCaption().trimmed(), QStringLiteral("X5CrNi18-10"));
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // The property hits and the steel shown follow the new edition: S235JR, now above 1000 MPa,
+    // comes into the hits; 42CrMo4, the steel shown, is read again and has 1.4301 among its
+    // numbers there. Enter on a hit read before opens nothing.
+    void propertyHitsAndSteelFollow()
+    {
+        choose(QStringLiteral("42CrMo4"));
+        if (QTest::currentTestFailed())
+            return;
+        const MaterialRef before = m_frm->material();
+        searchPage(2);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(property()->isVisible());
+        QVERIFY(tabTo([this](QWidget *w) { return w == property()->comboEditor(0); }));
+        type(QStringLiteral("Z"));
+        key(Qt::Key_Tab);
+        type(QStringLiteral("1000"));
+        key(Qt::Key_S, Qt::AltModifier);   // Suchen
+        FlexGrid *hits = property()->hitList();
+        QVERIFY(rowOf(hits, QStringLiteral("42CrMo4")) >= 0);
+        QCOMPARE(rowOf(hits, QStringLiteral("S235JR")), -1);
+        clickRow(hits, rowOf(hits, QStringLiteral("42CrMo4")));
+        replaceByAnotherProcess(
+            makeEdition(QStringLiteral("1.4301"), QStringLiteral("1.7225"), QStringLiteral("S235JR")));
+
+        activate(hits, false);
+        QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
+        QVERIFY2(rowOf(hits, QStringLiteral("S235JR")) >= 0, qPrintable(designations(hits).join(QLatin1Char(','))));
+        QVERIFY(m_frm->MaterialShown());
+        QVERIFY(m_frm->material() && m_frm->material() != before);
+        QStringList numbers;
+        for (const auto &d : *m_frm->material()->MaterialNumbers())
+            numbers << d->Designation;
+        QVERIFY2(numbers.contains(QStringLiteral("1.4301")), qPrintable(numbers.join(QLatin1Char(','))));
+        QCOMPARE(LocalSettings::instance().LastDesignation(), QStringLiteral("42CrMo4"));
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui.messages.size(), 0);
+    }
+
+    // A combination built before the replacement is emptied with the reason in its status bar;
+    // its row opens nothing.
+    void combinationFromBefore()
+    {
+        searchCompositionOf14301();
+        if (QTest::currentTestFailed())
+            return;
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        frmErgebniskombination *window = combinationWindow();
+        QVERIFY(window && window->isVisible());
+        for (int i : {0, 1}) {
+            QCheckBox *box = window->choice(i);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QVERIFY(box->isChecked());
+        }
+        QTest::mouseClick(window->combineButton(), Qt::LeftButton);
+        FlexGrid *grid = window->grid();
+        const int row = rowOf(grid, QStringLiteral("1.4301"));
+        QVERIFY(row >= 0);
+        clickRow(grid, row);
+        replaceByAnotherProcess(makeEdition(QStringLiteral("1.4301"), QStringLiteral("1.7225")));
+
+        activate(grid, true);
+        QCOMPARE(grid->Rows(), 0);
+        QCOMPARE(window->statusText(), text(195));
+        QVERIFY(!window->choice(0)->isChecked());
+        QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui.messages.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestCatalogueReplacement)
+#include "tst_frmmaincatalogue.moc"
