@@ -6,7 +6,10 @@
 
 #include "app/combination/frmErgebniskombination.h"
 #include "app/composition/uctlCompositionSearch.h"
+#include "app/browse/uctlPropertiesView.h"
+#include "app/browse/uctlPropertyViewGrid.h"
 #include "app/property/uctlPropertySearch.h"
+#include "app/shell/MainView.h"
 #include "app/shell/MaterialDisplayInfo.h"
 #include "objects/material/Designations.h"
 #include "objects/material/Material.h"
@@ -132,6 +135,31 @@ class TestCatalogueReplacement : public SampleWindowTest
             key(Qt::Key_Down);
         key(Qt::Key_Return);
         QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Ansicht > Übersicht > the detail page at `index` (0 chemical composition, 2 mechanical properties).
+    void overviewPage(int index)
+    {
+        QApplication::setActiveWindow(m_frm.get());
+        m_frm->activateWindow();
+        key(Qt::Key_A, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        for (int i = 0; i < index; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+    // Every cell's text, joined.
+    static QString cellsOf(FlexGrid *grid)
+    {
+        QStringList out;
+        for (int r = 0; r < grid->Rows(); ++r) {
+            for (int c = 0; c < grid->Cols(); ++c)
+                out << grid->TextMatrix(r, c);
+        }
+        return out.join(QLatin1Char('|'));
     }
 
     static int rowOf(FlexGrid *grid, const QString &designation)
@@ -347,6 +375,52 @@ private slots:
             numbers << d->Designation;
         QVERIFY2(numbers.contains(QStringLiteral("1.4301")), qPrintable(numbers.join(QLatin1Char(','))));
         QCOMPARE(LocalSettings::instance().LastDesignation(), QStringLiteral("42CrMo4"));
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui.messages.size(), 0);
+    }
+
+    // The steel shown on a detail page when the new edition comes: read again there when its
+    // designation still names it (its tensile strength raised in the new file shows at once);
+    // otherwise nothing of it stays and the selection is shown.
+    void steelOnADetailPage_data()
+    {
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("kept, values changed") << QStringLiteral("C45") << true;
+        QTest::newRow("designation moved to another steel") << QStringLiteral("1.4301") << false;
+    }
+    void steelOnADetailPage()
+    {
+        QFETCH(QString, designation);
+        QFETCH(bool, keeps);
+        choose(designation);
+        if (QTest::currentTestFailed())
+            return;
+        overviewPage(2);   // mechanical properties
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::MechanicalProperties));
+        FlexGrid *values = static_cast<uctlPropertiesView *>(m_frm->uctlPropertiesView())->propertyGrid()->grid();
+        QVERIFY(values->isVisible());
+        QVERIFY(!cellsOf(values).contains(QStringLiteral("1100")));
+        replaceByAnotherProcess(
+            makeEdition(QStringLiteral("1.4301"), QStringLiteral("1.7225"), keeps ? designation : QString()));
+
+        QTest::mouseClick(body(values), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
+        if (keeps) {
+            QVERIFY(m_frm->MaterialShown());
+            QCOMPARE(m_frm->ViewIndex(), qint32(MainView::MechanicalProperties));
+            QCOMPARE(m_frm->currentSteelCaption().trimmed(), designation);
+            QVERIFY2(cellsOf(values).contains(QStringLiteral("1100")), qPrintable(cellsOf(values)));
+        } else {
+            QVERIFY(!m_frm->MaterialShown());
+            QCOMPARE(m_frm->ViewIndex(), qint32(MainView::Selection));
+            QVERIFY(m_frm->uctlSelection()->isVisible());
+            QCOMPARE(m_frm->currentSteelCaption().trimmed(), QString());
+            QCOMPARE(m_frm->materialDisplayInfo()->MaterialNumber(), QString());
+            QCOMPARE(LocalSettings::instance().LastIdSteel(), QString());
+        }
         QCOMPARE(m_errors, QStringList());
         QCOMPARE(m_ui.messages.size(), 0);
     }
