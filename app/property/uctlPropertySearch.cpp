@@ -595,6 +595,7 @@ bool uctlPropertySearch::runSearch(qint32 searchMethod, double adjustmentValue)
     m_materialItems.reset();
     if (m_combinationResultBuilder)
         m_combinationResultBuilder->SetPropertyResult(std::make_shared<MaterialItems>(), true);
+    ResultMemory::handBack();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto failed = [this] {
         m_materialItems.reset();

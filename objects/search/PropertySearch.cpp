@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -198,12 +199,18 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
     const qint64 assignments = last.empty() ? 0 : last.front();
     // Each distinct row is a matrix and steel, in the order of the matrices, so a hit of every
     // filter that found the matrix; each filter's matrices are walked alongside as the rows come.
-    std::vector<std::vector<Hit>> hits(filters);
+    // A row is kept once, with a mark for each of those filters.
+    const size_t words = (filters + 63) / 64;
+    std::vector<Hit> rows;
+    std::vector<quint64> marks;   // `words` a row
+    std::vector<quint64> mark(words);
+    std::vector<size_t> counts(filters, 0);
     std::vector<size_t> next(filters, 0);
     std::optional<Hit> previous;
     const auto restart = [&] {
-        for (std::vector<Hit> &h : hits)
-            h.clear();
+        rows.clear();
+        marks.clear();
+        std::fill(counts.begin(), counts.end(), 0);
         std::fill(next.begin(), next.end(), 0);
         previous.reset();
     };
@@ -212,12 +219,21 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
         if (previous == hit)
             return;
         previous = hit;
+        bool found = false;
+        std::fill(mark.begin(), mark.end(), 0);
         for (size_t i = 0; i < filters; ++i) {
             const std::vector<qint64> &m = matrices[i];
             while (next[i] < m.size() && m[next[i]] < hit.matrix)
                 ++next[i];
-            if (next[i] < m.size() && m[next[i]] == hit.matrix)
-                hits[i].push_back(hit);
+            if (next[i] < m.size() && m[next[i]] == hit.matrix) {
+                mark[i / 64] |= quint64(1) << (i % 64);
+                ++counts[i];
+                found = true;
+            }
+        }
+        if (found) {
+            rows.push_back(hit);
+            marks.insert(marks.end(), mark.begin(), mark.end());
         }
     };
     const bool listed = qint64(allMatrices.size()) * 4 < assignments;
@@ -226,43 +242,57 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
                : countryParam;
     if (!manager.OpenIntegers(db, steelQuery(lCountryID, listed), steelParams, restart, take))
         throw failed();
+    std::vector<std::vector<qint64>>().swap(matrices);
+    std::vector<qint64>().swap(allMatrices);
 
     // The filter with the fewest hits gives the matrices whose designations are shown (the first
-    // of equals); a steel counts only when every other filter found it too.
+    // of equals); a steel counts only when every other filter found it too, that is when the
+    // marks of all its rows together name every filter.
     size_t walked = 0;
     for (size_t i = 1; i < filters; ++i) {
-        if (hits[i].size() < hits[walked].size())
+        if (counts[i] < counts[walked])
             walked = i;
     }
-    std::vector<std::vector<qint64>> otherSteels;
-    for (size_t i = 0; i < filters; ++i) {
-        if (i == walked)
-            continue;
-        std::vector<qint64> s;
-        s.reserve(hits[i].size());
-        for (const Hit &h : hits[i])
-            s.push_back(h.steel);
-        SortedIds::sortUnique(s);
-        otherSteels.push_back(std::move(s));
+    std::vector<quint64> everyFilter(words, 0);
+    for (size_t i = 0; i < filters; ++i)
+        everyFilter[i / 64] |= quint64(1) << (i % 64);
+    std::vector<qint64> steelsFoundByAll;
+    {
+        std::vector<quint32> bySteel(rows.size());
+        std::iota(bySteel.begin(), bySteel.end(), quint32(0));
+        std::sort(bySteel.begin(), bySteel.end(), [&rows](quint32 a, quint32 b) { return rows[a].steel < rows[b].steel; });
+        for (size_t first = 0; first < bySteel.size();) {
+            const qint64 steel = rows[bySteel[first]].steel;
+            std::fill(mark.begin(), mark.end(), 0);
+            size_t end = first;
+            for (; end < bySteel.size() && rows[bySteel[end]].steel == steel; ++end) {
+                for (size_t w = 0; w < words; ++w)
+                    mark[w] |= marks[size_t(bySteel[end]) * words + w];
+            }
+            if (mark == everyFilter)
+                steelsFoundByAll.push_back(steel);
+            first = end;
+        }
     }
     // In the order of the steel rows, so sorted.
     std::vector<Hit> shown;
     std::vector<qint64> shownMatrices;
-    for (const Hit &h : hits[walked]) {
-        if (std::all_of(otherSteels.begin(), otherSteels.end(),
-                        [&h](const auto &s) { return std::binary_search(s.begin(), s.end(), h.steel); })) {
+    const quint64 walkedBit = quint64(1) << (walked % 64);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const Hit &h = rows[r];
+        if ((marks[r * words + walked / 64] & walkedBit)
+            && std::binary_search(steelsFoundByAll.begin(), steelsFoundByAll.end(), h.steel)) {
             shown.push_back(h);
             if (shownMatrices.empty() || shownMatrices.back() != h.matrix)
                 shownMatrices.push_back(h.matrix);
         }
     }
+    // What found the hits goes before their designations are read beside them.
+    std::vector<Hit>().swap(rows);
+    std::vector<quint64>().swap(marks);
+    std::vector<qint64>().swap(steelsFoundByAll);
     if (shown.empty())
         return result;
-    // What found the hits goes before their designations are read beside them.
-    std::vector<std::vector<qint64>>().swap(matrices);
-    std::vector<qint64>().swap(allMatrices);
-    std::vector<std::vector<Hit>>().swap(hits);
-    std::vector<std::vector<qint64>>().swap(otherSteels);
 
     // The designations of the hits, read row by row straight into the result: a recordset of them
     // first would cost as much again. Rows come in the order of matrix and occurrence.
