@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <type_traits>
 
 #include <sys/mman.h>
 
@@ -197,7 +198,7 @@ qint64 RecordsetData::Column::intAt(qint32 row) const
     switch (kind) {
     case Kind::Int32:
     case Kind::Boolean:
-        return i32[size_t(row)];
+        return width == 1 ? i8[size_t(row)] : width == 2 ? i16[size_t(row)] : i32[size_t(row)];
     case Kind::Int64:
     case Kind::Mixed:
         return i64[size_t(row)];
@@ -218,7 +219,7 @@ double RecordsetData::Column::doubleAt(qint32 row) const
 std::string_view RecordsetData::Column::textAt(qint32 row) const
 {
     if (kind == Kind::Text)
-        return pool.at(textIds[size_t(row)]);
+        return pool.at(textId(row));
     if (kind == Kind::Mixed)
         return pool.at(std::uint32_t(i64[size_t(row)]));
     return {};
@@ -227,9 +228,87 @@ std::string_view RecordsetData::Column::textAt(qint32 row) const
 qint64 RecordsetData::Column::memoryUsage() const
 {
     return qint64(nullBits.capacity() * sizeof(std::uint64_t) + i32.capacity() * sizeof(std::int32_t)
-                  + i64.capacity() * sizeof(std::int64_t) + dbl.capacity() * sizeof(double)
-                  + textIds.capacity() * sizeof(std::uint32_t) + types.capacity())
+                  + i16.capacity() * sizeof(std::int16_t) + i8.capacity() + i64.capacity() * sizeof(std::int64_t)
+                  + dbl.capacity() * sizeof(double) + textIds.capacity() * sizeof(std::uint32_t)
+                  + id16.capacity() * sizeof(std::uint16_t) + id8.capacity() + types.capacity())
         + pool.memoryUsage();
+}
+
+namespace {
+
+template <typename Wide, typename Narrow>
+void widen(Narrow &from, Wide &to, std::size_t capacity)
+{
+    to.reserve(std::max(capacity, from.size() + 1));
+    to.assign(from.begin(), from.end());
+    Narrow().swap(from);
+}
+
+} // namespace
+
+// A list of a million rows keeps codes of a few values (a country, a kind of designation, an
+// order) in as many cells as it keeps ids: a byte a cell instead of four. A column is built at
+// its final width, never as a wide copy narrowed afterwards.
+void RecordsetData::Column::pushInt(std::int32_t v, std::size_t capacity)
+{
+    const bool fits8 = v >= std::numeric_limits<std::int8_t>::min() && v <= std::numeric_limits<std::int8_t>::max();
+    const bool fits16 = v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
+    switch (width) {
+    case 1:
+        if (fits8) {
+            i8.push_back(std::int8_t(v));
+            return;
+        }
+        if (fits16) {
+            widen(i8, i16, capacity);
+            width = 2;
+            i16.push_back(std::int16_t(v));
+            return;
+        }
+        widen(i8, i32, capacity);
+        break;
+    case 2:
+        if (fits16) {
+            i16.push_back(std::int16_t(v));
+            return;
+        }
+        widen(i16, i32, capacity);
+        break;
+    default:
+        break;
+    }
+    width = 4;
+    i32.push_back(v);
+}
+
+void RecordsetData::Column::pushTextId(std::uint32_t id, std::size_t capacity)
+{
+    switch (width) {
+    case 1:
+        if (id <= std::numeric_limits<std::uint8_t>::max()) {
+            id8.push_back(std::uint8_t(id));
+            return;
+        }
+        if (id <= std::numeric_limits<std::uint16_t>::max()) {
+            widen(id8, id16, capacity);
+            width = 2;
+            id16.push_back(std::uint16_t(id));
+            return;
+        }
+        widen(id8, textIds, capacity);
+        break;
+    case 2:
+        if (id <= std::numeric_limits<std::uint16_t>::max()) {
+            id16.push_back(std::uint16_t(id));
+            return;
+        }
+        widen(id16, textIds, capacity);
+        break;
+    default:
+        break;
+    }
+    width = 4;
+    textIds.push_back(id);
 }
 
 // ---- RecordsetData ----
@@ -316,7 +395,7 @@ bool RecordsetData::sameCells(const Column &c, qint32 a, qint32 b)
         return true;
     case CellType::Text:
         // Texts of one column share one pool, so equal texts have equal ids.
-        return c.kind == Column::Kind::Text ? c.textIds[size_t(a)] == c.textIds[size_t(b)]
+        return c.kind == Column::Kind::Text ? c.textId(a) == c.textId(b)
                                             : c.i64[size_t(a)] == c.i64[size_t(b)];
     case CellType::Boolean:
         return (c.intAt(a) != 0) == (c.intAt(b) != 0);
@@ -361,7 +440,11 @@ bool RecordsetData::wholeNumbers(int column, Numbers &out) const
     out = {};
     if (!c.nullBits.empty())
         return false;
-    if (c.kind == Column::Kind::Int32)
+    if (c.kind == Column::Kind::Int32 && c.width == 1)
+        out.i8 = c.i8.data();
+    else if (c.kind == Column::Kind::Int32 && c.width == 2)
+        out.i16 = c.i16.data();
+    else if (c.kind == Column::Kind::Int32)
         out.i32 = c.i32.data();
     else if (c.kind == Column::Kind::Int64)
         out.i64 = c.i64.data();
@@ -486,7 +569,8 @@ void RecordsetData::Builder::begin(Column &c, Column::Kind kind)
     switch (kind) {
     case Column::Kind::Int32:
     case Column::Kind::Boolean:
-        start(c.i32);
+        c.width = 1;
+        start(c.i8);
         break;
     case Column::Kind::Int64:
         start(c.i64);
@@ -495,7 +579,8 @@ void RecordsetData::Builder::begin(Column &c, Column::Kind kind)
         start(c.dbl);
         break;
     case Column::Kind::Text:
-        start(c.textIds);
+        c.width = 1;
+        start(c.id8);
         break;
     default:
         break;
@@ -531,7 +616,7 @@ void RecordsetData::Builder::toMixed(Column &c)
             payload.push_back(std::bit_cast<std::int64_t>(c.doubleAt(row)));
             break;
         case CellType::Text:
-            payload.push_back(c.textIds[r]);
+            payload.push_back(c.textId(row));
             break;
         case CellType::Null:
             payload.push_back(0);
@@ -543,8 +628,12 @@ void RecordsetData::Builder::toMixed(Column &c)
     }
     ColumnVector<std::uint64_t>().swap(c.nullBits);
     ColumnVector<std::int32_t>().swap(c.i32);
+    ColumnVector<std::int16_t>().swap(c.i16);
+    ColumnVector<std::int8_t>().swap(c.i8);
     ColumnVector<double>().swap(c.dbl);
     ColumnVector<std::uint32_t>().swap(c.textIds);
+    ColumnVector<std::uint16_t>().swap(c.id16);
+    ColumnVector<std::uint8_t>().swap(c.id8);
     c.types = std::move(types);
     c.i64 = std::move(payload);
     c.kind = Column::Kind::Mixed;
@@ -570,7 +659,7 @@ void RecordsetData::Builder::addNull(int column)
     case Column::Kind::Int32:
     case Column::Kind::Boolean:
         setNull(c);
-        c.i32.push_back(0);
+        c.pushInt(0, capacity());
         break;
     case Column::Kind::Int64:
         setNull(c);
@@ -582,7 +671,7 @@ void RecordsetData::Builder::addNull(int column)
         break;
     case Column::Kind::Text:
         setNull(c);
-        c.textIds.push_back(0);
+        c.pushTextId(0, capacity());
         break;
     }
 }
@@ -594,13 +683,19 @@ void RecordsetData::Builder::addInteger(int column, qint64 v)
     if (c.kind == Column::Kind::AllNull)
         begin(c, fits ? Column::Kind::Int32 : Column::Kind::Int64);
     if (c.kind == Column::Kind::Int32 && !fits) {
-        c.i64.reserve(capacity());
-        c.i64.assign(c.i32.begin(), c.i32.end());
+        const auto rows = qint32(m_data->m_rows);
+        ColumnVector<std::int64_t> wide;
+        wide.reserve(capacity());
+        for (qint32 r = 0; r < rows; ++r)
+            wide.push_back(c.intAt(r));
+        c.i64 = std::move(wide);
         ColumnVector<std::int32_t>().swap(c.i32);
+        ColumnVector<std::int16_t>().swap(c.i16);
+        ColumnVector<std::int8_t>().swap(c.i8);
         c.kind = Column::Kind::Int64;
     }
     if (c.kind == Column::Kind::Int32)
-        c.i32.push_back(std::int32_t(v));
+        c.pushInt(std::int32_t(v), capacity());
     else if (c.kind == Column::Kind::Int64)
         c.i64.push_back(v);
     else
@@ -625,7 +720,7 @@ void RecordsetData::Builder::addText(int column, const char *utf8, qsizetype siz
         begin(c, Column::Kind::Text);
     const std::uint32_t id = c.pool.intern(utf8, size);
     if (c.kind == Column::Kind::Text)
-        c.textIds.push_back(id);
+        c.pushTextId(id, capacity());
     else
         addMixed(c, CellType::Text, id);
 }
@@ -636,7 +731,7 @@ void RecordsetData::Builder::addBoolean(int column, bool v)
     if (c.kind == Column::Kind::AllNull)
         begin(c, Column::Kind::Boolean);
     if (c.kind == Column::Kind::Boolean)
-        c.i32.push_back(v ? 1 : 0);
+        c.pushInt(v ? 1 : 0, capacity());
     else
         addMixed(c, CellType::Boolean, v ? 1 : 0);
 }
@@ -702,9 +797,13 @@ std::shared_ptr<RecordsetData> RecordsetData::Builder::finish(const std::vector<
             c.nullBits.swap(bits);
         }
         reorder(c.i32);
+        reorder(c.i16);
+        reorder(c.i8);
         reorder(c.i64);
         reorder(c.dbl);
         reorder(c.textIds);
+        reorder(c.id16);
+        reorder(c.id8);
         reorder(c.types);
     }
     return finish();
@@ -724,9 +823,13 @@ std::shared_ptr<RecordsetData> RecordsetData::Builder::finish()
             fit(c.nullBits);
         }
         fit(c.i32);
+        fit(c.i16);
+        fit(c.i8);
         fit(c.i64);
         fit(c.dbl);
         fit(c.textIds);
+        fit(c.id16);
+        fit(c.id8);
         fit(c.types);
         c.pool.finish();
     }

@@ -38,8 +38,9 @@ template <typename T>
 using ColumnVector = std::vector<T, ColumnAllocator<T>>;
 
 // Column-wise storage of a materialised query result. Each column keeps the narrowest
-// representation its values allow: 32-bit or 64-bit integers, doubles, or texts interned into
-// one UTF-8 arena per column; Nulls are a bitmap. A column whose cells have different types
+// representation its values allow: 8-, 16-, 32- or 64-bit integers, doubles, or texts interned
+// into one UTF-8 arena per column, their ids 8, 16 or 32 bits wide by the number of different
+// texts; Nulls are a bitmap. A column whose cells have different types
 // (SQLite allows that) keeps a type byte and a 64-bit payload per cell. Values are turned into
 // Variants only when read.
 class RecordsetData
@@ -70,7 +71,12 @@ public:
     {
         const std::int32_t *i32 = nullptr;
         const std::int64_t *i64 = nullptr;
-        qint64 operator[](qint32 row) const { return i32 ? i32[row] : i64[row]; }
+        const std::int16_t *i16 = nullptr;
+        const std::int8_t *i8 = nullptr;
+        qint64 operator[](qint32 row) const
+        {
+            return i32 ? i32[row] : i64 ? i64[row] : i16 ? qint64(i16[row]) : qint64(i8[row]);
+        }
     };
     // False for a column with a Null or a cell that is not a whole number.
     bool wholeNumbers(int column, Numbers &out) const;
@@ -86,6 +92,8 @@ private:
         {
             return std::string_view(m_arena.data() + m_offsets[id], m_offsets[id + 1] - m_offsets[id]);
         }
+        // The number of different texts; their ids are 0 .. size() - 1.
+        std::size_t size() const { return m_offsets.size() - 1; }
         void finish();
         qint64 memoryUsage() const;
 
@@ -101,11 +109,18 @@ private:
     {
         enum class Kind : std::uint8_t { AllNull, Int32, Int64, Double, Text, Boolean, Mixed };
         Kind kind = Kind::AllNull;
+        // Bytes a cell of an Int32, Boolean or Text column: 1 in i8 / id8, 2 in i16 / id16, 4 in
+        // i32 / textIds. A column begins at 1 and widens when a value needs it.
+        std::uint8_t width = 1;
         ColumnVector<std::uint64_t> nullBits;   // empty when the column has no Null
         ColumnVector<std::int32_t> i32;         // Int32, Boolean
+        ColumnVector<std::int16_t> i16;
+        ColumnVector<std::int8_t> i8;
         ColumnVector<std::int64_t> i64;         // Int64; Mixed payload (integer, double bits, text id, bool)
         ColumnVector<double> dbl;
         ColumnVector<std::uint32_t> textIds;
+        ColumnVector<std::uint16_t> id16;
+        ColumnVector<std::uint8_t> id8;
         ColumnVector<CellType> types;           // Mixed only
         TextPool pool;
 
@@ -114,6 +129,14 @@ private:
         qint64 intAt(qint32 row) const;
         double doubleAt(qint32 row) const;
         std::string_view textAt(qint32 row) const;
+        std::uint32_t textId(qint32 row) const
+        {
+            return width == 1 ? id8[size_t(row)] : width == 2 ? id16[size_t(row)] : textIds[size_t(row)];
+        }
+        // Adds a cell to an Int32, Boolean or Text column, widening it when the value needs it;
+        // `capacity` is the number of rows it is sized for.
+        void pushInt(std::int32_t v, std::size_t capacity);
+        void pushTextId(std::uint32_t id, std::size_t capacity);
         qint64 memoryUsage() const;
     };
 

@@ -4,6 +4,7 @@
 #include "tests/platform/core/FailureOf.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -233,6 +234,73 @@ private slots:
             QVERIFY(rs->FindFirst(QStringLiteral("v"), v));
             QCOMPARE(rs->value(rs->AbsolutePosition(), 0), v);
         }
+    }
+
+    // Codes of a few values and texts of few kinds are kept a byte or two a cell; at each width's
+    // edge every cell, every find and the number column read in place stay as they were added.
+    void narrowColumns_data()
+    {
+        QTest::addColumn<QList<Variant>>("cells");
+        QTest::addColumn<qint64>("mostBytesPerCell");
+        const Variant null = Variant::null();
+        auto cycle = [](QList<Variant> values, int rows) {
+            QList<Variant> cells;
+            for (int i = 0; i < rows; ++i)
+                cells.append(values[i % values.size()]);
+            return cells;
+        };
+        QTest::newRow("one byte: -128 .. 127") << cycle({-128, 127, 0, null, 5}, 20000) << qint64(1);
+        QTest::newRow("two bytes: 128") << cycle({128, -1, null}, 20000) << qint64(2);
+        QTest::newRow("two bytes: -32768 .. 32767") << cycle({-32768, 32767, -129}, 20000) << qint64(2);
+        QTest::newRow("four bytes: 32768") << cycle({32768, 1}, 20000) << qint64(4);
+        QTest::newRow("four bytes: -32769") << cycle({-32769, 1}, 20000) << qint64(4);
+        QTest::newRow("booleans") << cycle({Variant(true), Variant(false), null}, 20000) << qint64(1);
+        QList<Variant> texts;
+        for (int i = 0; i < 256; ++i)
+            texts.append(QStringLiteral("t%1").arg(i));
+        QTest::newRow("256 texts") << cycle(texts, 20000) << qint64(1);
+        texts.append(QStringLiteral("t256"));
+        QTest::newRow("257 texts") << cycle(texts, 20000) << qint64(2);
+        QList<Variant> many;
+        for (int i = 0; i < 65537; ++i)
+            many.append(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')));
+        many.append(null);
+        QTest::newRow("65537 texts") << many << qint64(4);
+    }
+
+    void narrowColumns()
+    {
+        QFETCH(QList<Variant>, cells);
+        QFETCH(qint64, mostBytesPerCell);
+        QList<QList<Variant>> rows;
+        for (const Variant &v : cells)
+            rows.append({v});
+        RecordsetPtr rs = Recordset::fromRows({QStringLiteral("v")}, rows);
+        QCOMPARE(rs->RecordCount(), qint32(cells.size()));
+        for (qint32 r = 0; r < rs->RecordCount(); ++r) {
+            QCOMPARE(rs->value(r, 0).type(), cells[r].type());
+            QCOMPARE(rs->value(r, 0), cells[r]);
+        }
+        for (int r = 0; r < std::min(int(cells.size()), 300); ++r) {
+            QVERIFY(rs->FindFirst(QStringLiteral("v"), cells[r]));
+            QCOMPARE(rs->AbsolutePosition(), int(cells.indexOf(cells[r])));
+        }
+        RecordsetData::Numbers numbers;
+        const bool whole = rs->wholeNumbers(0, numbers);
+        QCOMPARE(whole, !cells.contains(Variant::null()) && cells.first().type() == Variant::Type::Integer);
+        for (qint32 r = 0; whole && r < rs->RecordCount(); ++r)
+            QCOMPARE(numbers[r], cells[r].toLongLong());
+        // The cells, a Null bitmap and each different text once; no find index is counted here.
+        qint64 texts = 0;
+        QSet<QString> seen;
+        for (const Variant &v : cells)
+            if (v.type() == Variant::Type::Text && !seen.contains(v.toString())) {
+                seen.insert(v.toString());
+                texts += v.toString().size() + 8;
+            }
+        rs = Recordset::fromRows({QStringLiteral("v")}, rows);
+        QVERIFY2(rs->memoryUsage() <= cells.size() * mostBytesPerCell + cells.size() / 8 + texts + 1024,
+                 qPrintable(QString::number(rs->memoryUsage())));
     }
 
     // The same cells finished in another order come back in that order, each as it was added.
