@@ -40,7 +40,7 @@
 
 namespace {
 
-// "The catalogue was renewed; the list was read again."
+// "The catalogue was renewed; the lists and the material shown were read again from it."
 constexpr int CatalogueReplacedText = 195;
 
 const char *const SelectionKeys[] = {"cboLand", "cboStahlgruppe", "cboNormen", "cboLieferfirma",

@@ -10,6 +10,7 @@
 #include "platform/service/PropertySearchManager.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <new>
 #include <numeric>
@@ -24,6 +25,51 @@ struct Hit
     qint64 matrix;
     qint64 steel;
     auto operator<=>(const Hit &) const = default;
+};
+
+// The matrices that satisfy a filter, sorted ids made a bitmap over their span when that is
+// smaller (a broad filter finds most matrices of the catalogue: an eighth of a byte each instead
+// of eight bytes).
+class MatrixSet
+{
+public:
+    explicit MatrixSet(std::vector<qint64> sortedIds) : m_count(sortedIds.size())
+    {
+        if (!sortedIds.empty()) {
+            const quint64 spread = quint64(sortedIds.back()) - quint64(sortedIds.front());
+            if (spread / 64 < sortedIds.size()) {
+                m_first = sortedIds.front();
+                m_bits.assign(size_t(spread / 64) + 1, 0);
+                for (const qint64 id : sortedIds) {
+                    const quint64 offset = quint64(id) - quint64(m_first);
+                    m_bits[size_t(offset / 64)] |= quint64(1) << (offset % 64);
+                }
+                return;
+            }
+        }
+        sortedIds.shrink_to_fit();
+        m_ids = std::move(sortedIds);
+    }
+    bool empty() const { return m_count == 0; }
+    // Whether the set holds `id`, the ids asked for in ascending order; `next` keeps the place.
+    bool holdsAscending(qint64 id, size_t &next) const
+    {
+        if (!m_bits.empty()) {
+            if (id < m_first)
+                return false;
+            const quint64 offset = quint64(id) - quint64(m_first);
+            return offset / 64 < m_bits.size() && ((m_bits[size_t(offset / 64)] >> (offset % 64)) & 1);
+        }
+        while (next < m_ids.size() && m_ids[next] < id)
+            ++next;
+        return next < m_ids.size() && m_ids[next] == id;
+    }
+
+private:
+    size_t m_count;
+    qint64 m_first = 0;
+    std::vector<quint64> m_bits;
+    std::vector<qint64> m_ids;
 };
 
 // Ids as a JSON array, bound to a query as one text for json_each.
@@ -179,14 +225,14 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
     // The matrices holding a value that satisfies each filter (an index range per filter), sorted.
     // The large in-between results are read as plain numbers, never as recordsets.
     const size_t filters = size_t(m_sqlFilters.size());
-    std::vector<std::vector<qint64>> matrices(filters);
+    std::vector<MatrixSet> matrices;
+    matrices.reserve(filters);
     std::vector<qint64> allMatrices;
     for (size_t i = 0; i < filters; ++i) {
-        std::vector<qint64> &m = matrices[i];
-        m = integers(matrixQuery(m_sqlFilters[qsizetype(i)]));
+        std::vector<qint64> m = integers(matrixQuery(m_sqlFilters[qsizetype(i)]));
         SortedIds::sortUnique(m);
-        m.shrink_to_fit();
         allMatrices = SortedIds::unite(allMatrices, m);
+        matrices.emplace_back(std::move(m));
     }
     for (const auto &m : matrices) {
         if (m.empty())
@@ -201,8 +247,9 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
     // filter that found the matrix; each filter's matrices are walked alongside as the rows come.
     // A row is kept once, with a mark for each of those filters.
     const size_t words = (filters + 63) / 64;
-    std::vector<Hit> rows;
-    std::vector<quint64> marks;   // `words` a row
+    // In blocks: they grow without copies and without room to spare.
+    std::deque<Hit> rows;
+    std::deque<quint64> marks;   // `words` a row
     std::vector<quint64> mark(words);
     std::vector<size_t> counts(filters, 0);
     std::vector<size_t> next(filters, 0);
@@ -222,10 +269,7 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
         bool found = false;
         std::fill(mark.begin(), mark.end(), 0);
         for (size_t i = 0; i < filters; ++i) {
-            const std::vector<qint64> &m = matrices[i];
-            while (next[i] < m.size() && m[next[i]] < hit.matrix)
-                ++next[i];
-            if (next[i] < m.size() && m[next[i]] == hit.matrix) {
+            if (matrices[i].holdsAscending(hit.matrix, next[i])) {
                 mark[i / 64] |= quint64(1) << (i % 64);
                 ++counts[i];
                 found = true;
@@ -240,10 +284,10 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
     const QList<Variant> steelParams =
         listed ? QList<Variant>{Variant(idArray(allMatrices.begin(), allMatrices.end()))} + countryParam
                : countryParam;
+    std::vector<qint64>().swap(allMatrices);
     if (!manager.OpenIntegers(db, steelQuery(lCountryID, listed), steelParams, restart, take))
         throw failed();
-    std::vector<std::vector<qint64>>().swap(matrices);
-    std::vector<qint64>().swap(allMatrices);
+    std::vector<MatrixSet>().swap(matrices);
 
     // The filter with the fewest hits gives the matrices whose designations are shown (the first
     // of equals); a steel counts only when every other filter found it too, that is when the
@@ -288,8 +332,8 @@ MaterialItemsPtr PropertySearch::MaterialItems(qint32 lCountryID)
         }
     }
     // What found the hits goes before their designations are read beside them.
-    std::vector<Hit>().swap(rows);
-    std::vector<quint64>().swap(marks);
+    std::deque<Hit>().swap(rows);
+    std::deque<quint64>().swap(marks);
     std::vector<qint64>().swap(steelsFoundByAll);
     if (shown.empty())
         return result;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -341,15 +342,6 @@ void bindMissable(Statement &st, const QueryRow &row)
         st.bindDouble(3, qMax * (1 + row.toleranceHigh / 100.0) - 1e-7 * qMax);
 }
 
-// How many index entries a row's range holds, counting no further than `cap` (-1: all of them).
-qint64 countRange(sqlite3 *db, const QueryRow &row, const Limits &limits, qint64 cap)
-{
-    Statement count(db, "SELECT count(*) FROM (" + rangeSql(limits) + " LIMIT ?4)");
-    bindRange(count, row, limits);
-    count.bind(4, cap);
-    return count.step() ? count.integer(0) : 0;
-}
-
 // An analysis still in the running and its worst violation so far.
 struct Candidate
 {
@@ -357,75 +349,123 @@ struct Candidate
     double worst;
 };
 
-// Scores only the analyses that hold the element of every row a missing element fails: the row
-// with the fewest index entries gives the candidates, each further row keeps those that pass
-// it, walking its entries or looking each candidate up, whichever reads less. With `wanted` set,
-// the analyses are read best first until that many and their ties are found (a fuzzy search takes
-// no more).
+// Scores only the analyses that hold the element of every row a missing element fails. The ranges
+// of those rows are walked side by side until the first one ends: the smallest gives the
+// candidates, read no further than the others were. Each further such row goes on with its walk
+// while that reads less than looking every candidate up would, else the candidates are looked up.
+// The other rows read only the entries that may miss them, or look the candidates up. With
+// `wanted` set, the analyses are read best first until that many and their ties are found (a fuzzy
+// search takes no more).
 std::vector<Scored> scoreByIndex(sqlite3 *db, qint32 countryId, const std::vector<QueryRow> &rows,
                                  const std::vector<size_t> &required, double limit, size_t wanted)
 {
-    struct Pass
-    {
-        size_t row;
-        Limits limits;
-        qint64 entries = -1;   // -1: not counted
-        bool counted = false;  // all entries counted, not only up to a cap
-    };
-    std::vector<Pass> passes;
-    for (size_t i : required)
-        passes.push_back(Pass{i, rangeLimits(rows[i], limit)});
-    // Bounded rows are likely the smaller ones; each count stops at the smallest one so far.
-    std::stable_partition(passes.begin(), passes.end(), [](const Pass &p) { return p.limits.any(); });
-    qint64 smallest = -1;
-    for (Pass &p : passes) {
-        p.entries = countRange(db, rows[p.row], p.limits, smallest);
-        p.counted = smallest < 0 || p.entries < smallest;
-        if (p.counted)
-            smallest = p.entries;
-    }
-    std::stable_sort(passes.begin(), passes.end(), [](const Pass &a, const Pass &b) { return a.entries < b.entries; });
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (std::find(required.begin(), required.end(), i) == required.end())
-            passes.push_back(Pass{i, Limits{}});
-    }
-
     auto passing = [&](const QueryRow &row, const ElementRange &range, double &v) {
         v = violation(row, range);
         return v <= limit + Slack;
     };
 
-    std::vector<Candidate> candidates;
+    // The walks of the required rows, and the entries each has read that pass its row.
+    struct Walk
     {
-        const Pass &first = passes.front();
-        Statement walk(db, rangeSql(first.limits));
-        bindRange(walk, rows[first.row], first.limits);
-        double v = 0;
-        while (walk.step()) {
-            if (passing(rows[first.row], rangeAt(walk, 1), v))
-                candidates.push_back({walk.integer(0), v});
-        }
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Candidate &a, const Candidate &b) { return a.analysis < b.analysis; });
+        size_t row;
+        std::unique_ptr<Statement> statement;
+        std::vector<Candidate> passed;
+        bool ended = false;
+    };
+    std::vector<Walk> walks;
+    for (size_t i : required) {
+        const Limits limits = rangeLimits(rows[i], limit);
+        Walk w{i, std::make_unique<Statement>(db, rangeSql(limits)), {}, false};
+        bindRange(*w.statement, rows[i], limits);
+        walks.push_back(std::move(w));
     }
+    // One entry of each in turn; false when the walk has ended.
+    auto stepWalk = [&](Walk &w) {
+        if (!w.statement->step()) {
+            w.ended = true;
+            w.statement.reset();
+            return false;
+        }
+        double v = 0;
+        if (passing(rows[w.row], rangeAt(*w.statement, 1), v))
+            w.passed.push_back({w.statement->integer(0), v});
+        return true;
+    };
+    size_t smallest = walks.size();
+    while (smallest == walks.size()) {
+        for (size_t w = 0; w < walks.size(); ++w) {
+            if (!stepWalk(walks[w])) {
+                smallest = w;
+                break;
+            }
+        }
+    }
+
+    std::vector<Candidate> candidates = std::move(walks[smallest].passed);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate &a, const Candidate &b) { return a.analysis < b.analysis; });
     auto find = [&](qint64 analysis) {
         const auto it = std::lower_bound(candidates.begin(), candidates.end(), analysis,
                                          [](const Candidate &c, qint64 a) { return c.analysis < a; });
         return it != candidates.end() && it->analysis == analysis ? it : candidates.end();
     };
+    // Keeps the candidates marked, compacted in place.
+    auto keepMarked = [&](const std::vector<char> &keep) {
+        size_t kept = 0;
+        for (size_t c = 0; c < candidates.size(); ++c) {
+            if (keep[c])
+                candidates[kept++] = candidates[c];
+        }
+        candidates.resize(kept);
+    };
 
     Statement lookup(db, "SELECT MinWert, MaxWert, Rest FROM tabAnalyseElement WHERE ID_Analyse = ?1 AND ID_Element = ?2");
-    for (size_t p = 1; p < passes.size() && !candidates.empty(); ++p) {
-        Pass &pass = passes[p];
-        const QueryRow &row = rows[pass.row];
+    auto lookUp = [&](const QueryRow &row, std::vector<char> &keep) {
+        double v = 0;
+        lookup.bind(2, row.element);
+        for (size_t c = 0; c < candidates.size(); ++c) {
+            lookup.bind(1, candidates[c].analysis);
+            const ElementRange range = lookup.step() ? rangeAt(lookup, 0) : ElementRange{};
+            lookup.reset();
+            if (passing(row, range, v)) {
+                keep[c] = 1;
+                candidates[c].worst = std::max(candidates[c].worst, v);
+            }
+        }
+    };
+
+    for (size_t w = 0; w < walks.size() && !candidates.empty(); ++w) {
+        if (w == smallest)
+            continue;
+        Walk &walk = walks[w];
         // A lookup costs a few index entries' worth of reading.
-        const qint64 lookupCost = qint64(candidates.size()) * 8;
-        if (pass.entries >= 0 && !pass.counted && pass.entries <= lookupCost)
-            pass.entries = countRange(db, row, pass.limits, lookupCost + 1);
+        const size_t lookupCost = candidates.size() * 8;
+        for (size_t read = 0; !walk.ended && read <= lookupCost; ++read)
+            stepWalk(walk);
+        std::vector<char> keep(candidates.size(), 0);
+        if (walk.ended) {
+            for (const Candidate &e : walk.passed) {
+                const auto it = find(e.analysis);
+                if (it != candidates.end()) {
+                    keep[size_t(it - candidates.begin())] = 1;
+                    it->worst = std::max(it->worst, e.worst);
+                }
+            }
+        } else {
+            lookUp(rows[walk.row], keep);
+        }
+        walk = Walk{walk.row, nullptr, {}, true};
+        keepMarked(keep);
+    }
+    walks.clear();
+
+    for (size_t i = 0; i < rows.size() && !candidates.empty(); ++i) {
+        if (std::find(required.begin(), required.end(), i) != required.end())
+            continue;
+        const QueryRow &row = rows[i];
         std::vector<char> keep(candidates.size(), 0);
         double v = 0;
-        const QByteArray missable = pass.entries < 0 && violation(row, ElementRange{}) == 0.0 ? missableSql(row)
-                                                                                             : QByteArray();
+        const QByteArray missable = violation(row, ElementRange{}) == 0.0 ? missableSql(row) : QByteArray();
         if (!missable.isEmpty()) {
             // Only the entries that may miss the row are read; every other candidate passes it with
             // nothing to add to its score, holding the element or not.
@@ -441,34 +481,10 @@ std::vector<Scored> scoreByIndex(sqlite3 *db, qint32 countryId, const std::vecto
                 else
                     keep[size_t(it - candidates.begin())] = 0;
             }
-        } else if (pass.entries >= 0 && pass.entries <= lookupCost) {
-            Statement walk(db, rangeSql(pass.limits));
-            bindRange(walk, row, pass.limits);
-            while (walk.step()) {
-                const auto it = find(walk.integer(0));
-                if (it != candidates.end() && passing(row, rangeAt(walk, 1), v)) {
-                    keep[size_t(it - candidates.begin())] = 1;
-                    it->worst = std::max(it->worst, v);
-                }
-            }
         } else {
-            lookup.bind(2, row.element);
-            for (size_t c = 0; c < candidates.size(); ++c) {
-                lookup.bind(1, candidates[c].analysis);
-                const ElementRange range = lookup.step() ? rangeAt(lookup, 0) : ElementRange{};
-                lookup.reset();
-                if (passing(row, range, v)) {
-                    keep[c] = 1;
-                    candidates[c].worst = std::max(candidates[c].worst, v);
-                }
-            }
+            lookUp(row, keep);
         }
-        size_t kept = 0;
-        for (size_t c = 0; c < candidates.size(); ++c) {
-            if (keep[c])
-                candidates[kept++] = candidates[c];
-        }
-        candidates.resize(kept);
+        keepMarked(keep);
     }
 
     std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
