@@ -780,19 +780,17 @@ void uctlPropertySearch::forgetHitRows(int keepFirst, int keepLast)
     if (hits->Row() >= 0)
         kept.emplace_back(hits->Row(), hits->Row());
     std::sort(kept.begin(), kept.end());
-    int from = 0;
+    m_hitRowsWritten = 0;
+    int from = 0;   // the first row not yet kept or cleared
     for (const auto &[first, last] : kept) {
         if (first > from)
             hits->ClearRows(from, first - 1);
+        for (int r = std::max(from, first); r <= last && r < hits->Rows(); ++r)
+            m_hitRowsWritten += hits->IsRowFilled(r) ? 1 : 0;
         from = std::max(from, last + 1);
     }
     if (from < hits->Rows())
         hits->ClearRows(from, hits->Rows() - 1);
-    m_hitRowsWritten = 0;
-    for (const auto &[first, last] : kept) {
-        for (int r = std::max(first, 0); r <= last && r < hits->Rows(); ++r)
-            m_hitRowsWritten += hits->IsRowFilled(r) ? 1 : 0;
-    }
 }
 
 // The hit list emptied and its rows' order let go (the hits themselves are m_materialItems).

@@ -6,6 +6,7 @@
 #include "app/shell/ShowError.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmPrintSettings.h"
+#include "objects/search/ResultMemory.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
@@ -46,6 +47,8 @@ void PrintCurrentMaterial(frmMain &window)
         settings.Load();
         settings.showModal();
     });
+    // The report's pages, pictures and print database are gone with the dialog.
+    ResultMemory::handBack();
 }
 
 void SetUpPrinter(frmMain &)

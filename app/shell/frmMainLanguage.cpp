@@ -10,6 +10,7 @@
 #include "app/shell/ShowError.h"
 #include "app/shell/frmHelp.h"
 #include "objects/connection/Application.h"
+#include "objects/search/ResultMemory.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
 #include "platform/common/LocalSettings.h"
@@ -94,6 +95,9 @@ void frmMain::mnuSprache_Click(int index)
         if (ListBarItem *item = m_listBar->Item(m_viewIndex))
             m_lblUebersicht->setText(QLatin1Char(' ') + item->Text());
     });
+    // Every page's texts, the lists and the steel shown were made anew: what the old ones took
+    // goes back to the system instead of staying with the allocator.
+    ResultMemory::handBack();
 }
 
 void frmMain::mnuEigeneSprache_Click(int index)

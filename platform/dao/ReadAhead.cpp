@@ -6,6 +6,10 @@
 
 #include <new>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 bool ReadAhead::Sink::cancelled() const
 {
     return m_state->cancel.load(std::memory_order_relaxed);
@@ -66,6 +70,11 @@ ReadAhead::ReadAhead(Work work) : m_state(std::make_shared<Sink::State>())
             state->headReady = state->wholeReady = true;
         }
         state->changed.notify_all();
+#if defined(__GLIBC__)
+        // The read's connection, its page cache and the builder's growing blocks were taken in
+        // this thread's own pool, which the allocator would keep for the rest of the program.
+        malloc_trim(0);
+#endif
     });
 }
 

@@ -384,6 +384,8 @@ private slots:
         QTest::newRow("a broad range and mosts")
             << QList<Row>{row("Cr", "10", "25"), row("C", "", "0.08"), row("Si", "", "1.2"), row("Mn", "0.2", "2.5")}
             << 0 << 0 << 0 << 5000;
+        QTest::newRow("a narrow range beside a broad one")
+            << QList<Row>{row("Ni", "6", "9.5"), row("Cr", "10", "25")} << 0 << 0 << 0 << 500;
         QTest::newRow("fuzzy, mosts beside a range")
             << QList<Row>{row("Ni", "7", "11"), row("C", "", "0.05"), row("Mn", "", "2")} << 0 << 5000 << 30 << 5000;
     }
