@@ -627,6 +627,33 @@ private slots:
         }
         QCOMPARE(m_errors, QStringList());
     }
+
+    // The composition hits of a search limited to a country, when a new edition gives the
+    // countries other ids: read again for the country the box shows, by its text.
+    void compositionCountryFollowsItsText()
+    {
+        searchCompositionOf14301();
+        if (QTest::currentTestFailed())
+            return;
+        auto *country = composition()->findChild<QComboBox *>(QStringLiteral("cboSuchenLand"));
+        QVERIFY(country);
+        QVERIFY(tabTo([country](QWidget *w) { return w == country; }));
+        type(QStringLiteral("USA"));
+        const QString shown = country->currentText();
+        QVERIFY2(shown.startsWith(QStringLiteral("USA")), qPrintable(shown));
+        key(Qt::Key_S, Qt::AltModifier);   // Suchen
+        FlexGrid *hits = composition()->materialList()->grid();
+        const QStringList before = designations(hits);
+        QVERIFY(!before.isEmpty());
+        replaceByAnotherProcess(makeRenumberedEdition({{QStringLiteral("Id_Land"), 7, 8}}));
+
+        QTest::mouseClick(body(hits), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
+        QCOMPARE(country->currentText(), shown);
+        QCOMPARE(designations(hits), before);
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui.messages.size(), 0);
+    }
 };
 
 QTEST_MAIN(TestCatalogueReplacement)
