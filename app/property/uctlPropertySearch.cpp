@@ -312,6 +312,7 @@ void uctlPropertySearch::m_objDialogLanguage_AfterLanguageChange()
             return cboMechSuchen[n]->itemText(index);
         });
         setGridRows(rows);
+        showRowChoicesInEditors();
     } catch (const Failure &f) {
         reportError(QStringLiteral("m_objDialogLanguage_AfterLanguageChange"), f.Number(), f.Description());
     }
@@ -600,19 +601,7 @@ bool uctlPropertySearch::reassignRowIds()
             });
         if (removed.isEmpty()) {
             setGridRows(rows);
-            // The editors of the current row show its choices again in the lists read anew, not
-            // their first entries (leaving the property list's first entry removes the row).
-            for (const PropertySearchField &field : maskFields()) {
-                auto *combo = qobject_cast<QComboBox *>(editorOf(field));
-                const auto cell = combo ? parseTag(combo->property("tag").toString()) : std::nullopt;
-                const int row = cell ? cell->first : -1;
-                if (!combo || combo->isHidden() || !field.Visible || row < HeadingRows || row >= rows.size())
-                    continue;
-                const QString held = rows[row].value(field.Column);
-                const QSignalBlocker block(combo);
-                combo->setCurrentIndex(held.isEmpty() ? (field.Column == PropertyColumn ? 0 : -1)
-                                                      : combo->findText(held, Qt::MatchExactly));
-            }
+            showRowChoicesInEditors();
             return true;
         }
         HideEntryFieldsMech();
@@ -628,6 +617,23 @@ bool uctlPropertySearch::reassignRowIds()
     } catch (const Failure &f) {
         reportError(QStringLiteral("reassignRowIds"), f.Number(), f.Description());
         return true;
+    }
+}
+
+void uctlPropertySearch::showRowChoicesInEditors()
+{
+    // After the lists were filled anew the combos stand on their first entries: the editors over
+    // a row show its choices again (leaving the property list's first entry removes the row).
+    for (const PropertySearchField &field : maskFields()) {
+        auto *combo = qobject_cast<QComboBox *>(editorOf(field));
+        const auto cell = combo ? parseTag(combo->property("tag").toString()) : std::nullopt;
+        if (!combo || combo->isHidden() || !field.Visible || !cell || cell->first < HeadingRows
+            || cell->first >= grdMechSuchen->Rows())
+            continue;
+        const QString held = grdMechSuchen->TextMatrix(cell->first, field.Column);
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(held.isEmpty() ? (field.Column == PropertyColumn ? 0 : -1)
+                                              : combo->findText(held, Qt::MatchExactly));
     }
 }
 

@@ -97,6 +97,8 @@ private:
     // The choices of the rows looked up by what they show in the lists as read now; rows whose
     // choice is gone are removed, with one message. False when that left no row with a property.
     bool reassignRowIds();
+    // The combo editors over a row show what the row holds, in the lists as filled now.
+    void showRowChoicesInEditors();
     void ShowHitList();
     void fillHitRows(int first, int last);
     void fillHitRow(int row);

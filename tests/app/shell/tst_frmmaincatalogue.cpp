@@ -558,6 +558,7 @@ private slots:
         QCOMPARE(designations(list), listB);
         QCOMPARE(m_errors, QStringList());
         QCOMPARE(m_ui.messages.size(), 0);
+        QTest::mouseClick(reset, Qt::LeftButton);   // the tests after it choose from the whole list
     }
 
     // A property criterion entered before a new edition that gives the properties other ids: the
@@ -651,6 +652,52 @@ private slots:
         QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
         QCOMPARE(country->currentText(), shown);
         QCOMPARE(designations(hits), before);
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui.messages.size(), 0);
+    }
+
+    // The choice lists read again (a new edition, or another language) while the editors stand
+    // over a row: the property editor still shows the row's property, and leaving it keeps it.
+    void propertyEditorKeepsItsRow_data()
+    {
+        QTest::addColumn<bool>("renewed");
+        QTest::newRow("catalogue renewed") << true;
+        QTest::newRow("language changed") << false;
+    }
+    void propertyEditorKeepsItsRow()
+    {
+        QFETCH(bool, renewed);
+        searchPage(2);
+        if (QTest::currentTestFailed())
+            return;
+        FlexGrid *grid = property()->searchGrid();
+        QComboBox *editor = property()->comboEditor(0);
+        key(Qt::Key_L, Qt::AltModifier);   // Liste löschen (yes)
+        QVERIFY(tabTo([editor](QWidget *w) { return w == editor; }));
+        type(QStringLiteral("Z"));
+        key(Qt::Key_Tab);
+        type(QStringLiteral("1000"));
+        QVERIFY(!grid->TextMatrix(2, 1).isEmpty());
+        m_ui.messages.clear();
+        if (renewed)
+            replaceByAnotherProcess(makeRenumberedEdition({{QStringLiteral("Id_Eigenschaft"), 1, 2}}));
+        else
+            m_frm->menuItem(QStringLiteral("mnuSprache"), 2)->trigger();
+        const QString name = renewed ? grid->TextMatrix(2, 1) : QString();
+
+        // Back into the property editor (the new files are found at this key) and out of it again.
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(!grid->TextMatrix(2, 1).isEmpty());
+        QCOMPARE(editor->currentText(), grid->TextMatrix(2, 1));
+        key(Qt::Key_Tab);
+        QVERIFY(!grid->TextMatrix(2, 1).isEmpty());
+        if (renewed) {
+            QCOMPARE(grid->TextMatrix(2, 1), name);
+            QCOMPARE(grid->TextMatrix(2, 19), QStringLiteral("2"));
+        } else {
+            m_frm->menuItem(QStringLiteral("mnuSprache"), 0)->trigger();
+        }
+        QCOMPARE(grid->TextMatrix(2, 2), QStringLiteral("1000"));
         QCOMPARE(m_errors, QStringList());
         QCOMPARE(m_ui.messages.size(), 0);
     }
