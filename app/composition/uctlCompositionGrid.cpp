@@ -208,6 +208,12 @@ void uctlCompositionGrid::setElements(const std::shared_ptr<Elements> &elements)
                 m_known.push_back({e->Element, e->Order});
             }
         }
+        // The editor stands over a row: it shows that row's element again, not the list's first
+        // entry, which would remove the row when the user leaves it.
+        if (m_row >= 1 && m_row <= int(m_rows.size())) {
+            const QString &held = m_rows[size_t(m_row - 1)][ColElement];
+            cboElement->setCurrentIndex(held.isEmpty() ? -1 : cboElement->findText(held));
+        }
     } catch (const Failure &f) {
         ShowError(UserControlName(), QStringLiteral("ElementsAvailable"), f.Number(), f.Description());
     }

@@ -421,6 +421,7 @@ void uctlCompositionSearch::SearchComposition(bool isFuzzy, qint32 reqCompositio
 {
     m_SearchItems = m_grid->GetCompositionSearchItems();
     m_lastSearch.countryId = cboSuchenLand->currentIndex() >= 0 ? cboSuchenLand->currentData().toInt() : 0;
+    m_lastSearch.countryText = cboSuchenLand->currentIndex() > 0 ? cboSuchenLand->currentText() : QString();
     m_lastSearch.isFuzzy = isFuzzy;
     m_lastSearch.reqCompositions = reqCompositions;
     m_lastSearch.maxTolerance = maxTolerance;
@@ -435,6 +436,11 @@ void uctlCompositionSearch::ReloadHits()
     const BusyPointer busy;
     clearHitGrid();
     m_materialList->ClearList();
+    // The country by what the box showed, in the list as read now; one that is gone: all countries.
+    if (m_lastSearch.countryId != 0) {
+        const int index = m_lastSearch.countryText.isEmpty() ? -1 : cboSuchenLand->findText(m_lastSearch.countryText);
+        m_lastSearch.countryId = index > 0 ? cboSuchenLand->itemData(index).toInt() : 0;
+    }
     runLastSearch();
 }
 

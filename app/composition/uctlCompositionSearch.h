@@ -100,6 +100,8 @@ private:
     struct LastSearch
     {
         qint32 countryId = 0;
+        // What the country box showed: a renewed catalogue may give the country another id.
+        QString countryText;
         bool isFuzzy = false;
         qint32 reqCompositions = 0;
         qint32 maxTolerance = 0;

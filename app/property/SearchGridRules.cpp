@@ -180,6 +180,46 @@ void relabel(Rows &rows, const Mask &mask, const std::function<std::optional<QSt
     }
 }
 
+QStringList reassignIds(
+    Rows &rows, const Mask &mask,
+    const std::function<std::optional<int>(int comboIndex, const QString &text, const QString &unit)> &idOf)
+{
+    QStringList removed;
+    for (int r = HeadingRows; r < rows.size();) {
+        QStringList &row = rows[r];
+        bool gone = false;
+        if (row.size() >= Columns) {
+            for (const PropertySearchField &field : mask) {
+                if (!field.isCombo || !field.Visible || field.Column < 0 || field.Column >= Columns || field.Index < 0
+                    || PropertyIdColumn + field.Index >= Columns)
+                    continue;
+                bool number = false;
+                const int id = row[PropertyIdColumn + field.Index].trimmed().toInt(&number);
+                if (!number || id <= 0 || row[field.Column].isEmpty())
+                    continue;
+                const std::optional<int> now = idOf(field.Index, row[field.Column], row[UnitColumn]);
+                if (!now) {
+                    gone = true;
+                    break;
+                }
+                row[PropertyIdColumn + field.Index] = QString::number(*now);
+            }
+        }
+        if (!gone) {
+            ++r;
+            continue;
+        }
+        removed << rows[r][PropertyColumn];
+        rows.removeAt(r);
+    }
+    if (rows.size() <= HeadingRows && !removed.isEmpty()) {
+        while (rows.size() < HeadingRows)
+            rows << emptyRow();
+        rows << emptyRow();
+    }
+    return removed;
+}
+
 std::optional<QPair<int, int>> parseTag(const QString &tag)
 {
     const qsizetype bar = tag.indexOf(QLatin1Char('|'));

@@ -72,6 +72,15 @@ bool isPropertyUnique(const Rows &rows, const QString &text, int tagRow);
 // without an id keep their text; the other cells, the entries, are not touched.
 void relabel(Rows &rows, const Mask &mask, const std::function<std::optional<QString>(int comboIndex, int id)> &name);
 
+// After the choice lists were read from a renewed catalogue, whose ids may name other entries: each
+// choice of a data row (a visible combo of the mask whose id cell holds an id above 0 and whose cell
+// shows a text) gets the id `idOf` finds for the text it shows (and, for the property, its unit).
+// A row with a choice that is no longer there is removed whole, never searched with the old id;
+// the property texts of the removed rows come back. One data row always stays.
+QStringList reassignIds(
+    Rows &rows, const Mask &mask,
+    const std::function<std::optional<int>(int comboIndex, const QString &text, const QString &unit)> &idOf);
+
 // An editor's tag "row|col"; nullopt without a "|" or with parts that are no numbers.
 std::optional<QPair<int, int>> parseTag(const QString &tag);
 QString makeTag(int row, int col);

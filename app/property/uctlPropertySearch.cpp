@@ -560,8 +560,75 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
 
 void uctlPropertySearch::ReloadHits()
 {
+    if (!reassignRowIds()) {
+        // No criterion is left to search with: the hits read from the old file go.
+        releaseHits();
+        m_materialItems.reset();
+        grdResultDetails->Init();
+        if (m_combinationResultBuilder)
+            m_combinationResultBuilder->SetPropertyResult(std::make_shared<MaterialItems>(), true);
+        showStatus(QString());
+        return;
+    }
     if (m_materialItems)
         Search(m_lastMethod, m_lastAdjustment);
+}
+
+bool uctlPropertySearch::reassignRowIds()
+{
+    if (!loggedIn())
+        return true;
+    // "A renewed catalogue no longer holds these choices; their rows were removed:"
+    constexpr int RowsRemovedText = 196;
+    try {
+        const auto m = mask();
+        Rows rows = gridRows();
+        const QStringList removed =
+            reassignIds(rows, maskFields(), [&](int n, const QString &shown, const QString &unit) -> std::optional<int> {
+                if (n < 0 || n >= 8)
+                    return std::nullopt;
+                const QComboBox *combo = cboMechSuchen[n];
+                // The property list's first entry means "no property".
+                for (int i = n == 0 ? 1 : 0; i < combo->count(); ++i) {
+                    if (combo->itemText(i) != shown)
+                        continue;
+                    const int id = combo->itemData(i).toInt();
+                    if (n != 0 || m->GetPropteryUnitByID(id) == unit)
+                        return id;
+                }
+                return std::nullopt;
+            });
+        if (removed.isEmpty()) {
+            setGridRows(rows);
+            // The editors of the current row show its choices again in the lists read anew, not
+            // their first entries (leaving the property list's first entry removes the row).
+            for (const PropertySearchField &field : maskFields()) {
+                auto *combo = qobject_cast<QComboBox *>(editorOf(field));
+                const auto cell = combo ? parseTag(combo->property("tag").toString()) : std::nullopt;
+                const int row = cell ? cell->first : -1;
+                if (!combo || combo->isHidden() || !field.Visible || row < HeadingRows || row >= rows.size())
+                    continue;
+                const QString held = rows[row].value(field.Column);
+                const QSignalBlocker block(combo);
+                combo->setCurrentIndex(held.isEmpty() ? (field.Column == PropertyColumn ? 0 : -1)
+                                                      : combo->findText(held, Qt::MatchExactly));
+            }
+            return true;
+        }
+        HideEntryFieldsMech();
+        setGridRows(rows);
+        SetRowHeightsMech(false);
+        MsgBox(text(RowsRemovedText).replace(QStringLiteral("%1"), removed.join(QLatin1Char('\n'))),
+               UiServices::vbExclamation);
+        for (int r = HeadingRows; r < rows.size(); ++r) {
+            if (!rows[r].value(PropertyColumn).isEmpty())
+                return true;
+        }
+        return false;
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("reassignRowIds"), f.Number(), f.Description());
+        return true;
+    }
 }
 
 // The tidy-up and the check of the rows; false when no search can run.
@@ -713,19 +780,17 @@ void uctlPropertySearch::forgetHitRows(int keepFirst, int keepLast)
     if (hits->Row() >= 0)
         kept.emplace_back(hits->Row(), hits->Row());
     std::sort(kept.begin(), kept.end());
-    int from = 0;
+    m_hitRowsWritten = 0;
+    int from = 0;   // the first row not yet kept or cleared
     for (const auto &[first, last] : kept) {
         if (first > from)
             hits->ClearRows(from, first - 1);
+        for (int r = std::max(from, first); r <= last && r < hits->Rows(); ++r)
+            m_hitRowsWritten += hits->IsRowFilled(r) ? 1 : 0;
         from = std::max(from, last + 1);
     }
     if (from < hits->Rows())
         hits->ClearRows(from, hits->Rows() - 1);
-    m_hitRowsWritten = 0;
-    for (const auto &[first, last] : kept) {
-        for (int r = std::max(first, 0); r <= last && r < hits->Rows(); ++r)
-            m_hitRowsWritten += hits->IsRowFilled(r) ? 1 : 0;
-    }
 }
 
 // The hit list emptied and its rows' order let go (the hits themselves are m_materialItems).

@@ -94,6 +94,9 @@ private:
     // Search
     bool runSearch(qint32 searchMethod, double adjustmentValue);
     bool tidyAndCheck();
+    // The choices of the rows looked up by what they show in the lists as read now; rows whose
+    // choice is gone are removed, with one message. False when that left no row with a property.
+    bool reassignRowIds();
     void ShowHitList();
     void fillHitRows(int first, int last);
     void fillHitRow(int row);

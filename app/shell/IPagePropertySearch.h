@@ -29,7 +29,8 @@ public:
     virtual void ManualResize() = 0;
     // (2, 0): a normal search with the rows of the search grid.
     virtual void Search(qint32 searchMethod, double adjustmentValue) = 0;
-    // Runs the last search again with the rows of the search grid after the catalogue was
-    // replaced; nothing when no hits are shown.
+    // After the catalogue was replaced and the lists read again: the rows of the search grid take
+    // the ids of what they show (a row whose choice is gone is removed, with a message), and the
+    // last search runs again with them when hits are shown.
     virtual void ReloadHits() {}
 };

@@ -205,6 +205,7 @@ private:
     bool followCatalogueBefore(QObject *watched, QEvent *event);
     // Reads the lists and the current steel again when the catalogue files were replaced; true when it did.
     bool FollowCatalogue();
+    void refillCatalogueChoices();
     void reloadMaterialOfNewCatalogue();
     void setHelpContextId(int id) { m_helpContextId = id; }
     void setViewIndex(qint32 index) { m_viewIndex = index; }

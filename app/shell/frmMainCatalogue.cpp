@@ -24,11 +24,15 @@
 #include "platform/widgets/UiServices.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QInputEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,6 +106,8 @@ bool frmMain::FollowCatalogue()
     m_catalogueGeneration = generation;
     // The searches run again move the focus to their lists; the user goes on where they were.
     const QPointer<QWidget> focus = QApplication::focusWidget();
+    // First the choice lists: the lists and searches below take their ids from them.
+    attempt([&] { refillCatalogueChoices(); });
     attempt([&] { reloadMaterialOfNewCatalogue(); });
     attempt([&] { m_selection->ReloadMaterialList(); });
     attempt([&] { m_compositionSearch->ReloadHits(); });
@@ -115,6 +121,33 @@ bool frmMain::FollowCatalogue()
         focus->setFocus();
     setPanelText(QStringLiteral("RECHTS"), text(CatalogueReplacedText));
     return true;
+}
+
+void frmMain::refillCatalogueChoices()
+{
+    // The boxes whose entries are ids of the catalogue. Each keeps the entry the user sees, by
+    // its text, where the new file still has it; else it shows its first entry, "all".
+    static const QStringList catalogueBoxes{QStringLiteral("cboLand"),       QStringLiteral("cboStahlgruppe"),
+                                            QStringLiteral("cboNormen"),     QStringLiteral("cboLieferfirma"),
+                                            QStringLiteral("cboSuchenLand"), QStringLiteral("cboMechLand")};
+    QList<QPair<QPointer<QComboBox>, QString>> shown;
+    for (QWidget *page : {static_cast<QWidget *>(m_selection), static_cast<QWidget *>(m_compositionSearch),
+                          static_cast<QWidget *>(m_advancedCompositionSearch), static_cast<QWidget *>(m_propertySearch)}) {
+        for (QComboBox *box : page->findChildren<QComboBox *>()) {
+            if (catalogueBoxes.contains(box->objectName()))
+                shown << qMakePair(QPointer<QComboBox>(box), box->currentIndex() > 0 ? box->itemText(box->currentIndex())
+                                                                                    : QString());
+        }
+    }
+    FillCombos(true);
+    for (const auto &[box, text] : shown) {
+        if (!box || box->count() == 0)
+            continue;
+        const int index = text.isEmpty() ? 0 : box->findText(text, Qt::MatchExactly);
+        // Quietly, as the list was filled: no tooltip pops up for a choice the user made before.
+        const QSignalBlocker quiet(box.data());
+        box->setCurrentIndex(std::max(index, 0));
+    }
 }
 
 void frmMain::reloadMaterialOfNewCatalogue()

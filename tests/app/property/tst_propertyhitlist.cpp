@@ -7,9 +7,11 @@
 #include "objects/material/Material.h"
 #include "objects/search/CombinationResultBuilder.h"
 #include "platform/common/LanguageClass.h"
+#include "platform/core/Twips.h"
 #include "objects/search/MaterialItems.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QTimer>
 
 #include <optional>
@@ -174,9 +176,19 @@ private slots:
         QCOMPARE(hits()->Row(), 0);
 
         QTest::keyClick(body(), Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(hits()->Row(), hits()->Rows() - 1);
+        const int lastRow = hits()->Rows() - 1;
+        QCOMPARE(hits()->Row(), lastRow);
         checkRowsInView(*whole);
         QVERIFY(page()->details()->grid()->Rows() > 1);
+        // The pointer on it names that hit.
+        auto *viewport = static_cast<QAbstractScrollArea *>(body())->viewport();
+        const int y = Twips::toPixels(hits()->RowPos(lastRow) + hits()->RowHeight(lastRow) / 2)
+                      - viewport->mapTo(hits(), QPoint(0, 0)).y();
+        QTest::mouseMove(viewport, QPoint(10, y));
+        const LanguageClass &texts = *gLanguage;
+        const QString number = whole->TextMatrix(lastRow, 1).isEmpty() ? QStringLiteral("-") : whole->TextMatrix(lastRow, 1);
+        QTRY_COMPARE(f.frm->lblToolTip()->text(), texts.Text(25) + QStringLiteral(": ") + number + QLatin1Char('\n')
+                                                      + texts.Text(24) + QStringLiteral(": ") + whole->TextMatrix(lastRow, 0));
 
         QTest::keyClick(body(), Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(hits()->Row(), 0);

@@ -194,6 +194,51 @@ private slots:
         QCOMPARE(p.appendRow, append);
     }
 
+    // A renewed catalogue: each choice gets the id of the entry that shows the same text (the
+    // property with the same unit); a row whose choice is gone is removed, never kept with its
+    // old id. Rows: "property|unit|property id|condition|condition id".
+    void reassignsIdsByWhatTheRowsShow_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("ids moved, texts the same")
+            << QStringList{"Rm|MPa|1|QT|5", "A|%|5||"} << QStringList{"Rm|MPa|2|QT|7", "A|%|9||"} << QStringList{};
+        QTest::newRow("property gone") << QStringList{"Rm|MPa|1||", "Z|%|6||", "A|%|5||"}
+                                       << QStringList{"Rm|MPa|2||", "A|%|9||"} << QStringList{"Z"};
+        QTest::newRow("same name in another unit is gone") << QStringList{"Rm|ksi|1||", "A|%|5||"}
+                                                           << QStringList{"A|%|9||"} << QStringList{"Rm"};
+        QTest::newRow("condition gone") << QStringList{"Rm|MPa|1|N|4", "A|%|5||"} << QStringList{"A|%|9||"}
+                                        << QStringList{"Rm"};
+        QTest::newRow("every row gone leaves one empty row")
+            << QStringList{"Z|%|6||", "Rm|MPa|1|N|4"} << QStringList{"||||"} << QStringList{"Z", "Rm"};
+        QTest::newRow("no choice made: nothing looked up")
+            << QStringList{"||||", "Typed|MPa|-1||", "|MPa|1||"} << QStringList{"||||", "Typed|MPa|-1||", "|MPa|1||"}
+            << QStringList{};
+    }
+    void reassignsIdsByWhatTheRowsShow()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, removed);
+        const QList<int> cols{PropertyColumn, UnitColumn, PropertyIdColumn, 7, ConditionIdColumn};
+        Rows rows = emptyRows(int(before.size()));
+        for (int i = 0; i < before.size(); ++i) {
+            const QStringList cells = before[i].split(QLatin1Char('|'));
+            for (int c = 0; c < cols.size(); ++c)
+                rows[HeadingRows + i][cols[c]] = cells[c];
+        }
+        // The lists of the new catalogue: combo index, text and unit -> id.
+        const QHash<QString, int> lists{{"0|Rm|MPa", 2}, {"0|A|%", 9}, {"1|QT|", 7}};
+        const QStringList got = reassignIds(rows, sampleMask(), [&](int n, const QString &text, const QString &unit) {
+            const QString key = QStringLiteral("%1|%2|%3").arg(n).arg(text, n == 0 ? unit : QString());
+            return lists.contains(key) ? std::optional<int>(lists[key]) : std::nullopt;
+        });
+        QCOMPARE(summary(rows, cols), after);
+        QCOMPARE(got, removed);
+        QCOMPARE(rows.size(), HeadingRows + after.size());
+    }
+
     void tellsUniqueProperties()
     {
         const Rows rows = grid({"Rm|1|", "A|2|", "Rm x|3|"});

@@ -71,6 +71,45 @@ class TestCatalogueReplacement : public SampleWindowTest
         }
         return out;
     }
+    // A new edition whose catalogue entries keep their texts under other ids: each swap gives the
+    // entries `a` and `b` of an id column each other's id, in every table of both files that has
+    // the column. `mainSql` runs on the main file afterwards.
+    struct Swap
+    {
+        QString column;
+        int a;
+        int b;
+    };
+    QString makeRenumberedEdition(const QList<Swap> &swaps, const QString &mainSql = {})
+    {
+        const QString out = edition(++m_editions);
+        QDir().mkpath(out);
+        for (const QString &file : {QStringLiteral("Quarvik.MDB"), QStringLiteral("Filter.mdb")}) {
+            const QString path = out + QLatin1Char('/') + file;
+            if (!QFile::copy(edition(0) + QLatin1Char('/') + file, path))
+                return QString();
+            const DatabasePtr db = Database::open(path, false, false);
+            for (const Swap &swap : swaps) {
+                const RecordsetPtr tables = db->OpenRecordset(
+                    QStringLiteral("SELECT m.name AS t, p.name AS c FROM sqlite_master m, pragma_table_info(m.name) p "
+                                   "WHERE m.type = 'table' AND m.sql NOT LIKE 'CREATE VIRTUAL%' AND lower(p.name) = "
+                                   "lower(?1)"),
+                    {Variant(swap.column)});
+                for (; !tables->Eof(); tables->MoveNext()) {
+                    const QString table = tables->Field(QStringLiteral("t")).toString();
+                    const QString column = tables->Field(QStringLiteral("c")).toString();
+                    const QString move = QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?1 WHERE \"%2\" = ?2").arg(table, column);
+                    db->Execute(move, {Variant(-7777777), Variant(swap.a)});
+                    db->Execute(move, {Variant(swap.a), Variant(swap.b)});
+                    db->Execute(move, {Variant(swap.b), Variant(-7777777)});
+                }
+            }
+            if (file == QLatin1String("Quarvik.MDB") && !mainSql.isEmpty() && db->Execute(mainSql) <= 0)
+                return QString();
+            db->Close();
+        }
+        return out;
+    }
     // Another process puts the edition in place the way the README says: written beside the
     // files in use, then renamed over them.
     void replaceByAnotherProcess(const QString &from)
@@ -454,6 +493,139 @@ private slots:
         QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
         QCOMPARE(m_errors, QStringList());
         QCOMPARE(m_ui.messages.size(), 0);
+    }
+
+    // Catalogue filters chosen before and after a new edition that gives the countries and the
+    // standards other ids (their texts the same): the choice is kept by what it shows, and a
+    // filter chosen afterwards selects the steels it names in the new file.
+    void selectionFiltersFollowTheirTexts_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::newRow("countries") << QStringLiteral("cboLand") << QStringLiteral("Id_Land") << 1 << 2;
+        QTest::newRow("standards") << QStringLiteral("cboNormen") << QStringLiteral("ID_Norm") << 3 << 10;
+    }
+    void selectionFiltersFollowTheirTexts()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, column);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        searchPage(0);
+        if (QTest::currentTestFailed())
+            return;
+        auto *selection = static_cast<::uctlSelection *>(m_frm->uctlSelection());
+        auto *combo = selection->findChild<QComboBox *>(box);
+        auto *apply = selection->findChild<QPushButton *>(QStringLiteral("cmdAktualisieren"));
+        auto *reset = selection->findChild<QPushButton *>(QStringLiteral("cmdFilterReset"));
+        QVERIFY(combo && apply && reset);
+        FlexGrid *list = selection->materialList()->grid();
+        // The texts of the two entries, as the first edition names them.
+        auto textOf = [&](int id) {
+            if (box == QLatin1String("cboLand"))
+                return combo->itemText(combo->findData(id));
+            const DatabasePtr db = Database::open(edition(0) + QStringLiteral("/Filter.mdb"), false, true);
+            const RecordsetPtr rs =
+                db->OpenRecordset(QStringLiteral("SELECT Name FROM tabNorm WHERE ID_Norm = ?1"), {Variant(id)});
+            return rs->Field(QStringLiteral("Name")).toString();
+        };
+        const QString textA = textOf(a);
+        const QString textB = textOf(b);
+        QVERIFY(!textA.isEmpty() && !textB.isEmpty());
+        auto choose = [&](const QString &entry) {
+            QTest::mouseClick(reset, Qt::LeftButton);
+            QVERIFY(tabTo([combo](QWidget *w) { return w == combo; }));
+            type(entry);
+            QCOMPARE(combo->currentText(), entry);
+            QTest::mouseClick(apply, Qt::LeftButton);
+        };
+        choose(textB);
+        const QStringList listB = designations(list);
+        choose(textA);
+        const QStringList listA = designations(list);
+        QVERIFY(!listA.isEmpty() && !listB.isEmpty() && listA != listB);
+        replaceByAnotherProcess(makeRenumberedEdition({{column, a, b}}));
+
+        // The first click finds the new files: the choice stays, the list is read with its new id.
+        QTest::mouseClick(body(list), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
+        QCOMPARE(combo->currentText(), textA);
+        QCOMPARE(designations(list), listA);
+        // A filter chosen now selects the steels it names.
+        choose(textB);
+        QCOMPARE(designations(list), listB);
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui.messages.size(), 0);
+    }
+
+    // A property criterion entered before a new edition that gives the properties other ids: the
+    // search after it looks for the same property (found by its name and unit), whether the hits
+    // were shown already or the user searches only then. A property the new file no longer has
+    // loses its row, with one message, and is never searched by its old id.
+    void propertyCriterionFollowsItsProperty_data()
+    {
+        QTest::addColumn<bool>("searchedBefore");
+        QTest::addColumn<bool>("propertyGone");
+        QTest::newRow("hits shown, ids moved") << true << false;
+        QTest::newRow("entered only, ids moved") << false << false;
+        QTest::newRow("property gone") << true << true;
+    }
+    void propertyCriterionFollowsItsProperty()
+    {
+        QFETCH(bool, searchedBefore);
+        QFETCH(bool, propertyGone);
+        searchPage(2);
+        if (QTest::currentTestFailed())
+            return;
+        FlexGrid *grid = property()->searchGrid();
+        FlexGrid *hits = property()->hitList();
+        auto enterCriterion = [&] {
+            key(Qt::Key_L, Qt::AltModifier);   // Liste löschen (yes)
+            QVERIFY(tabTo([this](QWidget *w) { return w == property()->comboEditor(0); }));
+            type(QStringLiteral("Z"));
+            key(Qt::Key_Tab);
+            type(QStringLiteral("1000"));
+        };
+        enterCriterion();
+        if (QTest::currentTestFailed())
+            return;
+        const QString name = grid->TextMatrix(2, 1);
+        QVERIFY2(name.startsWith(QStringLiteral("Z")), qPrintable(name));
+        QCOMPARE(grid->TextMatrix(2, 19), QStringLiteral("1"));
+        key(Qt::Key_S, Qt::AltModifier);   // Suchen
+        const QStringList before = designations(hits);
+        QVERIFY(before.contains(QStringLiteral("42CrMo4")));
+        if (!searchedBefore) {
+            enterCriterion();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        m_ui.messages.clear();
+        const QString rename =
+            QStringLiteral("UPDATE tabEigenschaft SET Eigenschaft_D = Eigenschaft_D || ' (alt)', Eigenschaft_F = "
+                           "Eigenschaft_F || ' (alt)', Eigenschaft_E = Eigenschaft_E || ' (alt)' WHERE Id_Eigenschaft = 2");
+        replaceByAnotherProcess(makeRenumberedEdition({{QStringLiteral("Id_Eigenschaft"), 1, 2}},
+                                                      propertyGone ? rename : QString()));
+
+        if (propertyGone) {
+            QTest::mouseClick(body(grid), Qt::LeftButton, {}, QPoint(10, 10));
+            QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));
+            QCOMPARE(m_ui.messages.size(), 1);
+            QCOMPARE(m_ui.messages[0].prompt, text(196).replace(QStringLiteral("%1"), name));
+            for (int r = 2; r < grid->Rows(); ++r)
+                QCOMPARE(grid->TextMatrix(r, 1), QString());
+            QCOMPARE(hits->Rows(), 0);
+            QVERIFY(!property()->materialItems());
+        } else {
+            key(Qt::Key_S, Qt::AltModifier);   // Suchen
+            QCOMPARE(grid->TextMatrix(2, 1), name);
+            QCOMPARE(grid->TextMatrix(2, 19), QStringLiteral("2"));
+            QCOMPARE(designations(hits), before);
+            QCOMPARE(m_ui.messages.size(), 0);
+        }
+        QCOMPARE(m_errors, QStringList());
     }
 };
 

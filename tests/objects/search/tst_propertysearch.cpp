@@ -262,6 +262,9 @@ private:
     DatabasePtr m_db;
     std::shared_ptr<Connection> m_conn;
     // The sample catalogue, as built today and as built before the search had its own indexes.
+    // The small catalogue with its matrices far apart, some below zero (the same order).
+    DatabasePtr m_sparse;
+    std::shared_ptr<Connection> m_sparseConn;
     DatabasePtr m_sample;
     DatabasePtr m_sampleOldIndexes;
     std::shared_ptr<Connection> m_sampleConn;
@@ -275,6 +278,14 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_db = SearchFixture::makeDatabase(m_dir.filePath(QStringLiteral("Quarvik.MDB")), QString::fromUtf8(Catalogue));
         m_conn = SearchFixture::connection(m_db);
+        m_sparse = SearchFixture::makeDatabase(
+            m_dir.filePath(QStringLiteral("sparse.mdb")),
+            QString::fromUtf8(Catalogue)
+                + QStringLiteral("PRAGMA foreign_keys = OFF;"
+                                 "UPDATE tabEigenschaftswertmatrix SET Id_Eigenschaftswertmatrix = (Id_Eigenschaftswertmatrix - 15) * 1000003;"
+                                 "UPDATE zuoStahl_Eigenschaftsmatrix SET Id_Eigenschaftswertmatrix = (Id_Eigenschaftswertmatrix - 15) * 1000003;"
+                                 "UPDATE tabEigenschaftswerte SET Id_Eigenschaftswertmatrix = (Id_Eigenschaftswertmatrix - 15) * 1000003;"));
+        m_sparseConn = SearchFixture::connection(m_sparse);
 
         const QString folder = m_dir.filePath(QStringLiteral("sample/"));
         DataFolderBuilder::Options options;
@@ -351,7 +362,7 @@ private slots:
         QFETCH(int, country);
         const QList<std::shared_ptr<Connection>> connections =
             sample ? QList<std::shared_ptr<Connection>>{m_sampleConn, m_sampleOldIndexesConn}
-                   : QList<std::shared_ptr<Connection>>{m_conn};
+                   : QList<std::shared_ptr<Connection>>{m_conn, m_sparseConn};
         const QStringList expected = hitLines(perHitItems(sample ? m_sample : m_db, filters, country));
         for (const auto &conn : connections) {
             PropertySearch search;
