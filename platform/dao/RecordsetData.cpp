@@ -198,7 +198,16 @@ qint64 RecordsetData::Column::intAt(qint32 row) const
     switch (kind) {
     case Kind::Int32:
     case Kind::Boolean:
-        return width == 1 ? i8[size_t(row)] : width == 2 ? i16[size_t(row)] : i32[size_t(row)];
+        switch (width) {
+        case 1:
+            return i8[size_t(row)];
+        case 2:
+            return i16[size_t(row)];
+        case 3:
+            return i24[size_t(row)].value();
+        default:
+            return i32[size_t(row)];
+        }
     case Kind::Int64:
     case Kind::Mixed:
         return i64[size_t(row)];
@@ -228,87 +237,151 @@ std::string_view RecordsetData::Column::textAt(qint32 row) const
 qint64 RecordsetData::Column::memoryUsage() const
 {
     return qint64(nullBits.capacity() * sizeof(std::uint64_t) + i32.capacity() * sizeof(std::int32_t)
-                  + i16.capacity() * sizeof(std::int16_t) + i8.capacity() + i64.capacity() * sizeof(std::int64_t)
+                  + i24.capacity() * sizeof(Packed24) + i16.capacity() * sizeof(std::int16_t) + i8.capacity()
+                  + i64.capacity() * sizeof(std::int64_t)
                   + dbl.capacity() * sizeof(double) + textIds.capacity() * sizeof(std::uint32_t)
-                  + id16.capacity() * sizeof(std::uint16_t) + id8.capacity() + types.capacity())
+                  + id24.capacity() * sizeof(Packed24) + id16.capacity() * sizeof(std::uint16_t) + id8.capacity()
+                  + types.capacity())
         + pool.memoryUsage();
 }
 
 namespace {
 
-template <typename Wide, typename Narrow>
-void widen(Narrow &from, Wide &to, std::size_t capacity)
+constexpr std::int32_t Min24 = -(1 << 23);
+constexpr std::int32_t Max24 = (1 << 23) - 1;
+
+template <typename T>
+std::int64_t cellValue(const T &v)
+{
+    if constexpr (std::is_same_v<T, Packed24>)
+        return v.value();
+    else
+        return v;
+}
+
+// The cells copied to a wider vector sized for `capacity` rows; the narrow one is given up.
+// `unsignedIds`: the cells are text ids, never negative.
+template <typename Narrow, typename Wide>
+void widen(Narrow &from, Wide &to, std::size_t capacity, bool unsignedIds)
 {
     to.reserve(std::max(capacity, from.size() + 1));
-    to.assign(from.begin(), from.end());
+    for (const auto &v : from) {
+        using T = typename Wide::value_type;
+        if constexpr (std::is_same_v<T, Packed24>)
+            to.push_back(Packed24::of(std::uint32_t(cellValue(v))));
+        else if constexpr (std::is_same_v<typename Narrow::value_type, Packed24>)
+            to.push_back(T(unsignedIds ? std::int64_t(v.bits()) : std::int64_t(v.value())));
+        else
+            to.push_back(T(v));
+    }
     Narrow().swap(from);
+}
+
+// The width a number needs.
+int widthOf(std::int32_t v)
+{
+    if (v >= std::numeric_limits<std::int8_t>::min() && v <= std::numeric_limits<std::int8_t>::max())
+        return 1;
+    if (v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max())
+        return 2;
+    return v >= Min24 && v <= Max24 ? 3 : 4;
+}
+
+int widthOfId(std::uint32_t id)
+{
+    return id <= 0xffu ? 1 : id <= 0xffffu ? 2 : id <= 0xffffffu ? 3 : 4;
 }
 
 } // namespace
 
 // A list of a million rows keeps codes of a few values (a country, a kind of designation, an
-// order) in as many cells as it keeps ids: a byte a cell instead of four. A column is built at
-// its final width, never as a wide copy narrowed afterwards.
+// order) in as many cells as it keeps ids, and its ids stay below 2^23: a byte a code and three
+// an id instead of four each. A column is built at its final width, never as a wide copy
+// narrowed afterwards.
 void RecordsetData::Column::pushInt(std::int32_t v, std::size_t capacity)
 {
-    const bool fits8 = v >= std::numeric_limits<std::int8_t>::min() && v <= std::numeric_limits<std::int8_t>::max();
-    const bool fits16 = v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
+    const int needed = widthOf(v);
+    if (needed > width) {
+        auto to = [&](auto &target) {
+            switch (width) {
+            case 1:
+                widen(i8, target, capacity, false);
+                break;
+            case 2:
+                widen(i16, target, capacity, false);
+                break;
+            case 3:
+                widen(i24, target, capacity, false);
+                break;
+            default:
+                break;
+            }
+        };
+        if (needed == 2)
+            to(i16);
+        else if (needed == 3)
+            to(i24);
+        else
+            to(i32);
+        width = std::uint8_t(needed);
+    }
     switch (width) {
     case 1:
-        if (fits8) {
-            i8.push_back(std::int8_t(v));
-            return;
-        }
-        if (fits16) {
-            widen(i8, i16, capacity);
-            width = 2;
-            i16.push_back(std::int16_t(v));
-            return;
-        }
-        widen(i8, i32, capacity);
+        i8.push_back(std::int8_t(v));
         break;
     case 2:
-        if (fits16) {
-            i16.push_back(std::int16_t(v));
-            return;
-        }
-        widen(i16, i32, capacity);
+        i16.push_back(std::int16_t(v));
+        break;
+    case 3:
+        i24.push_back(Packed24::of(std::uint32_t(v)));
         break;
     default:
+        i32.push_back(v);
         break;
     }
-    width = 4;
-    i32.push_back(v);
 }
 
 void RecordsetData::Column::pushTextId(std::uint32_t id, std::size_t capacity)
 {
+    const int needed = widthOfId(id);
+    if (needed > width) {
+        auto to = [&](auto &target) {
+            switch (width) {
+            case 1:
+                widen(id8, target, capacity, true);
+                break;
+            case 2:
+                widen(id16, target, capacity, true);
+                break;
+            case 3:
+                widen(id24, target, capacity, true);
+                break;
+            default:
+                break;
+            }
+        };
+        if (needed == 2)
+            to(id16);
+        else if (needed == 3)
+            to(id24);
+        else
+            to(textIds);
+        width = std::uint8_t(needed);
+    }
     switch (width) {
     case 1:
-        if (id <= std::numeric_limits<std::uint8_t>::max()) {
-            id8.push_back(std::uint8_t(id));
-            return;
-        }
-        if (id <= std::numeric_limits<std::uint16_t>::max()) {
-            widen(id8, id16, capacity);
-            width = 2;
-            id16.push_back(std::uint16_t(id));
-            return;
-        }
-        widen(id8, textIds, capacity);
+        id8.push_back(std::uint8_t(id));
         break;
     case 2:
-        if (id <= std::numeric_limits<std::uint16_t>::max()) {
-            id16.push_back(std::uint16_t(id));
-            return;
-        }
-        widen(id16, textIds, capacity);
+        id16.push_back(std::uint16_t(id));
+        break;
+    case 3:
+        id24.push_back(Packed24::of(id));
         break;
     default:
+        textIds.push_back(id);
         break;
     }
-    width = 4;
-    textIds.push_back(id);
 }
 
 // ---- RecordsetData ----
@@ -444,6 +517,8 @@ bool RecordsetData::wholeNumbers(int column, Numbers &out) const
         out.i8 = c.i8.data();
     else if (c.kind == Column::Kind::Int32 && c.width == 2)
         out.i16 = c.i16.data();
+    else if (c.kind == Column::Kind::Int32 && c.width == 3)
+        out.i24 = c.i24.data();
     else if (c.kind == Column::Kind::Int32)
         out.i32 = c.i32.data();
     else if (c.kind == Column::Kind::Int64)
@@ -628,10 +703,12 @@ void RecordsetData::Builder::toMixed(Column &c)
     }
     ColumnVector<std::uint64_t>().swap(c.nullBits);
     ColumnVector<std::int32_t>().swap(c.i32);
+    ColumnVector<Packed24>().swap(c.i24);
     ColumnVector<std::int16_t>().swap(c.i16);
     ColumnVector<std::int8_t>().swap(c.i8);
     ColumnVector<double>().swap(c.dbl);
     ColumnVector<std::uint32_t>().swap(c.textIds);
+    ColumnVector<Packed24>().swap(c.id24);
     ColumnVector<std::uint16_t>().swap(c.id16);
     ColumnVector<std::uint8_t>().swap(c.id8);
     c.types = std::move(types);
@@ -690,6 +767,7 @@ void RecordsetData::Builder::addInteger(int column, qint64 v)
             wide.push_back(c.intAt(r));
         c.i64 = std::move(wide);
         ColumnVector<std::int32_t>().swap(c.i32);
+        ColumnVector<Packed24>().swap(c.i24);
         ColumnVector<std::int16_t>().swap(c.i16);
         ColumnVector<std::int8_t>().swap(c.i8);
         c.kind = Column::Kind::Int64;
@@ -791,17 +869,20 @@ std::shared_ptr<RecordsetData> RecordsetData::Builder::finish(const std::vector<
             ColumnVector<std::uint64_t> bits((rows + 63) / 64, 0);
             for (size_t r = 0; r < rows; ++r) {
                 const auto from = size_t(order[r]);
-                if (c.nullBits.at(from >> 6) >> (from & 63) & 1u)
+                // The bitmap ends at the last Null's word when the builder was not sized ahead.
+                if ((from >> 6) < c.nullBits.size() && (c.nullBits[from >> 6] >> (from & 63) & 1u))
                     bits[r >> 6] |= std::uint64_t(1) << (r & 63);
             }
             c.nullBits.swap(bits);
         }
         reorder(c.i32);
+        reorder(c.i24);
         reorder(c.i16);
         reorder(c.i8);
         reorder(c.i64);
         reorder(c.dbl);
         reorder(c.textIds);
+        reorder(c.id24);
         reorder(c.id16);
         reorder(c.id8);
         reorder(c.types);
@@ -823,11 +904,13 @@ std::shared_ptr<RecordsetData> RecordsetData::Builder::finish()
             fit(c.nullBits);
         }
         fit(c.i32);
+        fit(c.i24);
         fit(c.i16);
         fit(c.i8);
         fit(c.i64);
         fit(c.dbl);
         fit(c.textIds);
+        fit(c.id24);
         fit(c.id16);
         fit(c.id8);
         fit(c.types);

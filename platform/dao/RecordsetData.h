@@ -37,10 +37,21 @@ struct ColumnAllocator
 template <typename T>
 using ColumnVector = std::vector<T, ColumnAllocator<T>>;
 
+// A whole number of 24 bits kept in three bytes (least significant first), so that a column of
+// ids below 2^23 (a steel, a designation, a text of a list of a million rows) takes 3 bytes a cell.
+struct Packed24
+{
+    std::uint8_t b[3];
+    static Packed24 of(std::uint32_t v) { return {{std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16)}}; }
+    std::uint32_t bits() const { return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16; }
+    std::int32_t value() const { return std::int32_t(bits() << 8) >> 8; }
+};
+static_assert(sizeof(Packed24) == 3);
+
 // Column-wise storage of a materialised query result. Each column keeps the narrowest
-// representation its values allow: 8-, 16-, 32- or 64-bit integers, doubles, or texts interned
-// into one UTF-8 arena per column, their ids 8, 16 or 32 bits wide by the number of different
-// texts; Nulls are a bitmap. A column whose cells have different types
+// representation its values allow: 8-, 16-, 24-, 32- or 64-bit integers, doubles, or texts
+// interned into one UTF-8 arena per column, their ids 8 to 32 bits wide by the number of
+// different texts; Nulls are a bitmap. A column whose cells have different types
 // (SQLite allows that) keeps a type byte and a 64-bit payload per cell. Values are turned into
 // Variants only when read.
 class RecordsetData
@@ -71,11 +82,16 @@ public:
     {
         const std::int32_t *i32 = nullptr;
         const std::int64_t *i64 = nullptr;
+        const Packed24 *i24 = nullptr;
         const std::int16_t *i16 = nullptr;
         const std::int8_t *i8 = nullptr;
         qint64 operator[](qint32 row) const
         {
-            return i32 ? i32[row] : i64 ? i64[row] : i16 ? qint64(i16[row]) : qint64(i8[row]);
+            return i32 ? i32[row]
+                 : i24 ? qint64(i24[row].value())
+                 : i64 ? i64[row]
+                 : i16 ? qint64(i16[row])
+                       : qint64(i8[row]);
         }
     };
     // False for a column with a Null or a cell that is not a whole number.
@@ -109,16 +125,18 @@ private:
     {
         enum class Kind : std::uint8_t { AllNull, Int32, Int64, Double, Text, Boolean, Mixed };
         Kind kind = Kind::AllNull;
-        // Bytes a cell of an Int32, Boolean or Text column: 1 in i8 / id8, 2 in i16 / id16, 4 in
-        // i32 / textIds. A column begins at 1 and widens when a value needs it.
+        // Bytes a cell of an Int32, Boolean or Text column: 1 in i8 / id8, 2 in i16 / id16, 3 in
+        // i24 / id24, 4 in i32 / textIds. A column begins at 1 and widens when a value needs it.
         std::uint8_t width = 1;
         ColumnVector<std::uint64_t> nullBits;   // empty when the column has no Null
         ColumnVector<std::int32_t> i32;         // Int32, Boolean
+        ColumnVector<Packed24> i24;
         ColumnVector<std::int16_t> i16;
         ColumnVector<std::int8_t> i8;
         ColumnVector<std::int64_t> i64;         // Int64; Mixed payload (integer, double bits, text id, bool)
         ColumnVector<double> dbl;
         ColumnVector<std::uint32_t> textIds;
+        ColumnVector<Packed24> id24;
         ColumnVector<std::uint16_t> id16;
         ColumnVector<std::uint8_t> id8;
         ColumnVector<CellType> types;           // Mixed only
@@ -131,7 +149,16 @@ private:
         std::string_view textAt(qint32 row) const;
         std::uint32_t textId(qint32 row) const
         {
-            return width == 1 ? id8[size_t(row)] : width == 2 ? id16[size_t(row)] : textIds[size_t(row)];
+            switch (width) {
+            case 1:
+                return id8[size_t(row)];
+            case 2:
+                return id16[size_t(row)];
+            case 3:
+                return id24[size_t(row)].bits();
+            default:
+                return textIds[size_t(row)];
+            }
         }
         // Adds a cell to an Int32, Boolean or Text column, widening it when the value needs it;
         // `capacity` is the number of rows it is sized for.

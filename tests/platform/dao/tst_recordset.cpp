@@ -9,6 +9,7 @@
 #include <QTest>
 #include <unistd.h>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(Variant)
@@ -203,6 +204,13 @@ private slots:
         const Variant wide(qint64(1) << 40);
         QTest::newRow("Nulls, then integers") << QList<Variant>{null, null, 5, null, 7};
         QTest::newRow("integers widening") << QList<Variant>{1, null, wide, -3};
+        QTest::newRow("integers widening a byte at a time")
+            << QList<Variant>{1, null, 300, -70000, 5, 1 << 24, null, -2};
+        QList<Variant> texts;
+        for (int i = 0; i < 70000; ++i)
+            texts.append(i % 1000 == 0 ? null : Variant(QStringLiteral("t%1").arg(i)));
+        texts.append(Variant("t1"));
+        QTest::newRow("texts of three-byte ids") << texts;
         QTest::newRow("integer, then text") << QList<Variant>{1, null, Variant("Ni"), 2};
         QTest::newRow("text, then double") << QList<Variant>{Variant("a"), Variant("a"), 2.5, null};
         QTest::newRow("wide, then boolean") << QList<Variant>{null, wide, Variant(true), Variant("")};
@@ -252,8 +260,12 @@ private slots:
         QTest::newRow("one byte: -128 .. 127") << cycle({-128, 127, 0, null, 5}, 20000) << qint64(1);
         QTest::newRow("two bytes: 128") << cycle({128, -1, null}, 20000) << qint64(2);
         QTest::newRow("two bytes: -32768 .. 32767") << cycle({-32768, 32767, -129}, 20000) << qint64(2);
-        QTest::newRow("four bytes: 32768") << cycle({32768, 1}, 20000) << qint64(4);
-        QTest::newRow("four bytes: -32769") << cycle({-32769, 1}, 20000) << qint64(4);
+        QTest::newRow("three bytes: 32768") << cycle({32768, 1}, 20000) << qint64(3);
+        QTest::newRow("three bytes: -8388608 .. 8388607") << cycle({-32769, 8388607, -8388608, 2}, 20000) << qint64(3);
+        QTest::newRow("four bytes: 8388608") << cycle({3, 8388608, -40000}, 20000) << qint64(4);
+        QTest::newRow("four bytes: -8388609") << cycle({-8388609, 1}, 20000) << qint64(4);
+        QTest::newRow("four bytes: widest") << cycle({std::numeric_limits<qint32>::max(), 7, std::numeric_limits<qint32>::min()}, 20000)
+                                            << qint64(4);
         QTest::newRow("booleans") << cycle({Variant(true), Variant(false), null}, 20000) << qint64(1);
         QList<Variant> texts;
         for (int i = 0; i < 256; ++i)
@@ -265,7 +277,7 @@ private slots:
         for (int i = 0; i < 65537; ++i)
             many.append(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')));
         many.append(null);
-        QTest::newRow("65537 texts") << many << qint64(4);
+        QTest::newRow("65537 texts") << many << qint64(3);
     }
 
     void narrowColumns()
@@ -290,6 +302,7 @@ private slots:
         QCOMPARE(whole, !cells.contains(Variant::null()) && cells.first().type() == Variant::Type::Integer);
         for (qint32 r = 0; whole && r < rs->RecordCount(); ++r)
             QCOMPARE(numbers[r], cells[r].toLongLong());
+        // Texts over 2^24 would take a test of its own size; below that every width is crossed.
         // The cells, a Null bitmap and each different text once; no find index is counted here.
         qint64 texts = 0;
         QSet<QString> seen;
