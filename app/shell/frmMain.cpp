@@ -786,13 +786,7 @@ void frmMain::InitForm()
             step();
             LocalSettings &settings = LocalSettings::instance();
             if (settings.ActivateLastSteel() == 1) {
-                ActivatedMaterial am;
-                am.DesignationType = settings.LastDesignationType();
-                am.IdDesignation = settings.LastIdDesignation();
-                am.IdSteel = settings.LastIdSteel();
-                am.idDesignationCountry = settings.LastIdDesignationCountry();
-                am.Designation = settings.LastDesignation();
-                ActivateMaterial(am);
+                ActivateMaterial(lastMaterial());
             } else {
                 settings.setLastIdSteel(QStringLiteral("0"));
                 settings.setLastIdDesignation(QStringLiteral("0"));
@@ -893,7 +887,7 @@ void frmMain::ActivateMaterial(const ActivatedMaterial &am, bool showFootnote)
     ResetListBarMarkers();
 }
 
-void frmMain::ReactivateMaterial()
+ActivatedMaterial frmMain::lastMaterial()
 {
     const LocalSettings &settings = LocalSettings::instance();
     ActivatedMaterial am;
@@ -902,7 +896,12 @@ void frmMain::ReactivateMaterial()
     am.idDesignationCountry = settings.LastIdDesignationCountry();
     am.Designation = settings.LastDesignation();
     am.DesignationType = settings.LastDesignationType();
-    ActivateMaterial(am);
+    return am;
+}
+
+void frmMain::ReactivateMaterial()
+{
+    ActivateMaterial(lastMaterial());
     if (m_viewIndex == MainView::Info)
         ShowInfoView();
 }

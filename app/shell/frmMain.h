@@ -196,6 +196,8 @@ private:
     bool QueryUnload();
     void Shutdown();
     void ResetMaterialDisplay();
+    // The steel shown last, as the settings keep it.
+    static ActivatedMaterial lastMaterial();
     void onApplicationError(const ErrorPtr &err);
     void onBeforeGroupChange(ListBarGroup *newGroup, ListBarGroup *oldGroup, bool &cancel);
     void onResultCombinationMaterialSelected(const QString &idDesignationCountry);

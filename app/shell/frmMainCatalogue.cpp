@@ -155,12 +155,7 @@ void frmMain::reloadMaterialOfNewCatalogue()
     if (!m_materialShown || !mclsWerkstoff)
         return;
     LocalSettings &settings = LocalSettings::instance();
-    ActivatedMaterial am;
-    am.IdSteel = settings.LastIdSteel();
-    am.IdDesignation = settings.LastIdDesignation();
-    am.idDesignationCountry = settings.LastIdDesignationCountry();
-    am.Designation = settings.LastDesignation();
-    am.DesignationType = settings.LastDesignationType();
+    const ActivatedMaterial am = lastMaterial();
     if (mclsApplication->DesignationIsCurrent(am.IdSteel, am.IdDesignation, am.Designation)) {
         // The same steel under the same designation: read again from the new file, on the page in view.
         ActivateMaterial(am, false);

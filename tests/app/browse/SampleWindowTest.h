@@ -2,6 +2,7 @@
 
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
+#include "app/combination/frmErgebniskombination.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/ShowError.h"
 #include "app/shell/frmError.h"
@@ -14,10 +15,13 @@
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // Base of the end-to-end tests of the browsing pages: the program's main window, loaded and shown
@@ -78,6 +82,53 @@ protected:
         QWidget *target = list->grid()->focusWidget() ? list->grid()->focusWidget() : list->grid();
         QTest::keyClick(target, Qt::Key_Return);
         QVERIFY(m_frm->MaterialShown());
+    }
+    // Where a key goes: an open menu first, else the widget with the focus.
+    static QWidget *keyTarget()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup;
+        return QApplication::focusWidget();
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = keyTarget();
+        QVERIFY2(target, "no widget takes the key");
+        QTest::keyClick(target, k, modifiers);
+        // A button reached by its Alt key is pressed for a moment before it acts.
+        if (modifiers == Qt::AltModifier)
+            QTest::qWait(200);
+        QCoreApplication::processEvents();
+    }
+    static void type(const QString &text)
+    {
+        QWidget *target = keyTarget();
+        QVERIFY2(target, "no widget takes the text");
+        // A list takes typed letters as the start of an entry only within the keyboard interval.
+        if (qobject_cast<QComboBox *>(target))
+            QTest::qWait(QApplication::keyboardInputInterval() + 20);
+        QTest::keyClicks(target, text);
+        QCoreApplication::processEvents();
+    }
+    // Tab until the focus reaches a widget that `wanted` accepts; false after a full round.
+    static bool tabTo(const std::function<bool(QWidget *)> &wanted)
+    {
+        for (int i = 0; i < 60; ++i) {
+            if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
+                return true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
+    // The result-combination window, once it has been opened.
+    static frmErgebniskombination *combinationWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *c = qobject_cast<frmErgebniskombination *>(w))
+                return c;
+        }
+        return nullptr;
     }
     void stopWindow()
     {

@@ -23,43 +23,6 @@ class TestKeyboardWalk : public SampleWindowTest
 {
     Q_OBJECT
 private:
-    // Where a key goes: an open menu first, else the widget with the focus.
-    static QWidget *keyTarget()
-    {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            return popup;
-        return QApplication::focusWidget();
-    }
-    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget *target = keyTarget();
-        QVERIFY2(target, "no widget takes the key");
-        QTest::keyClick(target, k, modifiers);
-        // A button reached by its Alt key is pressed for a moment before it acts.
-        if (modifiers == Qt::AltModifier)
-            QTest::qWait(200);
-        QCoreApplication::processEvents();
-    }
-    static void type(const QString &text)
-    {
-        QWidget *target = keyTarget();
-        QVERIFY2(target, "no widget takes the text");
-        if (qobject_cast<QComboBox *>(target))
-            QTest::qWait(QApplication::keyboardInputInterval() + 20);
-        QTest::keyClicks(target, text);
-        QCoreApplication::processEvents();
-    }
-    // Tab until the focus reaches a widget that `wanted` accepts; false after a full round.
-    static bool tabTo(const std::function<bool(QWidget *)> &wanted)
-    {
-        for (int i = 0; i < 60; ++i) {
-            if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
-                return true;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCoreApplication::processEvents();
-        }
-        return false;
-    }
     // Ansicht > Suchen > the search page at `index` (0 selection, 1 composition, 2 properties).
     void searchPage(int index)
     {
@@ -70,14 +33,6 @@ private:
             key(Qt::Key_Down);
         key(Qt::Key_Return);
         QVERIFY(!QApplication::activePopupWidget());
-    }
-    static frmErgebniskombination *combinationWindow()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *c = qobject_cast<frmErgebniskombination *>(w))
-                return c;
-        }
-        return nullptr;
     }
 
 private slots:

@@ -127,68 +127,33 @@ class TestCatalogueReplacement : public SampleWindowTest
         QCOMPARE(mover.exitCode(), 0);
     }
 
-    // Where a key goes: an open menu first, else the widget with the focus.
-    static QWidget *keyTarget()
+    // Ansicht > the submenu at `submenu` (0 Suchen, 1 Übersicht) > the page at `index`.
+    void viewMenuPage(int submenu, int index)
     {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            return popup;
-        return QApplication::focusWidget();
-    }
-    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget *target = keyTarget();
-        QVERIFY2(target, "no widget takes the key");
-        QTest::keyClick(target, k, modifiers);
-        if (modifiers == Qt::AltModifier)
-            QTest::qWait(200);
-        QCoreApplication::processEvents();
-    }
-    static void type(const QString &text)
-    {
-        QWidget *target = keyTarget();
-        QVERIFY2(target, "no widget takes the text");
-        if (qobject_cast<QComboBox *>(target))
-            QTest::qWait(QApplication::keyboardInputInterval() + 20);
-        QTest::keyClicks(target, text);
-        QCoreApplication::processEvents();
-    }
-    static bool tabTo(const std::function<bool(QWidget *)> &wanted)
-    {
-        for (int i = 0; i < 60; ++i) {
-            if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
-                return true;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCoreApplication::processEvents();
-        }
-        return false;
+        QApplication::setActiveWindow(m_frm.get());
+        m_frm->activateWindow();
+        key(Qt::Key_A, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        for (int i = 0; i < submenu; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        for (int i = 0; i < index; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
     }
     // Ansicht > Suchen > the search page at `index` (0 selection, 1 composition, 2 properties).
-    void searchPage(int index)
-    {
-        QApplication::setActiveWindow(m_frm.get());
-        m_frm->activateWindow();
-        key(Qt::Key_A, Qt::AltModifier);
-        QVERIFY(QApplication::activePopupWidget());
-        key(Qt::Key_Right);
-        for (int i = 0; i < index; ++i)
-            key(Qt::Key_Down);
-        key(Qt::Key_Return);
-        QVERIFY(!QApplication::activePopupWidget());
-    }
-
+    void searchPage(int index) { viewMenuPage(0, index); }
     // Ansicht > Übersicht > the detail page at `index` (0 chemical composition, 2 mechanical properties).
-    void overviewPage(int index)
+    void overviewPage(int index) { viewMenuPage(1, index); }
+    // The first row of the property search: a tensile strength ("Z…") of at least 1000, typed
+    // from the property list onwards.
+    void enterTensileCriterion()
     {
-        QApplication::setActiveWindow(m_frm.get());
-        m_frm->activateWindow();
-        key(Qt::Key_A, Qt::AltModifier);
-        QVERIFY(QApplication::activePopupWidget());
-        key(Qt::Key_Down);
-        key(Qt::Key_Right);
-        for (int i = 0; i < index; ++i)
-            key(Qt::Key_Down);
-        key(Qt::Key_Return);
-        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(tabTo([this](QWidget *w) { return w == property()->comboEditor(0); }));
+        type(QStringLiteral("Z"));
+        key(Qt::Key_Tab);
+        type(QStringLiteral("1000"));
     }
     // Every cell's text, joined.
     static QString cellsOf(FlexGrid *grid)
@@ -246,14 +211,6 @@ class TestCatalogueReplacement : public SampleWindowTest
         return static_cast<uctlCompositionSearch *>(m_frm->uctlCompositionSearch());
     }
     uctlPropertySearch *property() const { return static_cast<uctlPropertySearch *>(m_frm->uctlPropertySearch()); }
-    static frmErgebniskombination *combinationWindow()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *c = qobject_cast<frmErgebniskombination *>(w))
-                return c;
-        }
-        return nullptr;
-    }
 
     // The analysis of 1.4301 taken over and searched with its keys.
     void searchCompositionOf14301()
@@ -392,10 +349,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(property()->isVisible());
-        QVERIFY(tabTo([this](QWidget *w) { return w == property()->comboEditor(0); }));
-        type(QStringLiteral("Z"));
-        key(Qt::Key_Tab);
-        type(QStringLiteral("1000"));
+        enterTensileCriterion();
+        if (QTest::currentTestFailed())
+            return;
         key(Qt::Key_S, Qt::AltModifier);   // Suchen
         FlexGrid *hits = property()->hitList();
         QVERIFY(rowOf(hits, QStringLiteral("42CrMo4")) >= 0);
@@ -584,10 +540,7 @@ private slots:
         FlexGrid *hits = property()->hitList();
         auto enterCriterion = [&] {
             key(Qt::Key_L, Qt::AltModifier);   // Liste löschen (yes)
-            QVERIFY(tabTo([this](QWidget *w) { return w == property()->comboEditor(0); }));
-            type(QStringLiteral("Z"));
-            key(Qt::Key_Tab);
-            type(QStringLiteral("1000"));
+            enterTensileCriterion();
         };
         enterCriterion();
         if (QTest::currentTestFailed())
@@ -673,10 +626,9 @@ private slots:
         FlexGrid *grid = property()->searchGrid();
         QComboBox *editor = property()->comboEditor(0);
         key(Qt::Key_L, Qt::AltModifier);   // Liste löschen (yes)
-        QVERIFY(tabTo([editor](QWidget *w) { return w == editor; }));
-        type(QStringLiteral("Z"));
-        key(Qt::Key_Tab);
-        type(QStringLiteral("1000"));
+        enterTensileCriterion();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!grid->TextMatrix(2, 1).isEmpty());
         m_ui.messages.clear();
         if (renewed)

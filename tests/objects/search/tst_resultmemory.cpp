@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include <cstdlib>
-#include <vector>
 
 class TestResultMemory : public QObject
 {
@@ -20,18 +19,7 @@ private slots:
 #else
         if (ResidentMemory::bytes() < 0)
             QSKIP("no /proc/self/statm");
-        constexpr size_t Blocks = 400000;
-        constexpr size_t Size = 160;   // 64 MB in all
-        std::vector<char *> blocks(Blocks);
-        for (char *&b : blocks) {
-            b = static_cast<char *>(std::malloc(Size));
-            b[0] = b[Size - 1] = 1;
-        }
-        // Keeps the freed blocks below the top of the heap, where freeing alone cannot give them back.
-        char *above = static_cast<char *>(std::malloc(Size));
-        above[0] = 1;
-        for (char *b : blocks)
-            std::free(b);
+        char *above = ResidentMemory::freedBlocksBelowOneKept();
         const qint64 before = ResidentMemory::bytes();
         ResultMemory::handBack();
         const qint64 after = ResidentMemory::bytes();

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QList>
 
+#include <cstdlib>
+#include <vector>
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define QUARVIK_OWN_ALLOCATOR 1
@@ -25,6 +28,25 @@ inline qint64 bytes()
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
+}
+
+// Many small blocks (64 MB in all), touched and freed below one block kept in use: freeing alone
+// cannot give them back to the system from there. Returns the kept block; the caller frees it
+// once it has measured.
+inline char *freedBlocksBelowOneKept()
+{
+    constexpr size_t Blocks = 400000;
+    constexpr size_t Size = 160;
+    std::vector<char *> blocks(Blocks);
+    for (char *&b : blocks) {
+        b = static_cast<char *>(std::malloc(Size));
+        b[0] = b[Size - 1] = 1;
+    }
+    char *kept = static_cast<char *>(std::malloc(Size));
+    kept[0] = 1;
+    for (char *b : blocks)
+        std::free(b);
+    return kept;
 }
 
 } // namespace ResidentMemory

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include <cstdlib>
-#include <vector>
 
 class TestReadAhead : public QObject
 {
@@ -26,19 +25,7 @@ private slots:
         char *above = nullptr;
         {
             ReadAhead ahead([&](ReadAhead::Sink &sink) {
-                constexpr size_t Blocks = 400000;
-                constexpr size_t Size = 160;   // 64 MB in all
-                std::vector<char *> blocks(Blocks);
-                for (char *&b : blocks) {
-                    b = static_cast<char *>(std::malloc(Size));
-                    b[0] = b[Size - 1] = 1;
-                }
-                // Keeps the freed blocks below the top of the pool, where freeing alone cannot give
-                // them back.
-                above = static_cast<char *>(std::malloc(Size));
-                above[0] = 1;
-                for (char *b : blocks)
-                    std::free(b);
+                above = ResidentMemory::freedBlocksBelowOneKept();
                 beforeEnd = ResidentMemory::bytes();
                 sink.whole(RecordsetData::Builder({QStringLiteral("a")}).finish());
             });
