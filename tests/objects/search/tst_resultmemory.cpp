@@ -1,33 +1,11 @@
 #include "objects/search/ResultMemory.h"
 
-#include <QFile>
+#include "tests/platform/core/ResidentMemory.h"
+
 #include <QTest>
 
 #include <cstdlib>
 #include <vector>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUARVIK_OWN_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QUARVIK_OWN_ALLOCATOR 1
-#endif
-
-namespace {
-
-// Resident bytes of this process.
-qint64 resident()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
-}
-
-} // namespace
 
 class TestResultMemory : public QObject
 {
@@ -40,7 +18,7 @@ private slots:
 #if !defined(__GLIBC__) || defined(QUARVIK_OWN_ALLOCATOR)
         QSKIP("the allocator here keeps its own pools");
 #else
-        if (resident() < 0)
+        if (ResidentMemory::bytes() < 0)
             QSKIP("no /proc/self/statm");
         constexpr size_t Blocks = 400000;
         constexpr size_t Size = 160;   // 64 MB in all
@@ -54,9 +32,9 @@ private slots:
         above[0] = 1;
         for (char *b : blocks)
             std::free(b);
-        const qint64 before = resident();
+        const qint64 before = ResidentMemory::bytes();
         ResultMemory::handBack();
-        const qint64 after = resident();
+        const qint64 after = ResidentMemory::bytes();
         std::free(above);
         QVERIFY2(before - after > 32 << 20,
                  qPrintable(QStringLiteral("resident %1 MB before, %2 MB after").arg(before >> 20).arg(after >> 20)));

@@ -1,33 +1,12 @@
 #include "platform/dao/ReadAhead.h"
 #include "platform/dao/RecordsetData.h"
 
-#include <QFile>
+#include "tests/platform/core/ResidentMemory.h"
+
 #include <QTest>
 
 #include <cstdlib>
 #include <vector>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUARVIK_OWN_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QUARVIK_OWN_ALLOCATOR 1
-#endif
-
-namespace {
-
-qint64 resident()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
-}
-
-} // namespace
 
 class TestReadAhead : public QObject
 {
@@ -41,7 +20,7 @@ private slots:
 #if !defined(__GLIBC__) || defined(QUARVIK_OWN_ALLOCATOR)
         QSKIP("the allocator here keeps its own pools");
 #else
-        if (resident() < 0)
+        if (ResidentMemory::bytes() < 0)
             QSKIP("no /proc/self/statm");
         qint64 beforeEnd = 0;
         char *above = nullptr;
@@ -60,12 +39,12 @@ private slots:
                 above[0] = 1;
                 for (char *b : blocks)
                     std::free(b);
-                beforeEnd = resident();
+                beforeEnd = ResidentMemory::bytes();
                 sink.whole(RecordsetData::Builder({QStringLiteral("a")}).finish());
             });
             QVERIFY(ahead.whole());
         }
-        const qint64 after = resident();
+        const qint64 after = ResidentMemory::bytes();
         std::free(above);
         QVERIFY2(beforeEnd - after > 32 << 20, qPrintable(QStringLiteral("resident %1 MB before the read ended, %2 MB after")
                                                               .arg(beforeEnd >> 20)
