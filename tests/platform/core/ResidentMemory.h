@@ -30,23 +30,21 @@ inline qint64 bytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
 }
 
-// Many small blocks (64 MB in all), touched and freed below one block kept in use: freeing alone
-// cannot give them back to the system from there. Returns the kept block; the caller frees it
-// once it has measured.
+// Many small blocks (64 MB in all), touched, and all but the last freed: below that one, still in
+// use, freeing alone cannot give them back to the system. Returns the block kept; the caller frees
+// it once it has measured.
 inline char *freedBlocksBelowOneKept()
 {
     constexpr size_t Blocks = 400000;
     constexpr size_t Size = 160;
-    std::vector<char *> blocks(Blocks);
+    std::vector<char *> blocks(Blocks + 1);
     for (char *&b : blocks) {
         b = static_cast<char *>(std::malloc(Size));
         b[0] = b[Size - 1] = 1;
     }
-    char *kept = static_cast<char *>(std::malloc(Size));
-    kept[0] = 1;
-    for (char *b : blocks)
-        std::free(b);
-    return kept;
+    for (size_t i = 0; i < Blocks; ++i)
+        std::free(blocks[i]);
+    return blocks.back();
 }
 
 } // namespace ResidentMemory
