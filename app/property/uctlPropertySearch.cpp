@@ -178,8 +178,11 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
         if (!txtWorkaroundMech[0]->isVisible())
             grdMechSuchen_EnterCell();
     });
-    connect(grdMechSuchen, &FlexGrid::AfterScroll, this, [this](int, int, int, int) {
-        if (m_scrollGuard) {
+    // The grid scrolls by rows only. Its first visible column moves while the columns are laid
+    // out anew (every width passes through zero, after a resize or a language change): that is
+    // no scroll of the user's and leaves the editors, and the focus, where they are.
+    connect(grdMechSuchen, &FlexGrid::AfterScroll, this, [this](int oldTop, int, int newTop, int) {
+        if (m_scrollGuard && oldTop != newTop) {
             HideEntryFieldsMech();
             SetRowHeightsMech(false);
         }
@@ -1424,9 +1427,13 @@ void uctlPropertySearch::ManualResize()
         layoutPage();
         InitGrids();
         InitSearchGrid();
-        // Editors in use follow the new column widths.
-        if (txtWorkaroundMech[0]->isVisible())
-            grdMechSuchen_EnterCell();
+        // Editors in use follow the new column widths; the one with the focus keeps it.
+        if (txtWorkaroundMech[0]->isVisible() && loggedIn()) {
+            const Mask fields = maskFields();
+            SetRowHeightsMech(true);
+            PositionEntryFieldsMech(fields);
+            setControlWidthMech(fields);
+        }
     } catch (const Failure &) {
         // A layout that does not fit leaves the controls where they were.
         Log::ignored(lcProgram());

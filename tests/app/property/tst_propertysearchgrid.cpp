@@ -51,8 +51,40 @@ class TestPropertySearchGrid : public QObject
         QVERIFY(target);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(page(), at));
     }
+    // Optionen > Sprache > the language at `index`, with the menu's keys, from the widget that has
+    // the focus.
+    void switchLanguage(int index)
+    {
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_O, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);   // the first entry is the language menu
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCoreApplication::processEvents();
+        QCOMPARE(gLanguage->Language(), index);
+        // The window system gives the activation back to the main window once the menu is gone.
+        if (QApplication::activeWindow() != f.frm.get())
+            QApplication::setActiveWindow(f.frm.get());
+    }
     void press(const QString &key)
     {
+        if (key == QLatin1String("click:hits")) {
+            QWidget *hits = f.hits()->focusProxy() ? f.hits()->focusProxy() : f.hits();
+            QTest::mouseClick(hits, Qt::LeftButton, {}, QPoint(10, 10));
+            return;
+        }
+        if (key.startsWith(QLatin1String("width:"))) {   // the user drags the window's edge
+            f.frm->resize(key.mid(6).toInt(), f.frm->height());
+            QTest::qWait(50);
+            return;
+        }
+        if (key.startsWith(QLatin1String("language:"))) {
+            switchLanguage(key.mid(9).toInt());
+            return;
+        }
         if (key.startsWith(QLatin1String("click:"))) {
             const QStringList cell = key.mid(6).split(QLatin1Char(','));
             click(cell[0].toInt(), cell[1].toInt());
@@ -124,6 +156,66 @@ private slots:
         for (const auto &m : f.ui.messages)
             shown << m.prompt;
         QCOMPARE(shown, message ? QStringList{gLanguage->Text(message)} : QStringList());
+        QCOMPARE(f.errors, QStringList());
+    }
+
+    // Tab and Shift+Tab run along the row's editors, also after the language was changed with the
+    // menu or the window was resized while an editor had the focus (the page is laid out anew
+    // then); the focus stays where the user left it, in an editor or in the hit list.
+    void tabAlongTheRow_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("cursor");
+        const QStringList entered{"Z", "Tab", "500"};
+        QTest::newRow("back from the minimum") << entered + QStringList{"Backtab"} << "2|1";
+        QTest::newRow("on to the maximum") << entered + QStringList{"Tab"} << "2|3";
+        QTest::newRow("language changed, back from the minimum")
+            << entered + QStringList{"language:2", "Backtab"} << "2|1";
+        QTest::newRow("language changed, on to the maximum")
+            << entered + QStringList{"language:2", "Tab"} << "2|3";
+        QTest::newRow("language changed, back twice")
+            << entered + QStringList{"Tab", "language:2", "Backtab", "Backtab"} << "2|1";
+        QTest::newRow("language changed in the property list, on and back")
+            << entered + QStringList{"Backtab", "language:2", "Tab", "Backtab"} << "2|1";
+        QTest::newRow("language changed twice, back from the minimum")
+            << entered + QStringList{"language:2", "language:1", "Backtab"} << "2|1";
+        QTest::newRow("window widened, back from the minimum")
+            << entered + QStringList{"width:1400", "Backtab"} << "2|1";
+        QTest::newRow("window narrowed, on to the maximum") << entered + QStringList{"width:1000", "Tab"} << "2|3";
+        QTest::newRow("in the hit list, window widened")
+            << entered + QStringList{"click:hits", "width:1400"} << "hits";
+        QTest::newRow("in the hit list, language changed")
+            << entered + QStringList{"click:hits", "language:2"} << "hits";
+    }
+    void tabAlongTheRow()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, cursor);
+        f.ui.msgBoxAnswers.enqueue(UiServices::vbYes);
+        QTest::mouseClick(page()->findChild<QPushButton *>(QStringLiteral("cmdMechListeLoeschen")), Qt::LeftButton);
+        click(2, 1);
+        QCOMPARE(this->cursor(), QStringLiteral("2|1"));
+        f.ui.messages.clear();
+        for (const QString &key : keys) {
+            press(key);
+            if (QTest::currentTestFailed())
+                break;
+        }
+        QWidget *editor = QApplication::focusWidget();
+        const QString reached = editor && (editor == f.hits() || f.hits()->isAncestorOf(editor))
+            ? QStringLiteral("hits") : this->cursor();
+        // The editor with the focus stands over its cell, at the columns as they are now.
+        const int column = reached.section(QLatin1Char('|'), 1).toInt();
+        const int overCell = editor && reached.contains(QLatin1Char('|'))
+            ? editor->x() - grid()->x() - Twips::toPixels(grid()->ColPos(column)) : 0;
+        if (f.frm->width() != 1200)
+            f.frm->resize(1200, f.frm->height());
+        if (gLanguage->Language() != 0)
+            switchLanguage(0);
+        QCOMPARE(reached, cursor);
+        QVERIFY2(std::abs(overCell) <= 1, qPrintable(QString::number(overCell)));
+        QCOMPARE(grid()->TextMatrix(2, 1), QStringLiteral("Zugfestigkeit Rm"));
+        QCOMPARE(f.ui.messages.size(), 0);
         QCOMPARE(f.errors, QStringList());
     }
 };
