@@ -6,28 +6,12 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
 #include "platform/dao/Workspace.h"
+#include "tools/WholeDataSheet.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTextStream>
-
-namespace {
-
-std::shared_ptr<ListItemDictionary> merged(Material &m)
-{
-    auto all = std::make_shared<ListItemDictionary>();
-    for (qint32 type : {1, 2, 3}) {
-        const auto list = m.GetPropertyList(type);
-        for (const auto &item : *list) {
-            if (!all->containsKey(item->Id().toString()))
-                all->addKeyed(item->Id().toString(), item);
-        }
-    }
-    return all;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -79,17 +63,7 @@ int main(int argc, char *argv[])
         QObject::connect(&print, &PrintSteel::Error, [&err](const ErrorPtr &e) {
             err << e->Modul() << "." << e->Procedure() << ": " << e->Description() << "\n";
         });
-        print.setMaterial(material);
-        print.setLanguageClass(application.LanguageObject());
-        for (auto setter : {&PrintSteel::setPrintSuppliers, &PrintSteel::setPrintAddress, &PrintSteel::setPrintShapes,
-                            &PrintSteel::setPrintComposition, &PrintSteel::setPrintMechanicalProperties,
-                            &PrintSteel::setPrintStandardsComparsion, &PrintSteel::setPrintHeatTreatment,
-                            &PrintSteel::setPrintPhysicalProperties, &PrintSteel::setPrintRangeOfApplication,
-                            &PrintSteel::setPrintStandards, &PrintSteel::setPrintSteelgroup,
-                            &PrintSteel::setPrintTradename, &PrintSteel::setPrintInfo})
-            (print.*setter)(true);
-        print.setPropertyStandardList(material->GetPropertyStandardList());
-        print.setPropertyList(merged(*material));
+        chooseWholeDataSheet(print, material, application.LanguageObject());
         print.writeData(daten, Languages(language));
         const ReportPtr report = print.CreateReport(args.at(2), daten);
         report->ExportPdf(args.at(5));

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,6 +64,17 @@ protected:
         m_frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
         QVERIFY(m_frm->application()->LoggedIn());
+    }
+    // The window the keyboard tests work in: settings and files kept apart from the user's, the
+    // larger size, and active, so that the keys reach it.
+    void startActiveWindow()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        startWindow(-1, QSize(1200, 860));
+        if (QTest::currentTestFailed())
+            return;
+        m_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
     }
     // Types the designation into the search box of the selection page and chooses the row found
     // with Enter, as a user does.

@@ -16,7 +16,6 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QtTest>
 
@@ -55,15 +54,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        startWindow(-1, QSize(1200, 860));
-        if (QTest::currentTestFailed())
-            return;
-        m_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-    }
+    void initTestCase() { startActiveWindow(); }
     void cleanupTestCase()
     {
         DlgPropertyFuzzyPara::setPresenter({});

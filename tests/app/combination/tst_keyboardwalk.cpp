@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtTest>
 
 class TestKeyboardWalk : public SampleWindowTest
@@ -38,13 +37,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QApplication::setKeyboardInputInterval(100);
-        startWindow(-1, QSize(1200, 860));
-        if (QTest::currentTestFailed())
-            return;
-        m_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        startActiveWindow();
     }
     void cleanupTestCase() { stopWindow(); }
 

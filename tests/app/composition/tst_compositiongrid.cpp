@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace CompositionRows;
@@ -118,15 +117,12 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QApplication::setKeyboardInputInterval(100);
-        startWindow(-1, QSize(1200, 860));
+        startActiveWindow();
         if (QTest::currentTestFailed())
             return;
         m_frm->ShowCompositionSearchView();
         m_frm->RefreshViewState();
-        m_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
     }
     void cleanupTestCase()
     {

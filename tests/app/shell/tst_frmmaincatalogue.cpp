@@ -26,7 +26,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -235,13 +234,10 @@ class TestCatalogueReplacement : public SampleWindowTest
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QApplication::setKeyboardInputInterval(100);
-        startWindow(-1, QSize(1200, 860));
+        startActiveWindow();
         if (QTest::currentTestFailed())
             return;
-        m_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
         // The first edition, from which each test's new one is made.
         QVERIFY(QDir().mkpath(edition(0)));
         for (const QString &file : {QStringLiteral("Quarvik.MDB"), QStringLiteral("Filter.mdb")})

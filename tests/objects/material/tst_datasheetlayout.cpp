@@ -13,6 +13,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportLayout.h"
 #include "tools/DataFolderBuilder.h"
+#include "tools/WholeDataSheet.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -84,25 +85,7 @@ private:
         if (!QFile::copy(daten + QStringLiteral("print_org.mdb"), daten + QStringLiteral("print.mdb")))
             return {};
         PrintSteel print;
-        print.setMaterial(material);
-        print.setLanguageClass(app.LanguageObject());
-        for (auto setter : {&PrintSteel::setPrintSuppliers, &PrintSteel::setPrintAddress, &PrintSteel::setPrintShapes,
-                            &PrintSteel::setPrintComposition, &PrintSteel::setPrintMechanicalProperties,
-                            &PrintSteel::setPrintStandardsComparsion, &PrintSteel::setPrintHeatTreatment,
-                            &PrintSteel::setPrintPhysicalProperties, &PrintSteel::setPrintRangeOfApplication,
-                            &PrintSteel::setPrintStandards, &PrintSteel::setPrintSteelgroup,
-                            &PrintSteel::setPrintTradename, &PrintSteel::setPrintInfo})
-            (print.*setter)(true);
-        print.setPropertyStandardList(material->GetPropertyStandardList());
-        auto properties = std::make_shared<ListItemDictionary>();
-        for (qint32 type : {1, 2, 3}) {
-            const auto list = material->GetPropertyList(type);
-            for (const auto &item : *list) {
-                if (!properties->containsKey(item->Id().toString()))
-                    properties->addKeyed(item->Id().toString(), item);
-            }
-        }
-        print.setPropertyList(properties);
+        chooseWholeDataSheet(print, material, app.LanguageObject());
         print.writeData(daten, Languages(language));
         const ReportPtr report = print.CreateReport(reportFile(), daten);
         Sheet sheet{report->Content(), report->Pages()};
