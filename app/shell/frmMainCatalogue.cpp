@@ -38,13 +38,6 @@ namespace {
 
 constexpr int CatalogueReplacedText = 195;
 
-template <typename F>
-void attempt(F &&f, const char *file = __builtin_FILE(), const char *function = __builtin_FUNCTION(),
-             int line = __builtin_LINE())
-{
-    Log::attempt(lcProgram(), std::forward<F>(f), file, function, line);
-}
-
 bool inGrid(QWidget *widget)
 {
     for (QWidget *w = widget; w; w = w->parentWidget()) {
@@ -107,13 +100,13 @@ bool frmMain::FollowCatalogue()
     // The searches run again move the focus to their lists; the user goes on where they were.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     // First the choice lists: the lists and searches below take their ids from them.
-    attempt([&] { refillCatalogueChoices(); });
-    attempt([&] { reloadMaterialOfNewCatalogue(); });
-    attempt([&] { m_selection->ReloadMaterialList(); });
-    attempt([&] { m_compositionSearch->ReloadHits(); });
-    attempt([&] { m_advancedCompositionSearch->ReloadHits(); });
-    attempt([&] { m_propertySearch->ReloadHits(); });
-    attempt([&] {
+    Log::attempt(lcProgram(), [&] { refillCatalogueChoices(); });
+    Log::attempt(lcProgram(), [&] { reloadMaterialOfNewCatalogue(); });
+    Log::attempt(lcProgram(), [&] { m_selection->ReloadMaterialList(); });
+    Log::attempt(lcProgram(), [&] { m_compositionSearch->ReloadHits(); });
+    Log::attempt(lcProgram(), [&] { m_advancedCompositionSearch->ReloadHits(); });
+    Log::attempt(lcProgram(), [&] { m_propertySearch->ReloadHits(); });
+    Log::attempt(lcProgram(), [&] {
         if (m_frmResultCombination)
             m_frmResultCombination->CatalogueReplaced();
     });

@@ -47,6 +47,41 @@ private:
     // 1.4301 as its European material number.
     MaterialRef steel1_4301() const { return m_app->Material(QStringLiteral("1"), QStringLiteral("10"), Variant(1)); }
 
+    // While it lives, the connection reads a copy of the catalogue without `table`; restore() (or
+    // the end of its scope, also when a check failed) puts the catalogue back.
+    class CatalogueWithout
+    {
+    public:
+        CatalogueWithout(TestMaterialPages &test, const QString &table) : m_app(*test.m_app)
+        {
+            const QString copy = test.m_dir.path() + QStringLiteral("/damaged.mdb");
+            QFile::remove(copy);
+            if (!QFile::copy(test.m_folder + QStringLiteral("Quarvik.MDB"), copy))
+                return;
+            m_damaged = Database::open(copy, false, false);
+            m_damaged->Execute(QStringLiteral("DROP TABLE ") + table);
+            m_good = m_app.Connection()->Database();
+            m_app.Connection()->setDatabase(m_damaged);
+        }
+        ~CatalogueWithout() { restore(); }
+        CatalogueWithout(const CatalogueWithout &) = delete;
+        CatalogueWithout &operator=(const CatalogueWithout &) = delete;
+        bool active() const { return m_damaged != nullptr; }
+        void restore()
+        {
+            if (!m_damaged)
+                return;
+            m_app.Connection()->setDatabase(m_good);
+            m_damaged->Close();
+            m_damaged.reset();
+        }
+
+    private:
+        Application &m_app;
+        DatabasePtr m_good;
+        DatabasePtr m_damaged;
+    };
+
 private slots:
     void initTestCase()
     {
@@ -122,13 +157,8 @@ private slots:
     // a chosen supplier still shows its address, and of its shapes that they could not be read.
     void productShapesFailToLoad()
     {
-        const QString copy = m_dir.path() + QStringLiteral("/damaged.mdb");
-        QFile::remove(copy);
-        QVERIFY(QFile::copy(m_folder + QStringLiteral("Quarvik.MDB"), copy));
-        const DatabasePtr damaged = Database::open(copy, false, false);
-        damaged->Execute(QStringLiteral("DROP TABLE zuoStahl_Firma_Lieferform"));
-        const DatabasePtr good = m_app->Connection()->Database();
-        m_app->Connection()->setDatabase(damaged);
+        CatalogueWithout damaged(*this, QStringLiteral("zuoStahl_Firma_Lieferform"));
+        QVERIFY(damaged.active());
         const MaterialRef m = steel1_4301();
         QSignalSpy libraryErrors(m.get(), &Material::Error);
 
@@ -140,8 +170,7 @@ private slots:
         page.setMaterial(m);
         page.Show();
         page.supplierList()->setCurrentRow(0);
-        m_app->Connection()->setDatabase(good);
-        damaged->Close();
+        damaged.restore();
 
         QVERIFY(libraryErrors.size() >= 1);
         QVERIFY(!page.shapeCombo()->isEnabled());
@@ -158,13 +187,8 @@ private slots:
     // one says that its address could not be read.
     void suppliersFailToLoad()
     {
-        const QString copy = m_dir.path() + QStringLiteral("/damaged.mdb");
-        QFile::remove(copy);
-        QVERIFY(QFile::copy(m_folder + QStringLiteral("Quarvik.MDB"), copy));
-        const DatabasePtr damaged = Database::open(copy, false, false);
-        damaged->Execute(QStringLiteral("DROP TABLE zuoStahl_Firma"));
-        const DatabasePtr good = m_app->Connection()->Database();
-        m_app->Connection()->setDatabase(damaged);
+        CatalogueWithout damaged(*this, QStringLiteral("zuoStahl_Firma"));
+        QVERIFY(damaged.active());
         const MaterialRef m = steel1_4301();
         QSignalSpy libraryErrors(m.get(), &Material::Error);
         const QString unread = m_language->LanguageClass()->Text(1801);
@@ -197,8 +221,7 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(page.addressBox()->toPlainText(), unread);
         QVERIFY(!page.shapesBox()->toPlainText().isEmpty());
-        m_app->Connection()->setDatabase(good);
-        damaged->Close();
+        damaged.restore();
 
         QVERIFY(libraryErrors.size() >= 1);
         QCOMPARE(supplierShown.size(), 0);

@@ -69,6 +69,17 @@ class TestPropertySearchGrid : public QObject
         if (QApplication::activeWindow() != f.frm.get())
             QApplication::setActiveWindow(f.frm.get());
     }
+    // The list emptied with its button (the question answered yes), then a click into the first
+    // row's property; the messages of that forgotten.
+    void startOnEmptyList()
+    {
+        f.ui.msgBoxAnswers.enqueue(UiServices::vbYes);
+        QTest::mouseClick(page()->findChild<QPushButton *>(QStringLiteral("cmdMechListeLoeschen")), Qt::LeftButton);
+        QCOMPARE(contents(), QStringList{QString()});
+        click(2, 1);
+        QCOMPARE(this->cursor(), QStringLiteral("2|1"));
+        f.ui.messages.clear();
+    }
     void press(const QString &key)
     {
         if (key == QLatin1String("click:hits")) {
@@ -139,12 +150,9 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, cursor);
         QFETCH(int, message);
-        f.ui.msgBoxAnswers.enqueue(UiServices::vbYes);
-        QTest::mouseClick(page()->findChild<QPushButton *>(QStringLiteral("cmdMechListeLoeschen")), Qt::LeftButton);
-        QCOMPARE(contents(), QStringList{QString()});
-        click(2, 1);
-        QCOMPARE(this->cursor(), QStringLiteral("2|1"));
-        f.ui.messages.clear();
+        startOnEmptyList();
+        if (QTest::currentTestFailed())
+            return;
         for (const QString &key : keys) {
             press(key);
             if (QTest::currentTestFailed())
@@ -191,11 +199,9 @@ private slots:
     {
         QFETCH(QStringList, keys);
         QFETCH(QString, cursor);
-        f.ui.msgBoxAnswers.enqueue(UiServices::vbYes);
-        QTest::mouseClick(page()->findChild<QPushButton *>(QStringLiteral("cmdMechListeLoeschen")), Qt::LeftButton);
-        click(2, 1);
-        QCOMPARE(this->cursor(), QStringLiteral("2|1"));
-        f.ui.messages.clear();
+        startOnEmptyList();
+        if (QTest::currentTestFailed())
+            return;
         for (const QString &key : keys) {
             press(key);
             if (QTest::currentTestFailed())
