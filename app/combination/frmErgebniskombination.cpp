@@ -212,6 +212,17 @@ void frmErgebniskombination::showEvent(QShowEvent *event)
     m_loaded = true;
     ShowChoices();
     ShowCombination();
+    // The window is a keyboard user's tool (Ctrl+Shift+S): the focus starts on the first choice
+    // that can be ticked, drawn with its focus frame.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    for (QWidget *first : {static_cast<QWidget *>(chkResult[0]), static_cast<QWidget *>(chkResult[1]),
+                           static_cast<QWidget *>(chkResult[2]), static_cast<QWidget *>(chkResult[3]),
+                           static_cast<QWidget *>(cmdCombine), static_cast<QWidget *>(grdResult)}) {
+        if (first->isEnabled()) {
+            first->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 void frmErgebniskombination::InitResultGrid()
@@ -267,6 +278,10 @@ void frmErgebniskombination::Combine()
     m_CombResultBuilder->setIncludeDesignation(designation);
     m_CombResultBuilder->setIncludeProperty(property);
     ShowCombination();
+    // An empty list without a word looks like a combination that did not run; a failed one has
+    // been reported by the builder.
+    if (m_list && m_list->Count() == 0)
+        MsgBox(text(NothingInCommonText), UiServices::vbInformation);
 }
 
 void frmErgebniskombination::clearGrid()
