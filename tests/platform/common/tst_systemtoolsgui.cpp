@@ -125,8 +125,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QRect>("over");
-        QTest::addColumn<QSize>("placed");
-        const QMargins frame(4, 30, 4, 4);
+        QTest::addColumn<QSize>("placed");   // with the frame of placeInArea() below
         const QRect screen800(0, 0, 800, 600);
         const QRect screen1024(0, 0, 1024, 768);
         QTest::newRow("fits, centred on the screen") << QSize(400, 300) << screen800 << QRect() << QSize(400, 300);
