@@ -54,6 +54,20 @@ private slots:
         // Still a page's width where the screen has room for it.
         QVERIFY(preview.width() >= std::min(820, area.width() - 40));
     }
+
+    void combinationWindowOnTheScreen()
+    {
+        m_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        frmErgebniskombination *window = combinationWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect area = window->screen()->availableGeometry();
+        const QRect outer = window->geometry().marginsAdded(SystemToolsGui::frameMargins(window));
+        QVERIFY2(area.contains(outer), qPrintable(where(outer)));
+        window->close();
+    }
 };
 
 int main(int argc, char **argv)
