@@ -698,8 +698,9 @@ void uctlSelection::mouseMoveEvent(QMouseEvent *event)
 }
 
 namespace {
-// Ctrl or Alt with a key, or a modifier key alone, is a command for the window (Ctrl+Shift+I
-// shows the counts in the status bar), not typing: the search box leaves its status text alone.
+// The main window's own commands (Ctrl+Shift with a letter: Ctrl+Shift+I shows the counts in the
+// status bar) and a modifier key alone are not typing: the search box leaves its status text and
+// its list alone. Ctrl+V and the like still count as typing.
 bool isCommandKey(const QKeyEvent *key)
 {
     switch (key->key()) {
@@ -709,8 +710,10 @@ bool isCommandKey(const QKeyEvent *key)
     case Qt::Key_Meta:
     case Qt::Key_AltGr:
         return true;
-    default:
-        return (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    default: {
+        const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::ShiftModifier;
+        return (key->modifiers() & commands) == commands;
+    }
     }
 }
 } // namespace
