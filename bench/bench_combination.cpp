@@ -23,9 +23,11 @@ namespace {
 
 using namespace BenchCommon;
 
-const char *const Part = "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, "
-                         "v.Id_Land FROM tabStahlbezVorkommen v JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
-                         "ORDER BY v.Id_StahlbezVorkommen LIMIT %1 OFFSET %2";
+// A run of the designation list's rows (LIMIT, OFFSET): the two results to combine.
+const char *const DesignationRows =
+    "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, "
+    "v.Id_Land FROM tabStahlbezVorkommen v JOIN tabStahlbez b ON b.Id_Stahlbez = v.Id_Stahlbez "
+    "ORDER BY v.Id_StahlbezVorkommen LIMIT %1 OFFSET %2";
 
 } // namespace
 
@@ -37,12 +39,12 @@ int main(int argc, char *argv[])
     if (folder.isEmpty())
         return 1;
     const DatabasePtr db = Database::open(folder + QStringLiteral("Quarvik.MDB"), false, true);
-    const QString part = QString::fromLatin1(Part);
+    const QString designationRows = QString::fromLatin1(DesignationRows);
     // Results that grow with the catalogue, so that each scale is its own work.
     const RecordsetPtr steels = db->OpenRecordset(QStringLiteral("SELECT count(*) FROM tabStahl"));
     const qint64 size = std::max<qint64>(1, (steels->value(0, 0).toLongLong() + 50000) / 100000) * 100000;
-    const RecordsetPtr first = db->OpenRecordset(part.arg(size).arg(0));
-    const RecordsetPtr second = db->OpenRecordset(part.arg(size).arg(size / 2));
+    const RecordsetPtr first = db->OpenRecordset(designationRows.arg(size).arg(0));
+    const RecordsetPtr second = db->OpenRecordset(designationRows.arg(size).arg(size / 2));
     out() << "results of " << first->RecordCount() << " and " << second->RecordCount() << " rows" << Qt::endl;
 
     auto builder = std::make_shared<CombinationResultBuilder>();

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the screenshots need, when any is missing;
 # with "sanitize", also clang and its sanitizer and fuzzer runtimes (scripts/sanitize.sh).
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libsqlite3-dev libpugixml-dev libgl1-mesa-dev
+# (qt6-base-private-dev: the tests queue keys as the window system does.)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libsqlite3-dev libpugixml-dev libgl1-mesa-dev
           xvfb xauth fonts-dejavu-core fonts-liberation qt6-translations-l10n poppler-utils)
 [ "${1:-}" = sanitize ] && packages+=(clang libclang-rt-14-dev)
 missing=()

@@ -397,7 +397,7 @@ void uctlMaterialList::onMouseMove(double)
         const QString tip = text(25) + QStringLiteral(": ") + number + QStringLiteral("\r\n") + text(24)
                             + QStringLiteral(": ") + m_grid->TextMatrix(row, ColDesignation);
         const int y2 = m_grid->y() + Twips::toPixels(m_grid->RowPos(row) + 500);
-        QCoreApplication::processEvents();
+        Allgemein::DoEvents();
         emit DisplayToolTip(tip, y2);
     } else {
         emit HideToolTip();

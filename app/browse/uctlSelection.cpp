@@ -360,7 +360,7 @@ void uctlSelection::ApplyFilter()
                 c->setCurrentIndex(0);
         }
     });
-    step([] { QCoreApplication::processEvents(); });
+    step([] { Allgemein::DoEvents(); });
     step([this] {
         m_applied = filterFromControls();
         m_recFilter.reset();
@@ -379,7 +379,7 @@ void uctlSelection::ApplyFilter()
     step([this] { runSearchBox(SearchBoxRun::NewList); });
     step([this] { ShowStandardInfo(); });
     step([this] {
-        QCoreApplication::processEvents();
+        Allgemein::DoEvents();
         txtSuchen->setFocus();
     });
     UiServices::instance().SetBusy(false);

@@ -3,6 +3,7 @@
 #include "app/shell/Deklarationen.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
+#include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/NumEntry.h"
 
 #include <QEvent>
@@ -77,7 +78,7 @@ DlgFuzzyPara::DlgFuzzyPara(QWidget *parent)
     // Enter in a field confirms, as in any dialog.
     for (NumEntry *e : {txtCount, txtMaxTol}) {
         connect(e, &NumEntry::KeyDown, this, [this](int, int keyCode, int) {
-            if (keyCode == 13)
+            if (keyCode == KeyCodes::Return)
                 cmdOk->click();
         });
     }

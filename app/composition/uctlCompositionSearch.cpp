@@ -414,7 +414,7 @@ void uctlCompositionSearch::Search(bool isFuzzy, qint32 reqCompositions, qint32 
     EnableSearchControls(true);
     m_grid->AddEmptyRow();
     m_materialList->setFocus();
-    QCoreApplication::processEvents();
+    Allgemein::DoEvents();
 }
 
 void uctlCompositionSearch::SearchComposition(bool isFuzzy, qint32 reqCompositions, qint32 maxTolerance)
@@ -522,7 +522,7 @@ void uctlCompositionSearch::FuzzySearch()
             m_sMaxTolerance = dialog.txtMaxTol->text();
         }
     }
-    QCoreApplication::processEvents();
+    Allgemein::DoEvents();
     if (ok) {
         bool countOk = false;
         bool tolOk = false;

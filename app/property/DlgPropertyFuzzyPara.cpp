@@ -6,6 +6,7 @@
 #include "platform/common/LanguageForms.h"
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
+#include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/NumEntry.h"
 #include "platform/widgets/UiServices.h"
 
@@ -61,7 +62,7 @@ DlgPropertyFuzzyPara::DlgPropertyFuzzyPara(std::shared_ptr<LanguageClass> langua
     });
     // Enter in the field confirms like the OK button.
     connect(m_txtMaxTol, &NumEntry::KeyDown, this, [this](int, int keyCode, int) {
-        if (keyCode == 13)
+        if (keyCode == KeyCodes::Return)
             cmdOk_Click();
     });
     connect(m_cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });

@@ -672,7 +672,7 @@ bool uctlPropertySearch::runSearch(qint32 searchMethod, double adjustmentValue)
     if (m_combinationResultBuilder)
         m_combinationResultBuilder->SetPropertyResult(std::make_shared<MaterialItems>(), true);
     ResultMemory::handBack();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Allgemein::DoEvents();
     const auto failed = [this] {
         m_materialItems.reset();
         if (m_combinationResultBuilder)

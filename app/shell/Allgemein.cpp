@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,6 +174,11 @@ void Allgemein::fillCombo(QComboBox *combo, const Dictionary &dict, const Varian
     }
     if (combo->count() > 0)
         combo->setCurrentIndex(0);
+}
+
+void Allgemein::DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 qint32 Allgemein::WidthLessMargin(qint32 width)

@@ -45,6 +45,11 @@ void UnloadForm(QWidget *form);
 void fillCombo(QComboBox *combo, const Dictionary &dict, const Variant &firstItem = Variant(),
                const Variant &firstItemData = Variant());
 
+// Lets what is pending be drawn and the timers run in the middle of an action. The user's keys and
+// clicks wait until the action is done and the event loop takes them: they never re-enter an action
+// half done.
+void DoEvents();
+
 // A cell editor's width from its column's width: 37 less, never below 0.
 qint32 WidthLessMargin(qint32 width);
 

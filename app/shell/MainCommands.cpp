@@ -1,5 +1,6 @@
 #include "app/shell/MainCommands.h"
 
+#include "app/shell/MainMenu.h"
 #include "app/shell/MainView.h"
 
 namespace MainCommands {
@@ -14,21 +15,21 @@ struct MenuEntry
 };
 // Indexes missing here (separators, submenus) do nothing.
 constexpr MenuEntry MenuTable[] = {
-    {Menu::Datei, 0, Command::LoadAnalysis},
-    {Menu::Datei, 1, Command::SaveAnalysis},
-    {Menu::Datei, 3, Command::ExportSupplierAddresses},
-    {Menu::Datei, 5, Command::PrinterSetup},
-    {Menu::Datei, 6, Command::Print},
-    {Menu::Datei, 8, Command::ForgetMaterial},
-    {Menu::Datei, 11, Command::Exit},
-    {Menu::Optionen, 2, Command::Options},
-    {Menu::Favoriten, 0, Command::AddFavorite},
-    {Menu::Favoriten, 1, Command::RemoveFavorite},
-    {Menu::Hilfe, 0, Command::About},
-    {Menu::Hilfe, 1, Command::Users},
-    {Menu::Hilfe, 3, Command::Help},
-    {Menu::Hilfe, 4, Command::HelpContents},
-    {Menu::Hilfe, 6, Command::Readme},
+    {Menu::Datei, MainMenu::Datei::LoadAnalysis, Command::LoadAnalysis},
+    {Menu::Datei, MainMenu::Datei::SaveAnalysis, Command::SaveAnalysis},
+    {Menu::Datei, MainMenu::Datei::ExportSupplierAddresses, Command::ExportSupplierAddresses},
+    {Menu::Datei, MainMenu::Datei::PrinterSetup, Command::PrinterSetup},
+    {Menu::Datei, MainMenu::Datei::Print, Command::Print},
+    {Menu::Datei, MainMenu::Datei::New, Command::ForgetMaterial},
+    {Menu::Datei, MainMenu::Datei::Exit, Command::Exit},
+    {Menu::Optionen, MainMenu::Optionen::Settings, Command::Options},
+    {Menu::Favoriten, MainMenu::Favoriten::Add, Command::AddFavorite},
+    {Menu::Favoriten, MainMenu::Favoriten::Remove, Command::RemoveFavorite},
+    {Menu::Hilfe, MainMenu::Hilfe::About, Command::About},
+    {Menu::Hilfe, MainMenu::Hilfe::Users, Command::Users},
+    {Menu::Hilfe, MainMenu::Hilfe::Help, Command::Help},
+    {Menu::Hilfe, MainMenu::Hilfe::HelpContents, Command::HelpContents},
+    {Menu::Hilfe, MainMenu::Hilfe::Readme, Command::Readme},
 };
 
 constexpr qint32 AnyView = 0;

@@ -19,6 +19,9 @@ enum View : qint32 {
     StandardComparison = 10,
 };
 
+// The list bar's groups, by their position.
+enum Group : qint32 { SearchGroup = 1, OverviewGroup = 2, FavoritesGroup = 3 };
+
 // The search views work without a material; the others show one.
 constexpr bool isSearchView(qint32 view) { return view >= Selection && view <= PropertySearch; }
 // The three property views share one page.

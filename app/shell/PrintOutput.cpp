@@ -79,7 +79,7 @@ Outcome PrintOrSavePdf(Report &report, const QString &designation)
         report.PrintOut(printer);
     }
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        throw Failure(482, QStringLiteral("Printer error: %1").arg(name), QStringLiteral("PrintOutput"),
+        throw Failure(Failure::PrinterError, QStringLiteral("Printer error: %1").arg(name), QStringLiteral("PrintOutput"),
                       QStringLiteral("PrintOrSavePdf"));
     return Outcome::Printed;
 }

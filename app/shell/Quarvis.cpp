@@ -1,5 +1,6 @@
 #include "app/shell/Quarvis.h"
 
+#include "app/shell/Allgemein.h"
 #include "app/shell/Deklarationen.h"
 #include "app/shell/QtTranslations.h"
 #include "app/shell/ShowError.h"
@@ -170,7 +171,7 @@ bool Main()
         splash = new frmSplash();
         splash->show();
         splash->repaint();
-        QCoreApplication::processEvents();
+        Allgemein::DoEvents();
     });
     trapped([&] {
         gMainWindow = new frmMain();

@@ -106,9 +106,4 @@ void report(Kind kind, const QString &detail)
     MsgBox(text(kind, detail), UiServices::vbCritical);
 }
 
-bool dataReported()
-{
-    return dataReportedFlag();
-}
-
 } // namespace StartupMessage

@@ -26,7 +26,5 @@ void reset();
 // Shows the message unless the data folder was already reported missing or the data were
 // already reported unusable in this start.
 void report(Kind kind, const QString &detail);
-// True once a message about the data folder or its data was shown in this start.
-bool dataReported();
 
 } // namespace StartupMessage

@@ -65,6 +65,7 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     try {
         language = LocalSettings::instance().Language();
     } catch (const Failure &) {
+        Log::ignored(lcProgram());
     }
     const QStringList texts = lines(language);
     for (int i = 0; i < int(texts.size()); ++i) {

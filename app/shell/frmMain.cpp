@@ -16,6 +16,7 @@
 #include "app/shell/IResultCombination.h"
 #include "app/shell/ListBarIcons.h"
 #include "app/shell/MainLayout.h"
+#include "app/shell/MainMenu.h"
 #include "app/shell/MainView.h"
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/PageFactory.h"
@@ -293,26 +294,28 @@ void frmMain::buildMenus()
         m_menuItems[QStringLiteral("mnuZeile")] << menu->menuAction();
     }
 
-    QMenu *datei = m_topMenus[0];
+    QMenu *datei = m_topMenus[MainMenu::Top::Datei];
     const QString d = QStringLiteral("mnuDatei");
     // The toolbar's "New" as a menu item too, so that the keyboard reaches it.
-    item(datei, d, 8, QStringLiteral("&Neu"))->setShortcut(QKeySequence(QKeySequence::New));
+    item(datei, d, MainMenu::Datei::New, QStringLiteral("&Neu"))->setShortcut(QKeySequence(QKeySequence::New));
     item(datei, d, 9, QStringLiteral("-"));
-    item(datei, d, 0, QStringLiteral("Analyse &laden..."))->setEnabled(false);
-    item(datei, d, 1, QStringLiteral("Analyse &speichern..."))->setEnabled(false);
+    item(datei, d, MainMenu::Datei::LoadAnalysis, QStringLiteral("Analyse &laden..."))->setEnabled(false);
+    item(datei, d, MainMenu::Datei::SaveAnalysis, QStringLiteral("Analyse &speichern..."))->setEnabled(false);
     item(datei, d, 2, QStringLiteral("-"));
-    item(datei, d, 3, QStringLiteral("Firmenadressen in Steuerdatei &speichern"))->setEnabled(false);
+    item(datei, d, MainMenu::Datei::ExportSupplierAddresses, QStringLiteral("Firmenadressen in Steuerdatei &speichern"))
+        ->setEnabled(false);
     item(datei, d, 4, QStringLiteral("-"));
-    item(datei, d, 5, QStringLiteral("Drucker einrichten..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    item(datei, d, 6, QStringLiteral("&Drucken"));
+    item(datei, d, MainMenu::Datei::PrinterSetup, QStringLiteral("Drucker einrichten..."))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    item(datei, d, MainMenu::Datei::Print, QStringLiteral("&Drucken"));
     item(datei, d, 7, QStringLiteral("-"));
-    item(datei, d, 11, QStringLiteral("&Beenden"));
+    item(datei, d, MainMenu::Datei::Exit, QStringLiteral("&Beenden"));
 
-    QMenu *ansicht = m_topMenus[1];
+    QMenu *ansicht = m_topMenus[MainMenu::Top::Ansicht];
     const QString a = QStringLiteral("mnuAnsicht");
-    QMenu *suchen = submenu(ansicht, a, 0, QStringLiteral("Suchen"));
-    QMenu *uebersicht = submenu(ansicht, a, 1, QStringLiteral("Übersicht"));
-    QMenu *symbole = submenu(ansicht, a, 2, QStringLiteral("Symbole"));
+    QMenu *suchen = submenu(ansicht, a, MainMenu::Ansicht::Suchen, QStringLiteral("Suchen"));
+    QMenu *uebersicht = submenu(ansicht, a, MainMenu::Ansicht::Uebersicht, QStringLiteral("Übersicht"));
+    QMenu *symbole = submenu(ansicht, a, MainMenu::Ansicht::Symbole, QStringLiteral("Symbole"));
     const char *const suchenItems[] = {"Auswahl", "Analyse", "mechanische Eigenschaften"};
     for (int i = 0; i < 3; ++i)
         item(suchen, QStringLiteral("mnuSuchen"), i, QString::fromUtf8(suchenItems[i]));
@@ -328,34 +331,36 @@ void frmMain::buildMenus()
         size->setCheckable(true);
         sizes->addAction(size);
     }
-    menuItem(QStringLiteral("mnuSymbole"), 0)->setChecked(true);
+    menuItem(QStringLiteral("mnuSymbole"), MainMenu::Symbole::Large)->setChecked(true);
 
-    QMenu *optionen = m_topMenus[2];
+    QMenu *optionen = m_topMenus[MainMenu::Top::Optionen];
     const QString o = QStringLiteral("mnuOptionen");
-    m_mnuSprache = submenu(optionen, o, 0, QStringLiteral("Sprache"));
+    m_mnuSprache = submenu(optionen, o, MainMenu::Optionen::Sprache, QStringLiteral("Sprache"));
     item(optionen, o, 1, QStringLiteral("-"));
-    item(optionen, o, 2, QStringLiteral("Einstellungen..."));
+    item(optionen, o, MainMenu::Optionen::Settings, QStringLiteral("Einstellungen..."));
     const char *const languages[] = {"Deutsch", "Französisch", "Englisch"};
-    for (int i = 0; i < 3; ++i)
+    for (int i = MainMenu::Sprache::German; i <= MainMenu::Sprache::English; ++i)
         item(m_mnuSprache, QStringLiteral("mnuSprache"), i, QString::fromUtf8(languages[i]))->setCheckable(true);
-    m_mnuEigeneSprache = submenu(m_mnuSprache, QStringLiteral("mnuSprache"), 3, QStringLiteral("Selbst definiert"));
-    item(m_mnuEigeneSprache, QStringLiteral("mnuEigeneSprache"), 0, QStringLiteral("Bearbeiten..."));
-    item(m_mnuEigeneSprache, QStringLiteral("mnuEigeneSprache"), 1, QStringLiteral("Laden"));
-    item(m_mnuEigeneSprache, QStringLiteral("mnuEigeneSprache"), 2, QStringLiteral("Entladen"))->setEnabled(false);
+    m_mnuEigeneSprache = submenu(m_mnuSprache, QStringLiteral("mnuSprache"), MainMenu::Sprache::OwnLanguage,
+                                 QStringLiteral("Selbst definiert"));
+    const QString e = QStringLiteral("mnuEigeneSprache");
+    item(m_mnuEigeneSprache, e, MainMenu::EigeneSprache::Edit, QStringLiteral("Bearbeiten..."));
+    item(m_mnuEigeneSprache, e, MainMenu::EigeneSprache::Load, QStringLiteral("Laden"));
+    item(m_mnuEigeneSprache, e, MainMenu::EigeneSprache::Unload, QStringLiteral("Entladen"))->setEnabled(false);
 
-    QMenu *favoriten = m_topMenus[3];
-    item(favoriten, QStringLiteral("mnuFavoriten"), 0, QStringLiteral("Zu Favoriten hinzufügen"));
-    item(favoriten, QStringLiteral("mnuFavoriten"), 1, QStringLiteral("Aus Favoriten entfernen"));
+    QMenu *favoriten = m_topMenus[MainMenu::Top::Favoriten];
+    item(favoriten, QStringLiteral("mnuFavoriten"), MainMenu::Favoriten::Add, QStringLiteral("Zu Favoriten hinzufügen"));
+    item(favoriten, QStringLiteral("mnuFavoriten"), MainMenu::Favoriten::Remove, QStringLiteral("Aus Favoriten entfernen"));
 
-    QMenu *hilfe = m_topMenus[4];
+    QMenu *hilfe = m_topMenus[MainMenu::Top::Hilfe];
     const QString h = QStringLiteral("mnuHilfe");
-    item(hilfe, h, 0, QStringLiteral("Info..."));
-    item(hilfe, h, 1, QStringLiteral("Benutzer..."));
+    item(hilfe, h, MainMenu::Hilfe::About, QStringLiteral("Info..."));
+    item(hilfe, h, MainMenu::Hilfe::Users, QStringLiteral("Benutzer..."));
     item(hilfe, h, 2, QStringLiteral("-"));
-    item(hilfe, h, 3, QStringLiteral("Hilfe zu Quarvik"))->setShortcut(QKeySequence(Qt::Key_F1));
-    item(hilfe, h, 4, QStringLiteral("Hilfe Inhalt"));
+    item(hilfe, h, MainMenu::Hilfe::Help, QStringLiteral("Hilfe zu Quarvik"))->setShortcut(QKeySequence(Qt::Key_F1));
+    item(hilfe, h, MainMenu::Hilfe::HelpContents, QStringLiteral("Hilfe Inhalt"));
     item(hilfe, h, 5, QStringLiteral("-"));
-    item(hilfe, h, 6, QStringLiteral("Liesmich"));
+    item(hilfe, h, MainMenu::Hilfe::Readme, QStringLiteral("Liesmich"));
 }
 
 void frmMain::buildToolbar()
@@ -543,17 +548,17 @@ void frmMain::Load()
     step();
     attempt([&] {
         const bool own = LocalSettings::instance().OwnLanguage();
-        menuItem(QStringLiteral("mnuEigeneSprache"), 1)->setEnabled(!own);
-        menuItem(QStringLiteral("mnuEigeneSprache"), 2)->setEnabled(own);
+        menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Load)->setEnabled(!own);
+        menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Unload)->setEnabled(own);
     });
     attempt([&] {
         const qint32 language = LocalSettings::instance().Language();
         const bool own = LocalSettings::instance().OwnLanguage();
-        // Item 3 is the user-defined language's submenu; it carries the mark while its texts are in use.
-        for (int i = 0; i < 4; ++i) {
+        // The user-defined language's submenu carries the mark while its texts are in use.
+        for (int i = MainMenu::Sprache::German; i <= MainMenu::Sprache::OwnLanguage; ++i) {
             QAction *entry = menuItem(QStringLiteral("mnuSprache"), i);
             entry->setCheckable(true);
-            entry->setChecked(i == language || (i == 3 && own));
+            entry->setChecked(i == language || (i == MainMenu::Sprache::OwnLanguage && own));
         }
     });
     attempt([&] {
@@ -630,14 +635,14 @@ void frmMain::ClearControls()
     try {
         m_materialShown = false;
         m_viewIndex = MainView::Selection;
-        m_listBar->setCurrentGroup(1);
-        if (ListBarItem *item = m_listBar->Group(1)->Item(QStringLiteral("AUSWAHL")))
+        m_listBar->setCurrentGroup(MainView::SearchGroup);
+        if (ListBarItem *item = m_listBar->Group(MainView::SearchGroup)->Item(QStringLiteral("AUSWAHL")))
             m_lblUebersicht->setText(item->Text() + QLatin1Char(' '));
         m_lblAktuellerStahl->setText(QString());
         m_compositionView->Clear();
         m_compositionSearch->ResetControl();
         m_advancedCompositionSearch->ResetControl();
-        QCoreApplication::processEvents();
+        Allgemein::DoEvents();
         m_info->setText(QString());
         m_supplier->Clear();
         m_propertySearch->Clear();
@@ -654,11 +659,11 @@ void frmMain::ClearControls()
 void frmMain::ApplyIconSize()
 {
     const qint32 size = LocalSettings::instance().LargeIcons();
-    for (int g = 1; g <= 3; ++g) {
+    for (int g = MainView::SearchGroup; g <= MainView::FavoritesGroup; ++g) {
         if (ListBarGroup *group = m_listBar->Group(g))
             group->setIconSize(size);
     }
-    for (int i = 0; i < 2; ++i)
+    for (int i = MainMenu::Symbole::Large; i <= MainMenu::Symbole::Small; ++i)
         menuItem(QStringLiteral("mnuSymbole"), i)->setChecked(i == size);
 }
 
@@ -771,18 +776,21 @@ void frmMain::InitForm()
         m_propertySearch->Init();
         step();
         const bool loggedIn = mclsApplication && mclsApplication->LoggedIn();
-        for (int i = 0; i < m_topMenus.size(); ++i)
-            m_topMenus[i]->menuAction()->setEnabled((i == 1 || i == 3) ? loggedIn : true);
+        // Only the views and the favourites need the catalogue.
+        for (int i = 0; i < m_topMenus.size(); ++i) {
+            const bool needsCatalogue = i == MainMenu::Top::Ansicht || i == MainMenu::Top::Favoriten;
+            m_topMenus[i]->menuAction()->setEnabled(needsCatalogue ? loggedIn : true);
+        }
         step();
         for (QAction *action : m_menuItems.value(QStringLiteral("mnuDatei"))) {
             if (!action || action->isSeparator())
                 continue;
-            action->setEnabled(action == menuItem(QStringLiteral("mnuDatei"), 11) ? true : loggedIn);
+            action->setEnabled(action == menuItem(QStringLiteral("mnuDatei"), MainMenu::Datei::Exit) ? true : loggedIn);
         }
         step();
-        mnuSuchen_Click(0);
+        mnuSuchen_Click(MainMenu::Suchen::Selection);
         step();
-        menuItem(QStringLiteral("mnuOptionen"), 0)->setEnabled(loggedIn);
+        menuItem(QStringLiteral("mnuOptionen"), MainMenu::Optionen::Sprache)->setEnabled(loggedIn);
         m_toolbar->setEnabled(loggedIn);
         m_listBar->setEnabled(loggedIn);
         m_selection->setEnabled(loggedIn);
@@ -808,7 +816,7 @@ void frmMain::InitForm()
         }
         step();
         step();
-        QCoreApplication::processEvents();
+        Allgemein::DoEvents();
     } catch (const Failure &f) {
         ShowError(QStringLiteral("frmMain"), QStringLiteral("InitForm"), f.Number(), f.Description());
     } catch (const std::exception &e) {
@@ -1109,7 +1117,7 @@ void frmMain::ShowStandardComparisonView()
         m_standardComparison->Show();
     }
     setHelpContextId(24);
-    QCoreApplication::processEvents();
+    Allgemein::DoEvents();
 }
 
 bool frmMain::NeedsRefresh(const QString &key, const QString &favKey) const
@@ -1147,7 +1155,7 @@ void frmMain::UpdateCommandStates()
     for (const char *key : {"OPEN", "SAVE", "FIND"})
         setCommand(QString::fromLatin1(key), false);
     const QString d = QStringLiteral("mnuDatei");
-    for (int i : {0, 1, 3})
+    for (int i : {MainMenu::Datei::LoadAnalysis, MainMenu::Datei::SaveAnalysis, MainMenu::Datei::ExportSupplierAddresses})
         menuItem(d, i)->setEnabled(false);
     switch (m_viewIndex) {
     case MainView::Selection:
@@ -1158,11 +1166,11 @@ void frmMain::UpdateCommandStates()
         setCommand(QStringLiteral("OPEN"), true);
         setCommand(QStringLiteral("SAVE"), true);
         setCommand(QStringLiteral("FIND"), true);
-        menuItem(d, 0)->setEnabled(true);
-        menuItem(d, 1)->setEnabled(true);
+        menuItem(d, MainMenu::Datei::LoadAnalysis)->setEnabled(true);
+        menuItem(d, MainMenu::Datei::SaveAnalysis)->setEnabled(true);
         break;
     case MainView::Suppliers:
-        menuItem(d, 3)->setEnabled(true);
+        menuItem(d, MainMenu::Datei::ExportSupplierAddresses)->setEnabled(true);
         setCommand(QStringLiteral("SAVE"), true);
         break;
     default:

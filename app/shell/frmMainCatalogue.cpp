@@ -174,7 +174,7 @@ void frmMain::reloadMaterialOfNewCatalogue()
     m_lblAktuellerStahl->setText(QString());
     ResetListBarMarkers();
     if (!MainView::isSearchView(m_viewIndex)) {
-        m_listBar->setCurrentGroup(1);
+        m_listBar->setCurrentGroup(MainView::SearchGroup);
         OpenListItem(m_listBar->Item(QStringLiteral("AUSWAHL")));
     }
 }

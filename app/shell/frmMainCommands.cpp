@@ -52,22 +52,23 @@ void frmMain::connectCommands()
     const struct
     {
         const char *name;
-        int count;
         void (frmMain::*handler)(int);
     } menus[] = {
-        {"mnuDatei", 12, &frmMain::mnuDatei_Click},
-        {"mnuSuchen", 3, &frmMain::mnuSuchen_Click},
-        {"mnuUebersicht", 7, &frmMain::mnuUebersicht_Click},
-        {"mnuSymbole", 2, &frmMain::mnuSymbole_Click},
-        {"mnuOptionen", 3, &frmMain::mnuOptionen_Click},
-        {"mnuSprache", 3, &frmMain::mnuSprache_Click},
-        {"mnuEigeneSprache", 3, &frmMain::mnuEigeneSprache_Click},
-        {"mnuFavoriten", 2, &frmMain::mnuFavoriten_Click},
-        {"mnuHilfe", 7, &frmMain::mnuHilfe_Click},
+        {"mnuDatei", &frmMain::mnuDatei_Click},
+        {"mnuSuchen", &frmMain::mnuSuchen_Click},
+        {"mnuUebersicht", &frmMain::mnuUebersicht_Click},
+        {"mnuSymbole", &frmMain::mnuSymbole_Click},
+        {"mnuOptionen", &frmMain::mnuOptionen_Click},
+        {"mnuSprache", &frmMain::mnuSprache_Click},
+        {"mnuEigeneSprache", &frmMain::mnuEigeneSprache_Click},
+        {"mnuFavoriten", &frmMain::mnuFavoriten_Click},
+        {"mnuHilfe", &frmMain::mnuHilfe_Click},
     };
     for (const auto &m : menus) {
-        for (int i = 0; i < m.count; ++i) {
-            QAction *action = menuItem(QLatin1String(m.name), i);
+        // Every item the menu was built with; separators and submenus run nothing.
+        const QList<QAction *> items = m_menuItems.value(QLatin1String(m.name));
+        for (int i = 0; i < items.size(); ++i) {
+            QAction *action = items[i];
             if (!action || action->isSeparator() || action->menu())
                 continue;
             const auto handler = m.handler;
@@ -167,7 +168,7 @@ void frmMain::Toolbar1_ButtonClick(const QString &key) { Execute(MainCommands::t
 
 void frmMain::mnuSuchen_Click(int index)
 {
-    m_listBar->setCurrentGroup(1);
+    m_listBar->setCurrentGroup(MainView::SearchGroup);
     const char *const keys[] = {"AUSWAHL", "SUCHEN_ANALYSE", "SUCHEN_MECH_EIGENSCHAFTEN"};
     if (index >= 0 && index <= 2)
         OpenListItem(m_listBar->Item(QString::fromLatin1(keys[index])));
@@ -176,7 +177,7 @@ void frmMain::mnuSuchen_Click(int index)
 
 void frmMain::mnuUebersicht_Click(int index)
 {
-    m_listBar->setCurrentGroup(2);
+    m_listBar->setCurrentGroup(MainView::OverviewGroup);
     const char *const keys[] = {"CHEM_ANALYSE", "LIEFERFIRMEN", "MECH_EIGENSCHAFTEN", "PHYS_EIGENSCHAFTEN",
                                 "WBH_EIGENSCHAFTEN", "INFO", "NORMENVERGLEICH"};
     if (index >= 0 && index <= 6)

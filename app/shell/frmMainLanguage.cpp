@@ -5,6 +5,7 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/Favorite.h"
+#include "app/shell/MainMenu.h"
 #include "app/shell/QtTranslations.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/ShowError.h"
@@ -42,10 +43,10 @@ void frmMain::checkLanguage(qint32 index)
 {
     // The user-defined texts lie over the language chosen: both carry the mark while in use.
     const bool own = gLanguage && gLanguage->OwnLanguage();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = MainMenu::Sprache::German; i <= MainMenu::Sprache::OwnLanguage; ++i) {
         if (QAction *entry = menuItem(QStringLiteral("mnuSprache"), i)) {
             entry->setCheckable(true);
-            entry->setChecked(i == index || (i == 3 && own));
+            entry->setChecked(i == index || (i == MainMenu::Sprache::OwnLanguage && own));
         }
     }
 }
@@ -152,8 +153,8 @@ void frmMain::LoadOwnLanguage()
         LocalSettings::instance().setOwnLanguage(true);
         gLanguage->setOwnLanguage(true);
         ownLanguageChanged();
-        menuItem(QStringLiteral("mnuEigeneSprache"), 1)->setEnabled(false);
-        menuItem(QStringLiteral("mnuEigeneSprache"), 2)->setEnabled(true);
+        menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Load)->setEnabled(false);
+        menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Unload)->setEnabled(true);
     });
 }
 
@@ -164,7 +165,7 @@ void frmMain::UnloadOwnLanguage()
         LocalSettings::instance().setOwnLanguage(false);
         gLanguage->setOwnLanguage(false);
         ownLanguageChanged();
-        menuItem(QStringLiteral("mnuEigeneSprache"), 1)->setEnabled(true);
-        menuItem(QStringLiteral("mnuEigeneSprache"), 2)->setEnabled(false);
+        menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Load)->setEnabled(true);
+        menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Unload)->setEnabled(false);
     });
 }

@@ -1,10 +1,10 @@
 #include "app/shell/frmSplash.h"
 
+#include "app/shell/Allgemein.h"
 #include "app/shell/frmMain.h"
 #include "platform/common/Publisher.h"
 #include "platform/common/SystemToolsGui.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -111,6 +111,6 @@ void frmSplash::InitializeStep()
     // steps, and drawing each of them held up the main window.
     if (m_sinceDrawn.isValid() && m_sinceDrawn.elapsed() < 16)
         return;
-    QCoreApplication::processEvents();
+    Allgemein::DoEvents();
     m_sinceDrawn.start();
 }

@@ -99,7 +99,7 @@ void Connection::requireTables(::Database &db, std::initializer_list<const char 
     rs->Close();
     for (const char *table : tables) {
         if (!present.contains(QString::fromLatin1(table).toLower()))
-            throw Failure(3343,
+            throw Failure(Failure::UnrecognizedFormat,
                           QStringLiteral("Unrecognized database format '%1': the table %2 is missing.")
                               .arg(QDir::toNativeSeparators(db.Name()), QString::fromLatin1(table)),
                           QStringLiteral("Connection"), QStringLiteral("connectDB"));
@@ -136,7 +136,7 @@ QString quickCheck(const QString &path)
 
 Failure damaged(const QString &path, const QString &problem)
 {
-    return Failure(3343,
+    return Failure(Failure::UnrecognizedFormat,
                    QStringLiteral("Unrecognized database format '%1': the file is damaged (%2).")
                        .arg(QDir::toNativeSeparators(path), problem.left(200)),
                    QStringLiteral("Connection"), QStringLiteral("connectDB"));

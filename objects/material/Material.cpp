@@ -28,6 +28,11 @@ namespace {
 
 const QString kModul = QStringLiteral("Material");
 
+// Fixed ids of the catalogue's country table: a steel of either takes its country from the
+// designation shown (Europe only for a designation of a member country).
+constexpr int CountryEurope = 16;
+constexpr int CountryInternational = 30;
+
 bool hasRows(const RecordsetPtr &rs)
 {
     return rs && !(rs->Bof() && rs->Eof());
@@ -126,7 +131,7 @@ bool Material::trapped(const char *procedure, F &&body)
         else
             RaiseError(f.Number(), kModul, name, f.Description());
     } catch (const std::bad_alloc &) {
-        RaiseError(7, kModul, name, QStringLiteral("Out of memory"));
+        RaiseError(Failure::OutOfMemory, kModul, name, QStringLiteral("Out of memory"));
     } catch (const std::exception &e) {
         RaiseError(Failure::SqlError, kModul, name, QString::fromUtf8(e.what()));
     }
@@ -212,9 +217,9 @@ void Material::SetCountry(const Variant &idDesignationCountry)
         designation->MoveFirst();
         const Variant steelCountry = steelRow.Field(QStringLiteral("Id_Land"));
         const Recordset *source = &steelRow;
-        if (equalsId(steelCountry, 30)) {
+        if (equalsId(steelCountry, CountryInternational)) {
             source = &designationRow;
-        } else if (equalsId(steelCountry, 16)) {
+        } else if (equalsId(steelCountry, CountryEurope)) {
             const Variant eu = designationRow.Field(QStringLiteral("EuLand"));
             if (!eu.isMissing() && eu.toBool())
                 source = &designationRow;
@@ -814,6 +819,6 @@ void Material::ExportSuppliers(const QString &filename, const QString &splitter,
         closeQuietly(rows);
         QString error;
         if (!SupplierExport::write(filename, text, &error))
-            RaiseError(75, kModul, procedure, error);
+            RaiseError(Failure::FileAccessError, kModul, procedure, error);
     });
 }

@@ -129,7 +129,7 @@ CombinationResultListPtr CombinationResultBuilder::Build()
                                                          f.Description(), QStringLiteral("Build")));
     } catch (const std::bad_alloc &) {
         m_list->Clear();
-        emit ThrowException(SystemTools::CreateException(7, QStringLiteral("CombinationResultBuilder"),
+        emit ThrowException(SystemTools::CreateException(Failure::OutOfMemory, QStringLiteral("CombinationResultBuilder"),
                                                          QStringLiteral("Out of memory"), QStringLiteral("Build")));
     }
     return nullptr;

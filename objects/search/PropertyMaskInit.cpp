@@ -107,7 +107,7 @@ PropertySearchFieldsPtr PropertyMaskInit::PropertySearchFields()
     } catch (const Failure &f) {
         report(f, "PropertySearchFields");
     } catch (const std::bad_alloc &) {
-        report(7, QStringLiteral("Out of memory"), "PropertySearchFields");
+        report(Failure::OutOfMemory, QStringLiteral("Out of memory"), "PropertySearchFields");
     }
     return m_fields;
 }
@@ -144,7 +144,7 @@ Dictionary PropertyMaskInit::GetSearchItems(const QString &sTable)
     } catch (const Failure &f) {
         report(f, "GetSearchItems");
     } catch (const std::bad_alloc &) {
-        report(7, QStringLiteral("Out of memory"), "GetSearchItems");
+        report(Failure::OutOfMemory, QStringLiteral("Out of memory"), "GetSearchItems");
     }
     return items;
 }

@@ -453,7 +453,7 @@ std::shared_ptr<::PropertyBags> PropertySearch::PropertyBags(const QString &stee
     } catch (const Failure &f) {
         raise(f.Number(), f.Description(), modul, procedure);
     } catch (const std::bad_alloc &) {
-        raise(7, QStringLiteral("Out of memory"), modul, procedure);
+        raise(Failure::OutOfMemory, QStringLiteral("Out of memory"), modul, procedure);
     }
     return bags;
 }

@@ -115,14 +115,14 @@ QList<LanguageEntry> LanguageFile::read(const QString &path)
                       QStringLiteral("LanguageClass"), QStringLiteral("Load"));
     // The real tables are a few hundred kilobytes: a huge file is not one, and is not read into memory.
     if (f.size() > MaximumSize)
-        throw Failure(7, QStringLiteral("'%1' is not a language table: larger than %2 MB").arg(path).arg(MaximumSize >> 20),
+        throw Failure(Failure::OutOfMemory, QStringLiteral("'%1' is not a language table: larger than %2 MB").arg(path).arg(MaximumSize >> 20),
                       QStringLiteral("LanguageClass"), QStringLiteral("Load"));
     const QByteArray bytes = f.readAll();
     // A table that is no UTF-8 text (saved as UTF-16, a binary file) would give no text at all.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     (void)utf8.decode(bytes);
     if (utf8.hasError() || bytes.contains('\0'))
-        throw Failure(7, QStringLiteral("'%1' is not a language table: no text in UTF-8").arg(path),
+        throw Failure(Failure::OutOfMemory, QStringLiteral("'%1' is not a language table: no text in UTF-8").arg(path),
                       QStringLiteral("LanguageClass"), QStringLiteral("Load"));
     return parse(bytes);
 }
@@ -130,6 +130,6 @@ QList<LanguageEntry> LanguageFile::read(const QString &path)
 void LanguageFile::write(const QString &path, const QList<LanguageEntry> &entries)
 {
     if (!SafeFile::write(path, format(entries)))
-        throw Failure(75, QStringLiteral("Path/File access error: '%1'").arg(path), QStringLiteral("LanguageClass"),
+        throw Failure(Failure::FileAccessError, QStringLiteral("Path/File access error: '%1'").arg(path), QStringLiteral("LanguageClass"),
                       QStringLiteral("SaveOwnLanguage"));
 }

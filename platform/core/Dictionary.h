@@ -46,7 +46,7 @@ public:
     {
         const auto it = m_index.constFind(keyOf(key));
         if (it == m_index.constEnd())
-            throw Failure(32811, QStringLiteral("Element not found"));
+            throw Failure(Failure::ElementNotFound, QStringLiteral("Element not found"));
         const int pos = *it;
         m_keys.removeAt(pos);
         m_items.removeAt(pos);

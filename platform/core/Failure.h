@@ -12,21 +12,31 @@ public:
     enum Number {
         InvalidProcedureCall = 5,
         Overflow = 6,
+        OutOfMemory = 7,
         SubscriptOutOfRange = 9,
         TypeMismatch = 13,
         FileNotFound = 53,
+        FileAccessError = 75,
         InvalidUseOfNull = 94,
         ObjectNotSet = 91,
         KeyAlreadyAssociated = 457,
+        PrinterError = 482,
+        SqlError = 3000,
+        InvalidArgument = 3001,
         NoCurrentRecord = 3021,
         CouldNotFindFile = 3024,
+        DiskFull = 3026,
         ReadOnlyDatabase = 3027,
         WorkgroupFileMissing = 3028,
         InvalidAccount = 3029,
         FileInUse = 3045,
+        CouldNotLockFile = 3050,
+        DatabaseExists = 3204,
+        CurrentlyLocked = 3218,
         ItemNotFound = 3265,
+        UnrecognizedFormat = 3343,
         ObjectInvalid = 3420,
-        SqlError = 3000
+        ElementNotFound = 32811
     };
 
     Failure(int number, QString description, QString modul = QString(), QString procedure = QString())

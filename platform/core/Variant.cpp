@@ -150,12 +150,12 @@ qint32 Variant::toLongChecked() const
     if (type() == Type::Integer) {
         const qint64 i = std::get<qint64>(m_value);
         if (i < std::numeric_limits<qint32>::min() || i > std::numeric_limits<qint32>::max())
-            throw Failure(6, QStringLiteral("Overflow"));
+            throw Failure(Failure::Overflow, QStringLiteral("Overflow"));
         return qint32(i);
     }
     const double d = toDoubleChecked();
     if (d < -2147483648.5 || d >= 2147483647.5)
-        throw Failure(6, QStringLiteral("Overflow"));
+        throw Failure(Failure::Overflow, QStringLiteral("Overflow"));
     return qint32(std::llround(d));
 }
 

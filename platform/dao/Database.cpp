@@ -33,11 +33,11 @@ namespace {
                       QStringLiteral("Database"), procedure);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        throw Failure(3218, QStringLiteral("Could not update; currently locked."), QStringLiteral("Database"),
+        throw Failure(Failure::CurrentlyLocked, QStringLiteral("Could not update; currently locked."), QStringLiteral("Database"),
                       procedure);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        throw Failure(3343, QStringLiteral("Unrecognized database format. ") + message,
+        throw Failure(Failure::UnrecognizedFormat, QStringLiteral("Unrecognized database format. ") + message,
                       QStringLiteral("Database"), procedure);
     default:
         throw Failure(Failure::SqlError, message, QStringLiteral("Database"), procedure);
@@ -259,7 +259,7 @@ std::shared_ptr<Database> Database::open(const QString &path, bool exclusive, bo
             } catch (const Failure &f) {
                 // A full disk leaves the data as usable as a read-only folder does, where no
                 // roster is kept either; the reason is kept for one message.
-                if (f.Number() != 3026)
+                if (f.Number() != Failure::DiskFull)
                     throw;
                 db->m_rosterProblem = f.Description();
             }
@@ -267,8 +267,8 @@ std::shared_ptr<Database> Database::open(const QString &path, bool exclusive, bo
     } catch (const Failure &f) {
         db->Close();
         // Two damaged files of one data folder must be told apart.
-        if (f.Number() == 3343)
-            throw Failure(3343, QStringLiteral("Unrecognized database format '%1'.").arg(QDir::toNativeSeparators(path)),
+        if (f.Number() == Failure::UnrecognizedFormat)
+            throw Failure(Failure::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(QDir::toNativeSeparators(path)),
                           f.Modul(), f.Procedure());
         throw;
     } catch (...) {
@@ -375,7 +375,7 @@ namespace {
 // database's, a table or column that the half-written schema lacks, a failed read.
 bool failureOfReplacedFile(const Failure &f)
 {
-    return f.Number() == 3343 || f.Number() == Failure::SqlError;
+    return f.Number() == Failure::UnrecognizedFormat || f.Number() == Failure::SqlError;
 }
 
 } // namespace
@@ -404,13 +404,21 @@ auto Database::withReopen(Call call) -> decltype(call())
 std::shared_ptr<Database> Database::create(const QString &path)
 {
     if (QFileInfo::exists(path))
-        throw Failure(3204, QStringLiteral("Database already exists."), QStringLiteral("Database"),
+        throw Failure(Failure::DatabaseExists, QStringLiteral("Database already exists."), QStringLiteral("Database"),
                       QStringLiteral("create"));
     sqlite3 *handle = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // An empty SQLite file has no header yet; writing the schema version makes it a database.
-    sqlite3_exec(handle, "PRAGMA user_version = 0; CREATE TABLE IF NOT EXISTS created_(x); "
-                         "DROP TABLE created_;",
-                 nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(handle, "PRAGMA user_version = 0; CREATE TABLE IF NOT EXISTS created_(x); "
+                                        "DROP TABLE created_;",
+                                nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_close_v2(handle);
+        // What the failed write left is no database: the name stays free for the next attempt.
+        QFile::remove(path);
+        throw Failure(Failure::SqlError, QStringLiteral("Cannot create '%1': %2").arg(QDir::toNativeSeparators(path), message),
+                      QStringLiteral("Database"), QStringLiteral("create"));
+    }
     sqlite3_close_v2(handle);
     return open(path, false, false);
 }

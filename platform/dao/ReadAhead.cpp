@@ -54,7 +54,7 @@ ReadAhead::ReadAhead(Work work) : m_state(std::make_shared<Sink::State>())
         } catch (const Failure &f) {
             failure = f;
         } catch (const std::bad_alloc &) {
-            failure = Failure(7, QStringLiteral("Out of memory"), QStringLiteral("Database"),
+            failure = Failure(Failure::OutOfMemory, QStringLiteral("Out of memory"), QStringLiteral("Database"),
                               QStringLiteral("OpenRecordset"));
         } catch (const std::exception &e) {
             failure = Failure(Failure::SqlError, QString::fromUtf8(e.what()), QStringLiteral("Database"),

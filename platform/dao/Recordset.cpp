@@ -147,7 +147,7 @@ void Recordset::setAbsolutePosition(qint32 position)
 {
     checkOpen(m_open);
     if (position < 0 || position >= m_count)
-        throw Failure(3001, QStringLiteral("Invalid argument."));
+        throw Failure(Failure::InvalidArgument, QStringLiteral("Invalid argument."));
     m_pos = position;
 }
 

@@ -57,7 +57,7 @@ QString reason(int error)
 
 [[noreturn]] void failOpen(const QString &path, int error)
 {
-    throw Failure(3050,
+    throw Failure(Failure::CouldNotLockFile,
                   QStringLiteral("Could not lock file. The list of connected users '%1' cannot be opened: %2.")
                       .arg(QDir::toNativeSeparators(path), reason(error)),
                   QStringLiteral("Roster"), QStringLiteral("join"));
@@ -65,7 +65,7 @@ QString reason(int error)
 
 [[noreturn]] void failFull(const QString &path)
 {
-    throw Failure(3050,
+    throw Failure(Failure::CouldNotLockFile,
                   QStringLiteral("Could not lock file. All %1 places in the list of connected users '%2' are taken.")
                       .arg(RosterEntry::MaxSlots)
                       .arg(QDir::toNativeSeparators(path)),
@@ -78,9 +78,9 @@ QString reason(int error)
                              .arg(QDir::toNativeSeparators(path), reason(error));
     // Only a file that may not grow is a matter of space; any other write error is a lock failure.
     if (error == ENOSPC || error == EDQUOT || error == EFBIG)
-        throw Failure(3026, QStringLiteral("Not enough space on disk. ") + what, QStringLiteral("Roster"),
+        throw Failure(Failure::DiskFull, QStringLiteral("Not enough space on disk. ") + what, QStringLiteral("Roster"),
                       QStringLiteral("join"));
-    throw Failure(3050, QStringLiteral("Could not lock file. ") + what, QStringLiteral("Roster"), QStringLiteral("join"));
+    throw Failure(Failure::CouldNotLockFile, QStringLiteral("Could not lock file. ") + what, QStringLiteral("Roster"), QStringLiteral("join"));
 }
 
 // The entries of this program, for restoring them when the roster is read.

@@ -41,6 +41,12 @@ QString passwordHash(const QString &salt, const QString &password)
                   QStringLiteral("DBEngine"), QStringLiteral("CreateWorkspace"));
 }
 
+int bindText(sqlite3_stmt *stmt, int index, const QByteArray &text)
+{
+    return sqlite3_bind_text64(stmt, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
+}
+
 bool sameText(const QByteArray &a, const QByteArray &b)
 {
     if (a.size() != b.size())
@@ -94,9 +100,11 @@ void Engine::createWorkgroupFile(const QString &path, const QString &user, const
                             nullptr);
     if (rc != SQLITE_OK)
         fail(QString());
-    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt, 2, salt.constData(), int(salt.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt, 3, hash.constData(), int(hash.size()), SQLITE_TRANSIENT);
+    if (bindText(stmt, 1, name) != SQLITE_OK || bindText(stmt, 2, salt) != SQLITE_OK
+        || bindText(stmt, 3, hash) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fail(QString());
+    }
     rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
@@ -131,8 +139,12 @@ std::shared_ptr<Workspace> Workspace::CreateWorkspace(const QString &name, const
         sqlite3_close_v2(db);
         failWorkgroupMissing(path);
     }
-    const QByteArray userUtf8 = user.toUtf8();
-    sqlite3_bind_text(stmt, 1, userUtf8.constData(), int(userUtf8.size()), SQLITE_TRANSIENT);
+    // A name that cannot be bound (too long for SQLite) would search for no name: no account.
+    if (bindText(stmt, 1, user.toUtf8()) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        sqlite3_close_v2(db);
+        failAccount(path);
+    }
     bool valid = false;
     if (sqlite3_step(stmt) == SQLITE_ROW) {
         const QString salt = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));

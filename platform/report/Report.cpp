@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int FileAccessError = 75;
-
 ReportPageSetup setupOf(const QPageLayout &layout)
 {
     const QRectF full = layout.fullRect(QPageLayout::Point);
@@ -122,7 +120,7 @@ void Report::Render(QPagedPaintDevice &device)
     const QList<ReportPage> pages = Pages(setupOf(device.pageLayout()));
     QPainter painter;
     if (!painter.begin(&device))
-        throw Failure(FileAccessError, QStringLiteral("The output device cannot be painted on"),
+        throw Failure(Failure::FileAccessError, QStringLiteral("The output device cannot be painted on"),
                       QStringLiteral("Report"), QStringLiteral("Render"));
     const double sx = device.logicalDpiX() / 1440.0;
     const double sy = device.logicalDpiY() / 1440.0;
@@ -164,6 +162,6 @@ void Report::ExportPdf(const QString &path)
         Render(writer);
     }
     if (!SafeFile::write(path, file.data()))
-        throw Failure(FileAccessError, QStringLiteral("Path/File access error: %1").arg(path),
+        throw Failure(Failure::FileAccessError, QStringLiteral("Path/File access error: %1").arg(path),
                       QStringLiteral("Report"), QStringLiteral("ExportPdf"));
 }

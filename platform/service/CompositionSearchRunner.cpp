@@ -2,6 +2,7 @@
 
 #include "platform/common/CompositionSearchItems.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Log.h"
 #include "platform/dao/RecordsetData.h"
 #include "platform/service/CompositionMatcher.h"
 
@@ -98,13 +99,20 @@ class ReadTransaction
 public:
     explicit ReadTransaction(sqlite3 *db) : m_db(sqlite3_get_autocommit(db) ? db : nullptr)
     {
-        if (m_db && sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        // Without it the search still gives the same rows, only slower: it goes on, and says so.
+        if (m_db && sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            qCWarning(lcPlatform) << "composition search without its read transaction:" << sqlite3_errmsg(m_db);
             m_db = nullptr;
+        }
     }
     ~ReadTransaction()
     {
-        if (m_db)
-            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        // A read transaction left open would keep showing this moment of the file to every later
+        // query of the connection.
+        if (m_db && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            qCWarning(lcPlatform) << "composition search: its read transaction did not end:" << sqlite3_errmsg(m_db);
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
     }
     ReadTransaction(const ReadTransaction &) = delete;
     ReadTransaction &operator=(const ReadTransaction &) = delete;

@@ -15,6 +15,7 @@
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -97,6 +99,14 @@ protected:
         QTest::keyClick(target, Qt::Key_Return);
         QVERIFY(m_frm->MaterialShown());
     }
+    static bool buttonHeldDown()
+    {
+        const QWidgetList widgets = QApplication::allWidgets();
+        return std::any_of(widgets.cbegin(), widgets.cend(), [](QWidget *w) {
+            const auto *button = qobject_cast<QAbstractButton *>(w);
+            return button && button->isDown();
+        });
+    }
     // Where a key goes: an open menu first, else the widget with the focus.
     static QWidget *keyTarget()
     {
@@ -111,7 +121,7 @@ protected:
         QTest::keyClick(target, k, modifiers);
         // A button reached by its Alt key is pressed for a moment before it acts.
         if (modifiers == Qt::AltModifier)
-            QTest::qWait(200);
+            QTRY_VERIFY(!buttonHeldDown());
         QCoreApplication::processEvents();
     }
     static void type(const QString &text)

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(info->textBox()->toPlainText(), infoText);
         // The view routine fills the page; the listbar's item also puts it in view.
         m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("INFO")));
-        QCOMPARE(m_frm->ViewIndex(), 9);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::Info));
         QVERIFY(info->isVisible());
         QVERIFY(!selection()->isVisible());
         QCOMPARE(info->textBox()->geometry(), QRect(QPoint(0, 0), info->size()));

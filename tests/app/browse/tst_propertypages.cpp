@@ -85,7 +85,7 @@ private slots:
     {
         choose(QStringLiteral("1.4301"));
         open("MECH_EIGENSCHAFTEN");
-        QCOMPARE(m_frm->ViewIndex(), 6);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::MechanicalProperties));
         QComboBox *combo = page()->standardCombo();
         QCOMPARE(combo->itemText(0), QStringLiteral("(All)"));
         QVERIFY(combo->count() >= 3);
@@ -141,14 +141,14 @@ private slots:
     {
         choose(QStringLiteral("1.4301"));
         open("PHYS_EIGENSCHAFTEN");
-        QCOMPARE(m_frm->ViewIndex(), 7);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::PhysicalProperties));
         QVERIFY(shownRows().contains(QStringLiteral("Physical properties")));
         QVERIFY2(valuesOf(QStringLiteral("Density")).contains(QStringLiteral("|~ 7.9|kg/dm³"))
                      || valuesOf(QStringLiteral("Density")).contains(QStringLiteral("|>=7.9|kg/dm³")),
                  qPrintable(shownRows().join(QLatin1Char('\n'))));
 
         open("WBH_EIGENSCHAFTEN");
-        QCOMPARE(m_frm->ViewIndex(), 8);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::HeatTreatment));
         const QStringList annealing = valuesOf(QStringLiteral("Solution annealing"));
         QVERIFY2(!annealing.isEmpty() && annealing.first().contains(QStringLiteral(" - ")),
                  qPrintable(shownRows().join(QLatin1Char('\n'))));

@@ -11,9 +11,10 @@ using namespace HitAnalysis;
 
 namespace {
 
-struct Spec
+// One element row of a hit's analysis as the catalogue holds it.
+struct ElementRow
 {
-    Spec(const char *symbol, Variant min, Variant max, int order, bool rest = false, bool optional = false,
+    ElementRow(const char *symbol, Variant min, Variant max, int order, bool rest = false, bool optional = false,
          bool onlySearch = false, const char *others = "")
         : symbol(QString::fromUtf8(symbol)), min(std::move(min)), max(std::move(max)), order(order), rest(rest),
           optional(optional), onlySearch(onlySearch), others(QString::fromUtf8(others))
@@ -29,10 +30,10 @@ struct Spec
     QString others;
 };
 
-std::shared_ptr<Elements> analysis(const QList<Spec> &specs)
+std::shared_ptr<Elements> analysis(const QList<ElementRow> &rows)
 {
     auto elements = std::make_shared<Elements>();
-    for (const Spec &s : specs) {
+    for (const ElementRow &s : rows) {
         auto rs = Recordset::fromRows({"ID_Element", "MinWert", "MaxWert", "Sonstiges", "Anzahl_NK", "Sortierung",
                                        "NurSuchen", "KannWert", "Rest"},
                                       {{Variant(s.symbol), s.min, s.max, Variant(s.others), Variant(2),

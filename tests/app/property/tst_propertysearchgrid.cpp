@@ -88,8 +88,10 @@ class TestPropertySearchGrid : public QObject
             return;
         }
         if (key.startsWith(QLatin1String("width:"))) {   // the user drags the window's edge
-            f.frm->resize(key.mid(6).toInt(), f.frm->height());
-            QTest::qWait(50);
+            const int width = key.mid(6).toInt();
+            f.frm->resize(width, f.frm->height());
+            // The main window lays out its area last, after the pages followed the new size.
+            QTRY_COMPARE(f.frm->centralWidget()->width(), width);
             return;
         }
         if (key.startsWith(QLatin1String("language:"))) {

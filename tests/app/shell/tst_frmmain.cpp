@@ -1,5 +1,6 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/Favorite.h"
+#include "app/shell/MainMenu.h"
 #include "app/shell/frmError.h"
 #include "app/shell/frmHelp.h"
 #include "app/shell/frmMain.h"
@@ -154,7 +155,7 @@ private slots:
         if (!connected)
             QVERIFY2(messages().first().contains(m_folder + QStringLiteral("Quarvik.MDB")), qPrintable(messages().first()));
         QVERIFY(m_frm->LayoutEnabled());
-        QCOMPARE(m_frm->ViewIndex(), 1);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::Selection));
 
         const QStringList calls = CallLog::calls();
         auto before = [&](const QString &a, const QString &b) {
@@ -182,9 +183,9 @@ private slots:
         QCOMPARE(m_frm->topMenu(1)->menuAction()->isEnabled(), connected);
         QCOMPARE(m_frm->topMenu(3)->menuAction()->isEnabled(), connected);
         QVERIFY(m_frm->topMenu(0)->menuAction()->isEnabled());
-        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuDatei"), 6)->isEnabled(), connected);
-        QVERIFY(m_frm->menuItem(QStringLiteral("mnuDatei"), 11)->isEnabled());
-        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuOptionen"), 0)->isEnabled(), connected);
+        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuDatei"), MainMenu::Datei::Print)->isEnabled(), connected);
+        QVERIFY(m_frm->menuItem(QStringLiteral("mnuDatei"), MainMenu::Datei::Exit)->isEnabled());
+        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuOptionen"), MainMenu::Optionen::Sprache)->isEnabled(), connected);
         QCOMPARE(m_frm->SSListBar1()->isEnabled(), connected);
         QCOMPARE(m_frm->uctlSelection()->isEnabled(), connected);
         // Translated at load.
@@ -198,8 +199,8 @@ private slots:
         load();
         QCOMPARE(m_frm->panelText(QStringLiteral("LINKS")), QStringLiteral("Connected"));
         QCOMPARE(m_frm->SSListBar1()->Group(2)->Caption(), QStringLiteral("Overview"));
-        QVERIFY(m_frm->menuItem(QStringLiteral("mnuSprache"), 2)->isChecked());
-        QVERIFY(!m_frm->menuItem(QStringLiteral("mnuSprache"), 0)->isChecked());
+        QVERIFY(m_frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::English)->isChecked());
+        QVERIFY(!m_frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::German)->isChecked());
     }
 
     // The language menu marks the language in force, the user-defined one included.
@@ -480,12 +481,12 @@ private slots:
     {
         load();
         activate();
-        m_frm->menuItem(QStringLiteral("mnuUebersicht"), 6)->trigger();
-        QCOMPARE(m_frm->ViewIndex(), 10);
+        m_frm->menuItem(QStringLiteral("mnuUebersicht"), MainMenu::Uebersicht::StandardComparison)->trigger();
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::StandardComparison));
         QCOMPARE(m_frm->SSListBar1()->CurrentGroup()->Key(), QStringLiteral("UEBERSICHT"));
         QCOMPARE(m_frm->overviewCaption(), QStringLiteral(" Normenvergleich"));
-        m_frm->menuItem(QStringLiteral("mnuSuchen"), 2)->trigger();
-        QCOMPARE(m_frm->ViewIndex(), 3);
+        m_frm->menuItem(QStringLiteral("mnuSuchen"), MainMenu::Suchen::PropertySearch)->trigger();
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::PropertySearch));
         QCOMPARE(m_frm->SSListBar1()->CurrentGroup()->Key(), QStringLiteral("SUCHEN"));
     }
 
@@ -499,7 +500,7 @@ private slots:
         m_frm->OpenListItem(item(QStringLiteral("CHEM_ANALYSE")));
         CallLog::calls().clear();
         m_frm->OpenListItem(item(QStringLiteral("FAV_ANALYSE")));
-        QCOMPARE(m_frm->ViewIndex(), 4);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::Composition));
         QCOMPARE(CallLog::count(QStringLiteral("uctlCompositionView.Show")), 0);
         QVERIFY(!m_frm->NeedsRefresh(QStringLiteral("CHEM_ANALYSE"), QStringLiteral("FAV_ANALYSE")));
         activate();
@@ -523,7 +524,7 @@ private slots:
         m_frm->OpenListItem(item(key));
         QCOMPARE(messages(), QStringList{QStringLiteral("Bitte wählen Sie zuerst einen Werkstoff aus.")});
         QCOMPARE(m_ui.messages.first().style, int(UiServices::vbInformation));
-        QCOMPARE(m_frm->ViewIndex(), 2);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::CompositionSearch));
         QVERIFY(!m_frm->tabCompositionSearch()->isHidden());
         QVERIFY(item(key)->Tag());
         QCOMPARE(m_frm->overviewCaption(), QLatin1Char(' ') + item(key)->Text());
@@ -563,7 +564,7 @@ private slots:
         static_cast<FakeStandardComparison *>(m_frm->uctlStandardComparison())->failOnShow = true;
         m_frm->OpenListItem(item(QStringLiteral("NORMENVERGLEICH")));
         QVERIFY(m_frm->isEnabled());
-        QCOMPARE(m_frm->ViewIndex(), 10);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::StandardComparison));
     }
 
     void compositionTabs()
@@ -711,7 +712,7 @@ private slots:
             m_ui.msgBoxAnswers.enqueue(answer);
         CallLog::calls().clear();
 
-        m_frm->menuItem(QStringLiteral("mnuDatei"), 11)->trigger();
+        m_frm->menuItem(QStringLiteral("mnuDatei"), MainMenu::Datei::Exit)->trigger();
 
         QCOMPARE(m_ui.messages.size(), confirm);
         if (confirm) {
@@ -834,7 +835,7 @@ private slots:
         gHelpFile = QStringLiteral(QUARVIK_SOURCE_DIR "/data/help/quarv2010_german");
         activate();
         m_frm->OpenListItem(item(QStringLiteral("LIEFERFIRMEN")));
-        m_frm->menuItem(QStringLiteral("mnuHilfe"), 3)->trigger();
+        m_frm->menuItem(QStringLiteral("mnuHilfe"), MainMenu::Hilfe::Help)->trigger();
         frmHelp *help = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *h = qobject_cast<frmHelp *>(w))
@@ -842,7 +843,7 @@ private slots:
         }
         QVERIFY(help);
         QVERIFY(help->currentPage().endsWith(QLatin1String("quarv2010_german/25.html")));
-        m_frm->menuItem(QStringLiteral("mnuHilfe"), 4)->trigger();
+        m_frm->menuItem(QStringLiteral("mnuHilfe"), MainMenu::Hilfe::HelpContents)->trigger();
         QVERIFY(help->currentPage().endsWith(QLatin1String("quarv2010_german/0.html")));
         help->close();
         gHelpFile.clear();

@@ -9,6 +9,7 @@
 #include "app/browse/uctlPropertiesView.h"
 #include "app/browse/uctlPropertyViewGrid.h"
 #include "app/property/uctlPropertySearch.h"
+#include "app/shell/MainMenu.h"
 #include "app/shell/MainView.h"
 #include "app/shell/MaterialDisplayInfo.h"
 #include "objects/material/Designations.h"
@@ -630,7 +631,7 @@ private slots:
         if (renewed)
             replaceByAnotherProcess(makeRenumberedEdition({{QStringLiteral("Id_Eigenschaft"), 1, 2}}));
         else
-            m_frm->menuItem(QStringLiteral("mnuSprache"), 2)->trigger();
+            m_frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::English)->trigger();
         const QString name = renewed ? grid->TextMatrix(2, 1) : QString();
 
         // Back into the property editor (the new files are found at this key) and out of it again.
@@ -643,7 +644,7 @@ private slots:
             QCOMPARE(grid->TextMatrix(2, 1), name);
             QCOMPARE(grid->TextMatrix(2, 19), QStringLiteral("2"));
         } else {
-            m_frm->menuItem(QStringLiteral("mnuSprache"), 0)->trigger();
+            m_frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::German)->trigger();
         }
         QCOMPARE(grid->TextMatrix(2, 2), QStringLiteral("1000"));
         QCOMPARE(m_errors, QStringList());

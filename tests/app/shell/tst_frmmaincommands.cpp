@@ -250,7 +250,7 @@ private slots:
     {
         showView(10, 0, true);
         f.frm->Toolbar1_ButtonClick(QStringLiteral("NEW"));
-        QCOMPARE(f.frm->ViewIndex(), 1);
+        QCOMPARE(f.frm->ViewIndex(), qint32(MainView::Selection));
         QVERIFY(!f.frm->MaterialShown());
         QVERIFY(!f.frm->material());
         QVERIFY(f.frm->uctlSelection()->isVisibleTo(f.frm.get()));

@@ -2,6 +2,7 @@
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/IPageDescription.h"
 #include "app/shell/IPageSelection.h"
+#include "app/shell/MainMenu.h"
 #include "platform/common/LanguageClass.h"
 #include "tests/app/shell/MainWindowFixture.h"
 
@@ -60,19 +61,19 @@ private slots:
         QVERIFY(f.errors.isEmpty());
         f.frm->ActivateMaterial(MainWindowFixture::steel14301());
         f.frm->mnuUebersicht_Click(1);
-        QCOMPARE(f.frm->ViewIndex(), 5);
+        QCOMPARE(f.frm->ViewIndex(), qint32(MainView::Suppliers));
         QVERIFY(!f.item(QStringLiteral("FAV_LIEFERFIRMEN")));
         f.frm->mnuFavoriten_Click(0);
         QVERIFY(f.item(QStringLiteral("FAV_LIEFERFIRMEN")));
         f.frm->mnuUebersicht_Click(5);
-        QCOMPARE(f.frm->ViewIndex(), 9);
+        QCOMPARE(f.frm->ViewIndex(), qint32(MainView::Info));
         QVERIFY(infoText().contains(QStringLiteral("Haushaltsgeräte")));
         QCOMPARE(f.frm->SSListBar1()->CurrentGroup()->Key(), QStringLiteral("UEBERSICHT"));
         QCOMPARE(descriptionFrame(), QStringLiteral(" Beschreibung "));
 
         QSignalSpy before(f.frm->dialogLanguage().get(), &DialogLanguage::BeforeLanguageChange);
         QSignalSpy after(f.frm->dialogLanguage().get(), &DialogLanguage::AfterLanguageChange);
-        f.frm->menuItem(QStringLiteral("mnuSprache"), 2)->trigger();
+        f.frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::English)->trigger();
 
         QVERIFY(f.errors.isEmpty());
         QCOMPARE(before.count(), 1);
@@ -81,7 +82,7 @@ private slots:
         QCOMPARE(f.frm->dialogLanguage()->Language(), 2);
         QCOMPARE(checkedLanguage(), 2);
         QCOMPARE(f.frm->topMenu(0)->title(), QStringLiteral("&File"));
-        QCOMPARE(f.frm->menuItem(QStringLiteral("mnuSprache"), 2)->text(), QStringLiteral("English"));
+        QCOMPARE(f.frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::English)->text(), QStringLiteral("English"));
         QCOMPARE(f.frm->SSListBar1()->Group(QStringLiteral("UEBERSICHT"))->Caption(), QStringLiteral("Overview"));
         QCOMPARE(f.item(QStringLiteral("LIEFERFIRMEN"))->Text(), QStringLiteral("Suppliers"));
         QCOMPARE(f.item(QStringLiteral("FAV_LIEFERFIRMEN"))->Text(), QStringLiteral("Suppliers"));
@@ -90,11 +91,11 @@ private slots:
         QCOMPARE(f.frm->currentSteelCaption(), QStringLiteral("1.4301 "));
         QCOMPARE(f.frm->overviewCaption(), QStringLiteral(" Info"));
         QCOMPARE(f.frm->SSListBar1()->CurrentGroup()->Key(), QStringLiteral("UEBERSICHT"));
-        QCOMPARE(f.frm->ViewIndex(), 9);
+        QCOMPARE(f.frm->ViewIndex(), qint32(MainView::Info));
         QVERIFY(!f.ui.IsBusy());
 
         // The language in use chosen again: its mark, and nothing else.
-        f.frm->menuItem(QStringLiteral("mnuSprache"), 2)->trigger();
+        f.frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::English)->trigger();
         QCOMPARE(before.count(), 1);
         QCOMPARE(after.count(), 1);
         QCOMPARE(checkedLanguage(), 2);
@@ -116,7 +117,7 @@ private slots:
         f.frm->ActivateMaterial(MainWindowFixture::steel14301());
         QSignalSpy before(f.frm->dialogLanguage().get(), &DialogLanguage::BeforeLanguageChange);
         QSignalSpy after(f.frm->dialogLanguage().get(), &DialogLanguage::AfterLanguageChange);
-        f.frm->menuItem(QStringLiteral("mnuSprache"), 1)->trigger();
+        f.frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::French)->trigger();
 
         QCOMPARE(f.errors.size(), 1);
         QVERIFY(f.errors.first().description.contains(QStringLiteral("french.txt")));
@@ -149,13 +150,13 @@ private slots:
         QCOMPARE(f.item(QStringLiteral("FAV_INFO"))->Text(), QStringLiteral("Meine Info"));
         QVERIFY(!f.item(QStringLiteral("FAV_MECH_EIGENSCHAFTEN")));
         QCOMPARE(f.frm->SSListBar1()->CurrentGroup()->Key(), QStringLiteral("UEBERSICHT"));
-        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->isEnabled());
-        QVERIFY(f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 2)->isEnabled());
+        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Load)->isEnabled());
+        QVERIFY(f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Unload)->isEnabled());
         QVERIFY(LocalSettings::instance().OwnLanguage());
 
         f.frm->mnuEigeneSprache_Click(2);
         QCOMPARE(f.item(QStringLiteral("FAV_INFO"))->Text(), QStringLiteral("Info"));
-        QVERIFY(f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->isEnabled());
+        QVERIFY(f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Load)->isEnabled());
         QVERIFY(!LocalSettings::instance().OwnLanguage());
         QVERIFY(!f.ui.IsBusy());
         QVERIFY(f.errors.isEmpty());
@@ -173,26 +174,26 @@ private slots:
         f.load(nullptr);
         auto *groups = f.frm->uctlSelection()->findChild<QComboBox *>(QStringLiteral("cboStahlgruppe"));
         QVERIFY(groups);
-        QAction *userDefined = f.frm->menuItem(QStringLiteral("mnuSprache"), 3);
+        QAction *userDefined = f.frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::OwnLanguage);
         auto shown = [&] { return QStringList{groups->itemText(0), f.frm->panelText(QStringLiteral("LINKS"))}; };
         QCOMPARE(shown(), (QStringList{QStringLiteral("(Alle)"), QStringLiteral("Verbunden")}));
         QVERIFY(!userDefined->isChecked());
 
-        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->trigger();
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Load)->trigger();
         QCOMPARE(shown(), (QStringList{QStringLiteral("(Everything)"), QStringLiteral("Wired up")}));
         QVERIFY(userDefined->isChecked());
         QCOMPARE(checkedLanguage(), 0);
 
-        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 2)->trigger();
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Unload)->trigger();
         QCOMPARE(shown(), (QStringList{QStringLiteral("(Alle)"), QStringLiteral("Verbunden")}));
         QVERIFY(!userDefined->isChecked());
 
-        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->trigger();
-        f.frm->menuItem(QStringLiteral("mnuSprache"), 1)->trigger();
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Load)->trigger();
+        f.frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::French)->trigger();
         QCOMPARE(shown(), (QStringList{QStringLiteral("(Everything)"), QStringLiteral("Wired up")}));
         QVERIFY(userDefined->isChecked());
         QCOMPARE(checkedLanguage(), 1);
-        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 2)->trigger();
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Unload)->trigger();
         QCOMPARE(shown(), (QStringList{QStringLiteral("(Tout)"), QStringLiteral("Connecté")}));
         QVERIFY(!userDefined->isChecked());
         QVERIFY(f.errors.isEmpty());
@@ -208,12 +209,12 @@ private slots:
         own.close();
         LocalSettings::instance().setOwnLanguage(true);
         f.load(nullptr);
-        QVERIFY(f.frm->menuItem(QStringLiteral("mnuSprache"), 3)->isChecked());
+        QVERIFY(f.frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::OwnLanguage)->isChecked());
         QCOMPARE(checkedLanguage(), 0);
-        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 1)->isEnabled());
+        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Load)->isEnabled());
         QCOMPARE(f.frm->panelText(QStringLiteral("LINKS")), QStringLiteral("Wired up"));
-        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), 2)->trigger();
-        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuSprache"), 3)->isChecked());
+        f.frm->menuItem(QStringLiteral("mnuEigeneSprache"), MainMenu::EigeneSprache::Unload)->trigger();
+        QVERIFY(!f.frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::OwnLanguage)->isChecked());
         QCOMPARE(f.frm->panelText(QStringLiteral("LINKS")), QStringLiteral("Verbunden"));
         QVERIFY(f.errors.isEmpty());
     }

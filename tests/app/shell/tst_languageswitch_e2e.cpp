@@ -10,6 +10,7 @@
 #include "app/composition/uctlCompositionSearch.h"
 #include "app/property/SearchGridRules.h"
 #include "app/property/uctlPropertySearch.h"
+#include "app/shell/MainMenu.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/frmHelp.h"
 #include "platform/common/LanguageFile.h"
@@ -253,7 +254,7 @@ private:
         QMenu *options = m_frm->topMenu(2);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
         QTRY_VERIFY(options->isVisible());
-        QAction *languages = m_frm->menuItem(QStringLiteral("mnuOptionen"), 0);
+        QAction *languages = m_frm->menuItem(QStringLiteral("mnuOptionen"), MainMenu::Optionen::Sprache);
         QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(languages).center());
         QMenu *sub = languages->menu();
         QTRY_VERIFY(sub->isVisible());

@@ -1,6 +1,7 @@
 #include "app/composition/DlgFuzzyPara.h"
 #include "app/composition/uctlCompositionSearch.h"
 #include "app/property/DlgPropertyFuzzyPara.h"
+#include "app/shell/MainMenu.h"
 #include "app/shell/ModalDialog.h"
 #include "tests/app/browse/SampleWindowTest.h"
 
@@ -174,7 +175,7 @@ void tst_LayoutFits::languageSwitchKeepsCaptionsWhole()
 {
     startWindow(0, QSize(800, 600));
     choose(QStringLiteral("1.4301"));
-    m_frm->menuItem(QStringLiteral("mnuSprache"), 1)->trigger();
+    m_frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::French)->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(LocalSettings::instance().Language(), 1);
     visitPages();
@@ -247,13 +248,13 @@ void tst_LayoutFits::dialogsOpenCentredAndWhole()
     DlgPropertyFuzzyPara::setPresenter([&](DlgPropertyFuzzyPara &d) { look(d); });
     uctlCompositionSearch::setFuzzyDialogPresenter([&](DlgFuzzyPara &d) { look(d); });
 
-    m_frm->menuItem(QStringLiteral("mnuOptionen"), 2)->trigger();
-    m_frm->menuItem(QStringLiteral("mnuHilfe"), 0)->trigger();
-    m_frm->menuItem(QStringLiteral("mnuHilfe"), 1)->trigger();
+    m_frm->menuItem(QStringLiteral("mnuOptionen"), MainMenu::Optionen::Settings)->trigger();
+    m_frm->menuItem(QStringLiteral("mnuHilfe"), MainMenu::Hilfe::About)->trigger();
+    m_frm->menuItem(QStringLiteral("mnuHilfe"), MainMenu::Hilfe::Users)->trigger();
     m_ui.fileAnswers.enqueue(m_dir.path() + QStringLiteral("/suppliers.txt"));
     choose(QStringLiteral("1.4301"));
     clickItem(QStringLiteral("LIEFERFIRMEN"));
-    QAction *exportAddresses = m_frm->menuItem(QStringLiteral("mnuDatei"), 3);
+    QAction *exportAddresses = m_frm->menuItem(QStringLiteral("mnuDatei"), MainMenu::Datei::ExportSupplierAddresses);
     QVERIFY(exportAddresses->isEnabled());
     exportAddresses->trigger();
     clickItem(QStringLiteral("SUCHEN_MECH_EIGENSCHAFTEN"));
@@ -275,7 +276,7 @@ void tst_LayoutFits::largeIconsScrollThroughTheListBar()
 {
     startWindow(0, QSize(800, 600));
     choose(QStringLiteral("1.4301"));
-    m_frm->menuItem(QStringLiteral("mnuSymbole"), 0)->trigger();
+    m_frm->menuItem(QStringLiteral("mnuSymbole"), MainMenu::Symbole::Large)->trigger();
     ListBar *bar = m_frm->SSListBar1();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->GroupRect(2).center());
     ListBarGroup *g = bar->CurrentGroup();
@@ -307,7 +308,7 @@ void tst_LayoutFits::largeIconsScrollThroughTheListBar()
 
     // Scrolled down, small icons start the group at its top.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ScrollDownRect().center());
-    m_frm->menuItem(QStringLiteral("mnuSymbole"), 1)->trigger();
+    m_frm->menuItem(QStringLiteral("mnuSymbole"), MainMenu::Symbole::Small)->trigger();
     QCOMPARE(bar->FirstShownItem(), 1);
     QVERIFY(!bar->ItemRect(g->Item(1)).isEmpty());
 }

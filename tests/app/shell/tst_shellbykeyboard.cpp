@@ -6,6 +6,7 @@
 #include "app/combination/frmErgebniskombination.h"
 #include "app/shell/IPageCompositionSearch.h"
 #include "app/shell/IPageStandardComparison.h"
+#include "app/shell/MainMenu.h"
 #include "app/shell/MainView.h"
 #include "app/shell/frmNewVersion.h"
 #include "objects/material/Material.h"
@@ -201,8 +202,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, caption);
         m_frm->mnuSprache_Click(language);
-        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuDatei"), 8)->text(), caption);
-        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuDatei"), 8)->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuDatei"), MainMenu::Datei::New)->text(), caption);
+        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuDatei"), MainMenu::Datei::New)->shortcut(), QKeySequence(QKeySequence::New));
     }
 
     // Ctrl+Shift+I in the search box, where the window starts, shows the counts.

@@ -211,7 +211,7 @@ private slots:
         listen(c);
         c.Connect();
         QVERIFY(!c.LoggedIn());
-        expectOneConnectError(3343);
+        expectOneConnectError(Failure::UnrecognizedFormat);
         const QString description = m_errors.first()->Description();
         QVERIFY2(description.contains(QDir::toNativeSeparators(path)), qPrintable(description));
         if (damage.startsWith(QLatin1String("drop:")))
@@ -243,7 +243,7 @@ private slots:
         listen(c);
         c.Connect();
         QVERIFY(!c.LoggedIn());
-        expectOneConnectError(3343);
+        expectOneConnectError(Failure::UnrecognizedFormat);
         const QString description = m_errors.first()->Description();
         QVERIFY2(description.contains(QDir::toNativeSeparators(file("000.dat"))), qPrintable(description));
         QCOMPARE(c.GetUsers(), QStringList());
@@ -288,7 +288,7 @@ private slots:
             QCOMPARE(m_errors.size(), 0);
             QTRY_COMPARE(m_errors.size(), 1);
         }
-        expectOneConnectError(3343);
+        expectOneConnectError(Failure::UnrecognizedFormat);
         const QString description = m_errors.first()->Description();
         QVERIFY2(description.contains(QDir::toNativeSeparators(m_folder + name)), qPrintable(description));
     }

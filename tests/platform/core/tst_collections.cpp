@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(d.Keys(), (QList<Variant>{"b", 3, "z"}));
         QCOMPARE(d.Item(3), Variant("three"));
         QCOMPARE(d.Item(QStringLiteral("z")), Variant(26));
-        QCOMPARE(failureOf([&] { d.Remove(QStringLiteral("a")); }), 32811);
+        QCOMPARE(failureOf([&] { d.Remove(QStringLiteral("a")); }), int(Failure::ElementNotFound));
         d.RemoveAll();
         QCOMPARE(d.Count(), 0);
     }

@@ -105,7 +105,7 @@ private slots:
         QFETCH(bool, readOnly);
         const QString path = m_dir.filePath(QStringLiteral("absent.mdb"));
         QString message;
-        QCOMPARE(failureOf([&] { Database::open(path, exclusive, readOnly); }, &message), 3024);
+        QCOMPARE(failureOf([&] { Database::open(path, exclusive, readOnly); }, &message), int(Failure::CouldNotFindFile));
         QCOMPARE(message, QStringLiteral("Could not find file '%1'.").arg(path));
         QVERIFY(!QFile::exists(path));
     }
@@ -118,10 +118,26 @@ private slots:
         f.write(QByteArray(4096, 'x'));
         f.close();
         QString message;
-        QCOMPARE(failureOf([&] { Database::open(path, false, true); }, &message), 3343);
+        QCOMPARE(failureOf([&] { Database::open(path, false, true); }, &message), int(Failure::UnrecognizedFormat));
         QCOMPARE(message, QStringLiteral("Unrecognized database format '%1'.").arg(QDir::toNativeSeparators(path)));
         // The failed open let go of its lock.
         QCOMPARE(failureOf([&] { QFile::remove(path); Database::open(m_db, true, true)->Close(); }), 0);
+    }
+
+    // A new database whose first write fails (its journal cannot be made) is no database: the call
+    // fails, and leaves the name free for the next attempt.
+    void createFailsWhenItsFirstWriteFails()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("new.mdb"));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("new.mdb-journal")));
+        QString message;
+        QCOMPARE(failureOf([&] { Database::create(path); }, &message), int(Failure::SqlError));
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot create '%1': ").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(message));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("new.mdb-journal")));
+        QCOMPARE(failureOf([&] { Database::create(path)->Close(); }), 0);
+        QVERIFY(QFile::remove(path));
     }
 
     // first holder (in this program or in another one) against a second open
@@ -429,7 +445,7 @@ private slots:
         QCOMPARE(firstName(db), QStringLiteral("B"));
         // A file that stays damaged is reported after the one repetition.
         QVERIFY(writeInPlace(path, QByteArray(after.size(), 'x')));
-        QCOMPARE(failureOf([&] { firstName(db); }), 3343);
+        QCOMPARE(failureOf([&] { firstName(db); }), int(Failure::UnrecognizedFormat));
         QVERIFY(writeInPlace(path, before));
         QCOMPARE(firstName(db), QStringLiteral("A"));
         db->Close();

@@ -221,9 +221,9 @@ private slots:
         QTest::addColumn<QString>("cause");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("text");
-        QTest::newRow("every place taken") << "full" << 3050 << "All 255 places";
-        QTest::newRow("roster cannot be opened") << "directory" << 3050 << QString::fromLocal8Bit(strerror(EISDIR));
-        QTest::newRow("first write fails") << "write" << 3026 << QString::fromLocal8Bit(strerror(EFBIG));
+        QTest::newRow("every place taken") << "full" << int(Failure::CouldNotLockFile) << "All 255 places";
+        QTest::newRow("roster cannot be opened") << "directory" << int(Failure::CouldNotLockFile) << QString::fromLocal8Bit(strerror(EISDIR));
+        QTest::newRow("first write fails") << "write" << int(Failure::DiskFull) << QString::fromLocal8Bit(strerror(EFBIG));
     }
     void joinFailures()
     {
