@@ -409,14 +409,32 @@ void tst_LayoutFits::languageSwitchLaysOutThePageInView()
 
 void tst_LayoutFits::comparisonShowsEveryTextWhole_data()
 {
-    pagesShowEveryHeadingWhole_data();
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("points");   // the desktop's font size; 0 leaves it
+    for (const int language : {0, 1, 2}) {
+        for (const QSize size : {QSize(800, 600), QSize(1024, 768)}) {
+            for (const int points : {0, 11})
+                QTest::addRow("language %d, %dx%d, %d pt", language, size.width(), size.height(), points)
+                    << language << size << points;
+        }
+    }
 }
 
-// Every cell of the standard comparison shows its text whole, the long ISO number among them.
+// Every cell of the standard comparison shows its text whole, the long ISO number among them,
+// also with a larger desktop font.
 void tst_LayoutFits::comparisonShowsEveryTextWhole()
 {
     QFETCH(int, language);
     QFETCH(QSize, size);
+    QFETCH(int, points);
+    const QFont desktop = QApplication::font();
+    const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
+    if (points > 0) {
+        QFont larger = desktop;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+    }
     startWindow(language, size);
     choose(QStringLiteral("1.4301"));
     clickItem(QStringLiteral("NORMENVERGLEICH"));

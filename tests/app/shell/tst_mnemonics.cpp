@@ -1,6 +1,7 @@
-// The Alt keys of the main window in each language: no two of the menus and the buttons of the
-// page in view share a letter, on every page, so that each Alt+letter reaches one control; every
-// menu has its letter, and no two items of one menu share one; Alt alone reaches the menu bar.
+// The Alt keys of the main window in each language: every button of the page in view has its
+// letter, no two of the menus and the buttons share one, on every page, so that each Alt+letter
+// reaches one control; every menu has its letter, and no two items of one menu share one; Alt
+// alone reaches the menu bar.
 #include "tests/app/browse/SampleWindowTest.h"
 
 #include "platform/widgets/ListBar.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -42,11 +44,15 @@ private:
             if (menu->isVisible())
                 named.insert(mnemonic(menu->text()), QStringLiteral("menu ") + menu->text());
         }
-        for (QAbstractButton *b : m_frm->findChildren<QAbstractButton *>()) {
-            if (b->isVisible() && !mnemonic(b->text()).isEmpty())
-                named.insert(mnemonic(b->text()), b->text());
-        }
         QStringList out;
+        for (QAbstractButton *b : m_frm->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible())
+                continue;
+            if (!mnemonic(b->text()).isEmpty())
+                named.insert(mnemonic(b->text()), b->text());
+            else if (qobject_cast<QPushButton *>(b) && !b->text().isEmpty())
+                out << page + QStringLiteral(": no Alt letter on ") + b->text();
+        }
         for (const QString &letter : named.uniqueKeys()) {
             if (named.count(letter) > 1)
                 out << page + QStringLiteral(": ") + named.values(letter).join(QStringLiteral(" / "));
