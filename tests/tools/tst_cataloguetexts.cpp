@@ -324,6 +324,58 @@ private slots:
         QVERIFY2(withoutMolybdenum.isEmpty(), qPrintable(withoutMolybdenum.join(QLatin1Char(' '))));
     }
 
+    // The shown decimals of an analysis limit (its own, else the element's) write the limit whole: N ≤ 0.012
+    // must not read "0.01". And a limit keeps the decimals its standard writes: nitrogen ≤ 0.10 of the
+    // stainless steels, not "0.100" for the sake of S235JR's ≤ 0.012.
+    void catalogueAnalysisDecimals()
+    {
+        const QStringList cut = rows(
+            "SELECT a.Bezeichnung || ' ' || e.ID_Element FROM tabAnalyseElement e JOIN tabElement el ON el.ID_Element = e.ID_Element "
+            "JOIN tabAnalyse a ON a.ID_Analyse = e.ID_Analyse "
+            "WHERE (e.MinWert IS NOT NULL AND round(e.MinWert, coalesce(e.Anzahl_NK, el.Anzahl_NK)) <> e.MinWert) "
+            "OR (e.MaxWert IS NOT NULL AND e.MaxWert < 100 AND round(e.MaxWert, coalesce(e.Anzahl_NK, el.Anzahl_NK)) <> e.MaxWert)");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        const QStringList nitrogen = rows(
+            "SELECT DISTINCT coalesce(e.Anzahl_NK, el.Anzahl_NK) FROM tabAnalyseElement e "
+            "JOIN tabElement el ON el.ID_Element = e.ID_Element JOIN tabAnalyse a ON a.ID_Analyse = e.ID_Analyse "
+            "JOIN tabNorm n ON n.ID_Norm = a.ID_Norm WHERE e.ID_Element = 'N' AND n.Name = 'EN 10088-2' AND e.MaxWert >= 0.1");
+        QCOMPARE(nitrogen, QStringList{QStringLiteral("2")});
+    }
+
+    // A standard whose table the property pages and the data sheet show for a steel is one of the steel's
+    // standards in that country (the guide values of "-" aside).
+    void catalogueStandardsOfThePropertyTables()
+    {
+        const QStringList unlisted = rows(
+            "SELECT DISTINCT z.Id_Stahl || ' ' || z.Id_Land || ' ' || n.Name FROM zuoStahl_Eigenschaftsmatrix z "
+            "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix "
+            "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE n.Name <> '-' AND NOT EXISTS ("
+            "  SELECT 1 FROM zuoStahl_Norm s WHERE s.Id_Stahl = z.Id_Stahl AND s.Id_Land = z.Id_Land AND s.ID_Norm = m.ID_Norm)");
+        QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QLatin1Char('\n'))));
+    }
+
+    // Heat treatment and welding tables of one standard that hold the same properties carry the same remarks
+    // (the temperatures for guidance, the CEV formula): a steel entered without them reads otherwise.
+    void catalogueEqualTablesEqualRemarks()
+    {
+        const QStringList differing = rows(
+            "WITH t AS (SELECT DISTINCT n.Name, e.Id_Eigenschaftstyp AS typ, w.Id_Eigenschaftswertmatrix AS mx "
+            "  FROM tabEigenschaftswerte w JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+            "  JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
+            "  JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE e.Id_Eigenschaftstyp IN (3, 5) AND n.Name <> '-'), "
+            "r AS (SELECT t.Name, t.typ, t.mx, "
+            "  (SELECT group_concat(x) FROM (SELECT DISTINCT w.Id_Eigenschaft AS x FROM tabEigenschaftswerte w "
+            "   JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+            "   WHERE w.Id_Eigenschaftswertmatrix = t.mx AND e.Id_Eigenschaftstyp = t.typ ORDER BY x)) AS properties, "
+            "  ifnull((SELECT group_concat(x) FROM (SELECT DISTINCT b.ID_Bemerkung AS x FROM zuoEigenschaftswert_Bemerkung b "
+            "   JOIN tabEigenschaftswerte w ON w.ID_Eigenschaftswert = b.ID_Eigenschaftswert "
+            "   JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+            "   WHERE w.Id_Eigenschaftswertmatrix = t.mx AND e.Id_Eigenschaftstyp = t.typ ORDER BY x)), '') AS remarks FROM t) "
+            "SELECT Name || ' ' || typ || ': ' || group_concat(mx || ' [' || remarks || ']', ', ') FROM r "
+            "GROUP BY Name, typ, properties HAVING count(DISTINCT remarks) > 1");
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+    }
+
     // One form of the inequality signs in every text the catalogue shows. The search mask's comparison
     // operators (tabSuchfelder) are SQL, not text, and keep theirs.
     void catalogueInequalitySigns()
