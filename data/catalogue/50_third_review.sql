@@ -62,3 +62,50 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (88, 30003), (89, 30003), (90, 30003),  -- 1.0038 CEV
  (88, 30007), (89, 30007), (90, 30007);
 
+-- EN 10025-2:2004, Table 7: ReH for 150–200 and 200–250 mm and Rm for 150–250 mm of S235J2, S355JR and S355J2,
+-- where two published reproductions of the table agree (SOURCES.md, "Values completed in the third review").
+UPDATE tabEigenschaftswerte SET Sortierung = Sortierung * 10 WHERE Id_Eigenschaftswertmatrix IN (31000, 31006, 31009);
+INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Klassifizierung, Sortierung) VALUES
+ (50010, 31000, 3, 1, 150, 200, 185, NULL, 1, 61),  -- 1.0117 ReH +AR
+ (50011, 31000, 3, 1, 200, 250, 175, NULL, 1, 62),
+ (50012, 31000, 1, 1, 150, 250, 340, 490, 4, 91),  -- 1.0117 Rm +AR
+ (50013, 31006, 3, 1, 150, 200, 285, NULL, 1, 61),  -- 1.0045 ReH +AR
+ (50014, 31006, 3, 1, 200, 250, 275, NULL, 1, 62),
+ (50015, 31006, 1, 1, 150, 250, 450, 600, 4, 91),  -- 1.0045 Rm +AR
+ (50016, 31009, 3, 1, 150, 200, 285, NULL, 1, 61),  -- 1.0577 ReH +AR
+ (50017, 31009, 3, 1, 200, 250, 275, NULL, 1, 62),
+ (50018, 31009, 1, 1, 150, 250, 450, 600, 4, 91);  -- 1.0577 Rm +AR
+-- 250–400 mm: flat products only (the table's footnote), given for the J0, J2 and K2 steels.
+INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Klassifizierung, Sortierung) VALUES
+ (50019, 31000, 3, 1, 1, 250, 400, 165, NULL, 1, 63),  -- 1.0117 ReH +AR, flat products
+ (50020, 31000, 1, 1, 1, 250, 400, 330, 480, 4, 92);  -- 1.0117 Rm +AR, flat products
+INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung)
+  SELECT ID_Eigenschaftswert, 30007 FROM tabEigenschaftswerte WHERE ID_Eigenschaftswert BETWEEN 50010 AND 50020;
+
+-- What the EN 10025-2 tables hold beyond the catalogue: a remark under each steel's table, so that a design
+-- check on a thicker plate is told that the catalogue has no value for it (SOURCES.md, "Left out").
+INSERT INTO tabBemerkung (ID_Bemerkung, Bemerkung_D, Bemerkung_F, Bemerkung_E) VALUES
+ (50000, 'Für größere Dicken als in dieser Tabelle und für die Bruchdehnung A80 unter 3 mm Dicke enthält dieser Katalog keine Werte; maßgebend ist EN 10025-2.',
+         'Pour les épaisseurs au-delà de celles de ce tableau et pour l''allongement A80 au-dessous de 3 mm d''épaisseur, ce catalogue ne contient aucune valeur ; seule la norme EN 10025-2 fait foi.',
+         'For thicknesses beyond those of this table and for the elongation A80 below 3 mm thickness this catalogue holds no values; EN 10025-2 applies.');
+INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemerkung, Zeichen) VALUES
+ (10, 50000, 'g'),  -- 1.0038
+ (31000, 50000, 'e'),  -- 1.0117
+ (31003, 50000, 'e'),  -- 1.0044
+ (31006, 50000, 'e'),  -- 1.0045
+ (31009, 50000, 'e'),  -- 1.0577
+ (31012, 50000, 'c'),  -- 1.0050
+ (31015, 50000, 'c'),  -- 1.0060
+ (31018, 50000, 'c');  -- 1.0070
+-- The remark row stands at the thickness where the table's shortest column ends.
+INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, Abmasse_min, Sortierung) VALUES
+ (50000, 10, 40, 150, 1000),
+ (50001, 31000, 40, 150, 1000),
+ (50002, 31003, 40, 150, 1000),
+ (50003, 31006, 40, 150, 1000),
+ (50004, 31009, 40, 150, 1000),
+ (50005, 31012, 40, 150, 1000),
+ (50006, 31015, 40, 150, 1000),
+ (50007, 31018, 40, 150, 1000);
+INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung)
+  SELECT ID_Eigenschaftswert, 50000 FROM tabEigenschaftswerte WHERE ID_Eigenschaftswert BETWEEN 50000 AND 50007;

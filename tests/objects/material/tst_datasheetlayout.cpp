@@ -213,7 +213,8 @@ private slots:
     }
 
     // The figures of a sheet as the standards write them: the decimals of each limit (nitrogen ≤ 0.10 of the
-    // stainless steel, ≤ 0.012 of S235JR) and the range forms "<=", ">=" and "~ ".
+    // stainless steel, ≤ 0.012 of S235JR), the range forms "<=", ">=" and "~ ", and for a thickness the
+    // catalogue does not hold, the remark saying so.
     void sheetFigures_data()
     {
         QTest::addColumn<QString>("steel");
@@ -222,6 +223,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addRow("1.4301 nitrogen") << "1.4301" << "N" << "<=0.10" << ">=";
         QTest::addRow("S235JR nitrogen") << "1.0038" << "N" << "<=0.012" << "~ 7.85";
+        QTest::addRow("S355J2 beyond the table") << "1.0577" << "Mn" << "<=1.60"
+                                                 << "For thicknesses beyond those of this table";
     }
     void sheetFigures()
     {
