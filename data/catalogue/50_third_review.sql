@@ -62,9 +62,9 @@ INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung) VA
  (88, 30003), (89, 30003), (90, 30003),  -- 1.0038 CEV
  (88, 30007), (89, 30007), (90, 30007);
 
--- EN 10025-2:2004, Table 7: ReH for 150–200 and 200–250 mm and Rm for 150–250 mm of S235J2, S355JR and S355J2,
+-- EN 10025-2:2004, Table 7: ReH for 150–200 and 200–250 mm and Rm for 150–250 mm of S235J2, S275JR, S355JR and S355J2,
 -- where two published reproductions of the table agree (SOURCES.md, "Values completed in the third review").
-UPDATE tabEigenschaftswerte SET Sortierung = Sortierung * 10 WHERE Id_Eigenschaftswertmatrix IN (31000, 31006, 31009);
+UPDATE tabEigenschaftswerte SET Sortierung = Sortierung * 10 WHERE Id_Eigenschaftswertmatrix IN (31000, 31003, 31006, 31009);
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Klassifizierung, Sortierung) VALUES
  (50010, 31000, 3, 1, 150, 200, 185, NULL, 1, 61),  -- 1.0117 ReH +AR
  (50011, 31000, 3, 1, 200, 250, 175, NULL, 1, 62),
@@ -74,13 +74,16 @@ INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix
  (50015, 31006, 1, 1, 150, 250, 450, 600, 4, 91),  -- 1.0045 Rm +AR
  (50016, 31009, 3, 1, 150, 200, 285, NULL, 1, 61),  -- 1.0577 ReH +AR
  (50017, 31009, 3, 1, 200, 250, 275, NULL, 1, 62),
- (50018, 31009, 1, 1, 150, 250, 450, 600, 4, 91);  -- 1.0577 Rm +AR
+ (50018, 31009, 1, 1, 150, 250, 450, 600, 4, 91),  -- 1.0577 Rm +AR
+ (50021, 31003, 3, 1, 150, 200, 215, NULL, 1, 61),  -- 1.0044 ReH +AR
+ (50022, 31003, 3, 1, 200, 250, 205, NULL, 1, 62),
+ (50023, 31003, 1, 1, 150, 250, 380, 540, 4, 91);  -- 1.0044 Rm +AR
 -- 250–400 mm: flat products only (the table's footnote), given for the J0, J2 and K2 steels.
 INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, ID_Zustand, ID_Form, Abmasse_min, Abmasse_max, Eigenschaft_min, Eigenschaft_max, ID_Klassifizierung, Sortierung) VALUES
  (50019, 31000, 3, 1, 1, 250, 400, 165, NULL, 1, 63),  -- 1.0117 ReH +AR, flat products
  (50020, 31000, 1, 1, 1, 250, 400, 330, 480, 4, 92);  -- 1.0117 Rm +AR, flat products
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung)
-  SELECT ID_Eigenschaftswert, 30007 FROM tabEigenschaftswerte WHERE ID_Eigenschaftswert BETWEEN 50010 AND 50020;
+  SELECT ID_Eigenschaftswert, 30007 FROM tabEigenschaftswerte WHERE ID_Eigenschaftswert BETWEEN 50010 AND 50023;
 
 -- What the EN 10025-2 tables hold beyond the catalogue: a remark under each steel's table, so that a design
 -- check on a thicker plate is told that the catalogue has no value for it (SOURCES.md, "Left out").
