@@ -402,7 +402,7 @@ void tst_LayoutFits::languageSwitchLaysOutThePageInView()
     auto *selection = static_cast<QWidget *>(m_frm->uctlSelection());
     QVERIFY(selection->isVisible());
     QCOMPARE(cutTexts(selection), QStringList());
-    m_frm->menuItem(QStringLiteral("mnuSprache"), 1)->trigger();
+    m_frm->menuItem(QStringLiteral("mnuSprache"), MainMenu::Sprache::French)->trigger();
     QCOMPARE(LocalSettings::instance().Language(), 1);
     QVERIFY(selection->isVisible());
     QCOMPARE(cutTexts(selection), QStringList());
