@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("fuzzy composition search") << Action([](TestHeldInput &t) {
             t.compositionOf1_4301();
             uctlCompositionSearch::setFuzzyDialogPresenter([](DlgFuzzyPara &dialog) {
-                QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+                QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
             });
             QWidget *fuzzy = t.child<QPushButton>(t.compositionPage(), "cmdAnalyseFuzzySearch");
             QVERIFY(fuzzy);
