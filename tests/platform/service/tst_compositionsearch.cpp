@@ -523,6 +523,12 @@ private slots:
         QTest::newRow("large: six rows, Cr inside") << true << sixRows << 0 << 0 << 0 << 20928 << QByteArray("600d90a292c72999");
         QTest::newRow("large: six rows, one country") << true << sixRows << 1 << 0 << 0 << 1818 << QByteArray("d027fbcfaebdd22b");
         QTest::newRow("large: six rows, fuzzy") << true << sixRows << 0 << 15000 << 60 << 39944 << QByteArray("e250f970563367d0");
+        QList<Row> narrowNi = sixRows;
+        narrowNi[3] = row("Ni", "9.5", "10", 1, "5", "5");
+        QTest::newRow("large: six rows, a narrow Ni") << true << narrowNi << 0 << 0 << 0 << 855 << QByteArray("919e231086aff360");
+        QTest::newRow("large: six rows, a narrow Ni, one country") << true << narrowNi << 1 << 0 << 0 << 285
+                                                                   << QByteArray("d29ad6f1b3a5ddac");
+        QTest::newRow("large: six rows, a narrow Ni, fuzzy") << true << narrowNi << 0 << 2000 << 40 << 7245 << QByteArray("da612867ea3c478d");
         QTest::newRow("large: a narrow range leads, mosts beside")
             << true << QList<Row>{row("C", "", "0.05"), row("Ni", "9", "10"), row("Mn", "", "2.2"), row("Si", "", "0.9")}
             << 0 << 0 << 0 << 1143 << QByteArray("577dcd3ce00ee8e9");
