@@ -175,8 +175,8 @@ private:
         return db;
     }
 
-    // The rows a statement gives with its parameters bound as text; with `counting`, the number its
-    // one row holds. -1 when it cannot be prepared.
+    // The rows a statement gives with its parameters bound (numbers as numbers, the rest as text);
+    // with `counting`, the number its one row holds. -1 when it cannot be prepared.
     static int rowsOf(sqlite3 *db, const QString &sql, const QList<Variant> &values, bool counting = false)
     {
         sqlite3_stmt *stmt = nullptr;
@@ -184,6 +184,10 @@ private:
             return -1;
         QList<QByteArray> params;
         for (int i = 0; i < values.size(); ++i) {
+            if (values.at(i).isNumeric()) {
+                sqlite3_bind_int64(stmt, i + 1, values.at(i).toLongLong());
+                continue;
+            }
             params << values.at(i).toInvariantString().toUtf8();
             sqlite3_bind_text(stmt, i + 1, params.last().constData(), int(params.last().size()), SQLITE_STATIC);
         }
