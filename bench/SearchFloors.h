@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 
@@ -363,6 +364,12 @@ inline std::vector<qint64> matrixSteelPairs(sqlite3 *db, const std::vector<std::
 // other row found it.
 inline qint64 plainFloorRows(sqlite3 *db, const QStringList &matrixQueries, const QString &designations)
 {
+    // One read transaction over the many small reads: each would else take and drop the file lock.
+    const bool began = sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const auto end = qScopeGuard([db, began] {
+        if (began)
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    });
     const size_t n = size_t(matrixQueries.size());
     std::vector<std::vector<qint64>> matrices;
     for (const QString &sql : matrixQueries) {
