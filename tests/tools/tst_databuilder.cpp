@@ -257,6 +257,7 @@ private slots:
         QTest::newRow("tabNorm") << "tabNorm" << 3;
         QTest::newRow("tabAnalyse") << "tabAnalyse" << 7;
         QTest::newRow("tabAnalyseFussnote") << "tabAnalyseFussnote" << 2;
+        QTest::newRow("tabAnalysekopf") << "tabAnalysekopf" << 2;
         QTest::newRow("tabFirma") << "tabFirma" << 7;
         QTest::newRow("tabEigenschaftenuebersicht") << "tabEigenschaftenuebersicht" << 10;
         QTest::newRow("tabEigenschaft") << "tabEigenschaft" << 18;

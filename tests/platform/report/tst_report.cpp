@@ -59,6 +59,7 @@ void fillSheet(const DatabasePtr &db, int language = 2)
     for (const auto &e : elements)
         db->Execute(QStringLiteral("INSERT INTO tabAnalyse VALUES (1, 1, ?1, ?2, ?3, ?4, ?5)"), e);
     db->Execute(QStringLiteral("INSERT INTO tabAnalyseFussnote VALUES (1, ?1)"), {"1) Cast: up to 20 %"});
+    db->Execute(QStringLiteral("INSERT INTO tabAnalysekopf VALUES (1, ?1)"), {"X5CrNi18-10 (EN 10088-2)"});
     db->Execute(QStringLiteral("INSERT INTO tabEigenschaftenuebersicht VALUES (1, 1, 7, 1, ?1, '1.4301', '', ?2, ?3, 1)"),
                 {"EN 10088-2 \r\nStainless steels - Part 2", "Mechanical properties", "a) annealed"});
     db->Execute(QStringLiteral("INSERT INTO tabEigenschaft VALUES (1, 1, 7, ?1, ?2, '', '', '<=8 mm', ?3, '', '', '', '', "
@@ -362,6 +363,9 @@ private slots:
             if (b.kind != ReportBlock::Kind::Across)
                 continue;
             seen = true;
+            // The analysis under its name.
+            QCOMPARE(c.blocks.at(i - 1).kind, ReportBlock::Kind::GroupTitle);
+            QCOMPARE(c.blocks.at(i - 1).text, QStringLiteral("X5CrNi18-10 (EN 10088-2)"));
             QCOMPARE(b.headers, (QStringList{QStringLiteral("Element"), QStringLiteral("C"), QStringLiteral("Cr 1)"),
                                              QStringLiteral("Ni")}));
             QCOMPARE(b.rows.size(), 1);   // "Remarks" is empty everywhere
