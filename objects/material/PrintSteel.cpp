@@ -231,7 +231,7 @@ void PrintSteel::writeShapeSuppliers(Database &db)
                     tradenames += t->Designation + CrLf;
             }
         }
-        const QString address = manager.GetSupplierAddress(mainDb, supplier->Supplier_ID);
+        const QString address = manager.GetSupplierAddress(mainDb, supplier->Supplier_ID, LocalSettings::instance().Language());
         if (failure)
             throw Failure(failure->Number, failure->Description);
         insertSupplier(db, supplier->Name, supplier->Name2, addressBelowNames(address, supplier->Name, supplier->Name2),

@@ -452,6 +452,8 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.pdf"))));
     }
 
+    // The PDF's text holds what the sheet says, letter for letter: a search in the file finds
+    // "Classified" and "flat", which the font would otherwise write with its ligatures.
     void pdfHoldsTheSheet()
     {
         QTemporaryDir dir;
@@ -460,6 +462,7 @@ private slots:
             DatabasePtr db = makePrintDatabase(path);
             fillSheet(db);
             insertSwitches(db, true);
+            db->Execute(QStringLiteral("UPDATE tabWerkstoff SET Verwendungszweck = 'Classified flat stock'"));
             db->Close();
         }
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
@@ -476,6 +479,10 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("540 - 750 MPa")));
         QVERIFY(text.contains(QStringLiteral("O'Neill's Steel")));
         QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+        QVERIFY2(text.contains(QStringLiteral("Classified flat stock")), qPrintable(text));
+        for (const QChar c : text)
+            QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(QStringLiteral("ligature U+%1 in the text")
+                                                                                  .arg(c.unicode(), 4, 16, QLatin1Char('0'))));
     }
 
     void previewShowsThePages()
