@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 [[noreturn]] void fail(int number, const QString &description)
@@ -33,10 +38,15 @@ PrintDatabase::PrintDatabase() : m_place(QDir::tempPath() + QStringLiteral("/pri
     const QByteArray bytes = SafeFile::read(templ, TemplateLimit);
     if (bytes.isNull())
         fail(Failure::FileInUse, QStringLiteral("The template of the print database %1 cannot be read.").arg(templ));
-    QFile copy(m_place.scratchPath());
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) || copy.write(bytes) != bytes.size() || !copy.flush())
-        fail(Failure::FileInUse,
-             QStringLiteral("The print database %1 cannot be written: %2").arg(copy.fileName(), copy.errorString()));
+    const int fd = m_place.openScratch(O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QFile copy;
+    if (fd < 0 || !copy.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) || copy.write(bytes) != bytes.size()
+        || !copy.flush()) {
+        const QString why = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : copy.errorString();
+        if (fd >= 0 && !copy.isOpen())
+            ::close(fd);
+        fail(Failure::FileInUse, QStringLiteral("The print database %1 cannot be written: %2").arg(path(), why));
+    }
     copy.close();
     m_folder = QFileInfo(m_place.scratchPath()).absolutePath() + QLatin1Char('/');
 }
