@@ -11,8 +11,8 @@ namespace StartupMessage {
 
 // The numbers are those of the texts in the language tables; %1 stands for the file, folder or
 // the failure that names it.
-enum Kind : qint32 { DataFolderMissing = 190, SettingsFileMissing = 191, DataUnusable = 192, SettingsSetAside = 193,
-                     DiskFull = 194 };
+enum Kind : qint32 { SettingsDamaged = 189, DataFolderMissing = 190, SettingsFileMissing = 191, DataUnusable = 192,
+                     SettingsSetAside = 193, DiskFull = 194 };
 
 // The program's own text of `kind` in `language` (0 German, 1 French, any other English).
 QString builtInText(Kind kind, qint32 language);
