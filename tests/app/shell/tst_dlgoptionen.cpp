@@ -290,10 +290,8 @@ private slots:
         }
         LocalSettings::reset();
         dlgOptionen dialog;
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(dialog.chkProgrammende(), Qt::LeftButton);
-        QTest::mouseClick(dialog.cmdOk(), Qt::LeftButton);
+        dialog.chkProgrammende()->click();
+        dialog.cmdOk()->click();
         if (holder >= 0)
             ::close(holder);
         readOnly.reset();
