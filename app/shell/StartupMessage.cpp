@@ -76,8 +76,28 @@ QString builtInText(Kind kind, qint32 language)
          "défaut.",
          "The local INI file cannot be read and was set aside:\n%1\nThe program starts with the default settings."},
     };
-    const int row = kind == DataFolderMissing ? 0 : kind == SettingsFileMissing ? 1 : kind == DataUnusable ? 2
-        : kind == SettingsSetAside ? 3 : kind == DiskFull ? 4 : 5;
+    // A folder in use has its own words only in the tables, which are there whenever the
+    // catalogue is: without them the words about unusable data serve.
+    int row = 2;
+    switch (kind) {
+    case DataFolderMissing:
+        row = 0;
+        break;
+    case SettingsFileMissing:
+        row = 1;
+        break;
+    case SettingsSetAside:
+        row = 3;
+        break;
+    case DiskFull:
+        row = 4;
+        break;
+    case SettingsDamaged:
+        row = 5;
+        break;
+    default:
+        break;
+    }
     return QString::fromUtf8(texts[row][column]);
 }
 
@@ -104,7 +124,7 @@ void reset()
 
 void report(Kind kind, const QString &detail)
 {
-    if (kind == DataFolderMissing || kind == DataUnusable) {
+    if (kind == DataFolderMissing || kind == DataUnusable || kind == DataInUseOneUser || kind == DataInUseByOther) {
         if (dataReportedFlag())
             return;
         dataReportedFlag() = true;
