@@ -5,6 +5,7 @@
 // dialog or a preview widget.
 #include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
+#include "app/shell/PrintDatabase.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/frmPrintPreview.h"
 #include "app/shell/frmPrintSettings.h"
@@ -118,7 +119,6 @@ int main(int argc, char *argv[])
     report(QStringLiteral("Preview button to first page drawn (all data)"), previewMs);
 
     // The floor: the same sheet by direct calls, its first page painted on an A4 image.
-    const QString daten = folder + QStringLiteral("Daten/");
     int floorPages = 0;
     std::vector<double> floorMs;
     std::vector<double> phaseMs[4];
@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
         t.start();
         QElapsedTimer phase;
         phase.start();
-        Quarvis::RestorePrintDatabase();
+        const PrintDatabase database;
         PrintSteel print;
         print.setMaterial(material);
         print.setLanguageClass(gLanguage);
@@ -151,10 +151,10 @@ int main(int argc, char *argv[])
         print.setPropertyList(properties);
         phaseMs[0].push_back(double(phase.nsecsElapsed()) / 1e6);
         phase.restart();
-        print.writeData(daten, Languages(LocalSettings::instance().Language()));
+        print.writeData(database.folder(), Languages(LocalSettings::instance().Language()));
         phaseMs[1].push_back(double(phase.nsecsElapsed()) / 1e6);
         phase.restart();
-        const ReportPtr sheet = print.CreateReport(design, daten);
+        const ReportPtr sheet = print.CreateReport(design, database.folder());
         const QList<ReportPage> pages = sheet->Pages();
         phaseMs[2].push_back(double(phase.nsecsElapsed()) / 1e6);
         phase.restart();

@@ -12,19 +12,15 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
-#include "platform/core/SafeFile.h"
 #include "platform/dao/Workspace.h"
 #include "platform/widgets/PlainText.h"
 #include "platform/widgets/UiServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <limits>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Quarvis {
 
@@ -54,57 +50,6 @@ QString ProgramFolder()
 QString GetReportPath()
 {
     return ProgramFolder() + QStringLiteral("/Reports/Report.rpt");
-}
-
-QString PrintDatabaseFolder()
-{
-    const QString daten = LocalSettings::instance().DataFolder() + QStringLiteral("Daten/");
-    if (::access(QFile::encodeName(daten).constData(), W_OK) == 0)
-        return daten;
-    // Only a folder of this user's own, which nobody else can write to or put a link into.
-    // Named without a closing slash: lstat would follow a link in its place to the folder behind it.
-    const QString own = QDir::tempPath() + QStringLiteral("/quarvik2010-%1").arg(::getuid());
-    const QByteArray native = QFile::encodeName(own);
-    ::mkdir(native.constData(), 0700);
-    struct stat st {};
-    if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
-        && (st.st_mode & 077) == 0)
-        return own + QLatin1Char('/');
-    return daten;
-}
-
-QString GetPrintDatabasePath()
-{
-    return PrintDatabaseFolder() + QStringLiteral("print.mdb");
-}
-
-QString GetPrintTemplatePath()
-{
-    return LocalSettings::instance().DataFolder() + QStringLiteral("Daten/print_org.mdb");
-}
-
-void DeletePrintDatabase()
-{
-    const QString path = GetPrintDatabasePath();
-    if (SystemTools::FileExists(path) && !QFile::remove(path))
-        throw Failure(Failure::FileInUse, QStringLiteral("The print database %1 cannot be deleted.").arg(path),
-                      QStringLiteral("Quarvik"), QStringLiteral("DeletePrintDatabase"));
-}
-
-void RestorePrintDatabase()
-{
-    const QString path = GetPrintDatabasePath();
-    const QString templ = GetPrintTemplatePath();
-    DeletePrintDatabase();
-    if (!SystemTools::FileExists(templ))
-        throw Failure(Failure::FileNotFound, QStringLiteral("File not found: %1").arg(templ), QStringLiteral("Quarvik"),
-                      QStringLiteral("RestorePrintDatabase"));
-    QFile source(templ);
-    // Written beside and renamed into place: never through a link put in the copy's place. The
-    // copy is made anew, so it is writable even when the template is read-only.
-    if (!source.open(QIODevice::ReadOnly) || !SafeFile::write(path, source.readAll()))
-        throw Failure(Failure::FileInUse, QStringLiteral("The print database %1 cannot be written.").arg(path),
-                      QStringLiteral("Quarvik"), QStringLiteral("RestorePrintDatabase"));
 }
 
 QString HelpFolder(qint16 language)
@@ -158,7 +103,6 @@ bool Main()
             SafeFile::removeLeftScratchFolders(place);
     });
     trapped([] { LocalSettings::instance().setApplicationPath(ProgramFolder()); });
-    trapped([] { DeletePrintDatabase(); });
     trapped([&] {
         // Without the folder its settings file is no news of its own.
         if (!folderPresent)

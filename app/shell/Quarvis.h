@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The start-up of the program and the small routines around the scratch print database and the
-// help of the interface language.
+// The start-up of the program and the small routines around the report design and the help of
+// the interface language.
 namespace Quarvis {
 
 // Prepares settings and database engine, shows the new-edition notice when due and the splash
@@ -24,14 +24,5 @@ QString HelpFolder(qint16 language);
 QString ProgramFolder();
 // The data-sheet report design: Reports/Report.rpt beside the program.
 QString GetReportPath();
-// The folder of the scratch print database: Daten/ of the data folder, or, when that cannot be
-// written (a read-only data folder), a folder of this user's own in the temporary folder.
-QString PrintDatabaseFolder();
-QString GetPrintDatabasePath();
-QString GetPrintTemplatePath();
-// Deletes the scratch print database and copies the template in its place; a failure throws.
-void RestorePrintDatabase();
-// Deletes the scratch print database when there is one; a failure throws.
-void DeletePrintDatabase();
 
 } // namespace Quarvis

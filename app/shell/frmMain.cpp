@@ -865,8 +865,13 @@ void frmMain::ActivateMaterial(const ActivatedMaterial &am, bool showFootnote)
         if (mclsWerkstoff)
             disconnect(mclsWerkstoff.get(), nullptr, this, nullptr);
         mclsWerkstoff = mclsApplication->Material(am.IdSteel, am.IdDesignation, Variant(am.idDesignationCountry));
-        if (mclsWerkstoff)
-            connect(mclsWerkstoff.get(), &Material::Error, this, &frmMain::onApplicationError);
+        // A steel the catalogue does not hold (the application has said so): no empty sheet.
+        if (!mclsWerkstoff || !mclsWerkstoff->Found()) {
+            forgetMaterial();
+            UiServices::instance().SetBusy(false);
+            return;
+        }
+        connect(mclsWerkstoff.get(), &Material::Error, this, &frmMain::onApplicationError);
         DistributeMaterial();
         const QString footnote = mclsWerkstoff ? mclsWerkstoff->Footnote() : QString();
         if (showFootnote && !footnote.isEmpty())

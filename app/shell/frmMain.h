@@ -209,6 +209,8 @@ private:
     bool FollowCatalogue();
     void refillCatalogueChoices();
     void reloadMaterialOfNewCatalogue();
+    // Shows no steel and keeps none for the next start; a detail page gives way to the selection.
+    void forgetMaterial();
     void setHelpContextId(int id) { m_helpContextId = id; }
     void setViewIndex(qint32 index) { m_viewIndex = index; }
     void messageNoMaterial();

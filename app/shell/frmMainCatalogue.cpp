@@ -147,22 +147,29 @@ void frmMain::reloadMaterialOfNewCatalogue()
 {
     if (!m_materialShown || !mclsWerkstoff)
         return;
-    LocalSettings &settings = LocalSettings::instance();
     const ActivatedMaterial am = lastMaterial();
     if (mclsApplication->DesignationIsCurrent(am.IdSteel, am.IdDesignation, am.Designation)) {
         // The same steel under the same designation: read again from the new file, on the page in view.
         ActivateMaterial(am, false);
-        if (ListBarItem *item = m_listBar->Item(m_viewIndex))
+        if (ListBarItem *item = m_listBar->Item(m_viewIndex); item && m_materialShown)
             OpenListItem(item);
         return;
     }
-    // Its ids name another steel now, or none: nothing of it is shown, nor opened at the next start.
+    // Its ids name another steel now, or none.
+    forgetMaterial();
+}
+
+void frmMain::forgetMaterial()
+{
+    // Nothing of it is shown, nor opened at the next start.
+    LocalSettings &settings = LocalSettings::instance();
     settings.setLastIdSteel(QString());
     settings.setLastIdDesignation(QString());
     settings.setLastIdDesignationCountry(QString());
     settings.setLastDesignation(QString());
     settings.setLastDesignationType(QString());
-    disconnect(mclsWerkstoff.get(), nullptr, this, nullptr);
+    if (mclsWerkstoff)
+        disconnect(mclsWerkstoff.get(), nullptr, this, nullptr);
     mclsWerkstoff.reset();
     m_materialShown = false;
     DistributeMaterial();

@@ -2,6 +2,7 @@
 
 #include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
+#include "app/shell/PrintDatabase.h"
 #include "app/shell/PrintOutput.h"
 #include "app/shell/Quarvis.h"
 #include "app/shell/ShowError.h"
@@ -241,13 +242,15 @@ void frmPrintSettings::cmdPrint_Click(int index)
         ui.SetBusy(true);
         m_Print = std::make_shared<PrintSteel>();
         connect(m_Print.get(), &PrintSteel::Error, this, &frmPrintSettings::m_Print_Error);
-        Quarvis::RestorePrintDatabase();
+        // The run's own copy of the template, gone with the run: another program printing on the
+        // same data folder writes into a copy of its own.
+        const PrintDatabase database;
         m_Print->setMaterial(m_material);
         m_Print->setLanguageClass(gLanguage ? gLanguage
                                             : m_dialogLanguage ? m_dialogLanguage->LanguageClass() : nullptr);
         applyPlan(*m_Print);
         const LocalSettings &settings = LocalSettings::instance();
-        const QString folder = Quarvis::PrintDatabaseFolder();
+        const QString folder = database.folder();
         m_Print->writeData(folder, Languages(settings.Language()));
         const ReportPtr report = m_Print->CreateReport(reportPath(), folder);
         ui.SetBusy(false);

@@ -89,6 +89,11 @@ void Application::relay(Manager &manager)
 void Application::onConnectionError(const ErrorPtr &err)
 {
     m_connection->setLoggedIn(false);
+    passOn(err);
+}
+
+void Application::passOn(const ErrorPtr &err)
+{
     const ErrorPtr rec = record();
     if (err)
         rec->copyFrom(*err);
@@ -146,8 +151,13 @@ std::shared_ptr<::Material> Application::Material(const QString &idSteel, const 
                                                   const Variant &idDesignationCountry)
 {
     auto material = std::make_shared<::Material>();
-    if (LoggedIn())
+    if (LoggedIn()) {
+        // Nobody listens to the new record yet: what its creation raises (a steel the catalogue
+        // does not hold) is reported here.
+        const QMetaObject::Connection relayed = connect(material.get(), &Material::Error, this, &Application::passOn);
         material->Init(idSteel, IdDesignation, idDesignationCountry, *this);
+        disconnect(relayed);
+    }
     return material;
 }
 
@@ -294,8 +304,9 @@ bool Application::DesignationIsCurrent(const QString &idSteel, const QString &id
     bool designationOk = false;
     const qint64 steel = idSteel.toLongLong(&steelOk);
     const qint64 id = idDesignation.toLongLong(&designationOk);
+    // Ids that are no numbers name no designation of any catalogue.
     if (!steelOk || !designationOk)
-        return true;
+        return false;
     try {
         const RecordsetPtr rs =
             database()->OpenRecordset(QStringLiteral("SELECT Bezeichnung FROM tabStahlbez WHERE Id_Stahlbez = ?1 AND Id_Stahl = ?2"),

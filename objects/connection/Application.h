@@ -41,7 +41,9 @@ public:
     ListPtr List();
     ConnectionPtr Connection() const { return m_connection; }
 
-    // A new record of that steel and designation, initialised when logged in (else empty).
+    // A new record of that steel and designation, initialised when logged in (else empty). What
+    // its creation raises comes out through Error: a steel the catalogue does not hold leaves a
+    // record that is not Found() and shows nothing.
     std::shared_ptr<::Material> Material(const QString &idSteel, const QString &IdDesignation,
                                          const Variant &idDesignationCountry);
     // A new property search on every call, given the connection when logged in.
@@ -63,7 +65,8 @@ public:
     QString StandardInformations(qint32 idStandard);
     // Whether a list row's steel, designation id and designation are still one designation of the
     // catalogue as it is now: false for a row read from a catalogue replaced since, whose ids may
-    // name another steel there. True when not logged in or when it cannot be told.
+    // name another steel there, and for ids that are no numbers. True when not logged in or when
+    // the catalogue cannot be read (the steel's own reading reports that).
     bool DesignationIsCurrent(const QString &idSteel, const QString &idDesignation, const QString &designation);
     // Changes whenever the catalogue or the filter database was replaced by a new file since the
     // connection opened (a refresh of the data folder); looks at both files first. Lists read
@@ -89,6 +92,8 @@ private:
     template <typename Manager>
     void relay(Manager &manager);
     void onConnectionError(const ErrorPtr &err);
+    // Raises Error with comError holding a copy of err.
+    void passOn(const ErrorPtr &err);
     DatabasePtr database() const;
 
     ErrorPtr m_comError;

@@ -27,6 +27,8 @@
 namespace {
 
 const QString kModul = QStringLiteral("Material");
+// "Steel not found" with the steel's id as %1.
+constexpr qint32 SteelNotFoundText = 1802;
 
 bool hasRows(const RecordsetPtr &rs)
 {
@@ -74,7 +76,7 @@ Material::~Material() = default;
 
 bool Material::loggedIn() const
 {
-    return m_connection && m_connection->LoggedIn();
+    return m_found && m_connection && m_connection->LoggedIn();
 }
 
 DatabasePtr Material::database() const
@@ -156,7 +158,8 @@ void Material::Init(const QString &idSteel, const QString &IdDesignation, const 
 
     m_connection = connection;
     m_language = language;
-    if (loggedIn())
+    m_found = m_connection && m_connection->LoggedIn();
+    if (m_found)
         setMaterialValues(idDesignationCountry);
 }
 
@@ -172,6 +175,16 @@ void Material::setMaterialValues(const Variant &idDesignationCountry)
         {
             DesignationManager manager;
             listen(manager);
+            // Ids of a list read before the catalogue was replaced may name no steel now: nothing
+            // of such a record is read, and the caller hears why instead of seeing an empty steel.
+            if (!manager.SteelExists(database(), m_steelId)) {
+                m_found = false;
+                QString text = m_language ? m_language->Text(SteelNotFoundText) : QString();
+                if (text.isEmpty())
+                    text = QStringLiteral("Steel not found: the catalogue does not hold the steel chosen (internal number %1).");
+                RaiseError(Failure::NoCurrentRecord, kModul, QStringLiteral("Init"), text.arg(m_steelId));
+                return;
+            }
             m_designationType = manager.GetDesignationType(database(), m_designationId);
         }
         LoadSteelgroup();

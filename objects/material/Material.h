@@ -37,6 +37,10 @@ public:
     explicit Material(QObject *parent = nullptr);
     ~Material() override;
 
+    // Whether the record holds a steel of the catalogue. False until a logged-in Init and for a
+    // steel the catalogue does not hold, which Init raises as Error (NoCurrentRecord); such a
+    // record reads nothing, as one made without a connection.
+    bool Found() const { return m_found; }
     QString Steel_ID() const { return m_steelId; }
     QString Designation_ID() const { return m_designationId; }
     // The kind letter of the selected designation ("F" for a trade name).
@@ -143,6 +147,7 @@ private:
 
     ConnectionPtr m_connection;
     std::shared_ptr<LanguageClass> m_language;
+    bool m_found = false;
 
     bool m_symbolsLoaded = false;
     bool m_materialNumbersLoaded = false;

@@ -4,6 +4,7 @@
 #include "platform/core/Failure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace CompositionMatcher {
 
@@ -14,7 +15,11 @@ std::optional<double> number(const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    return Variant(t).toDoubleChecked();
+    const double value = Variant(t).toDoubleChecked();
+    // "nan" and "inf" read as numbers, yet bound nothing: refused like any other text.
+    if (!std::isfinite(value))
+        throw Failure(Failure::TypeMismatch, QStringLiteral("Type mismatch"));
+    return value;
 }
 
 // Percent by which `actual` falls short of (or goes beyond) `reference`.

@@ -42,7 +42,7 @@ ElementRange elementRange(const Variant &minimum, const Variant &maximum, bool r
 // Whether a symbol is a note line rather than an element.
 bool isNote(const QString &symbol);
 
-// The rows that take part, note rows left out. A value that is no number fails (13).
+// The rows that take part, note rows left out. A value that is no finite number fails (13).
 std::vector<QueryRow> queryRows(const CompositionSearchItems &items);
 // One row from the texts as typed; empty texts are absent values.
 QueryRow queryRow(const QString &element, const QString &minimum, const QString &maximum, const QString &value,

@@ -67,3 +67,10 @@ QString DesignationManager::GetDesignationType(const DatabasePtr &db, const Vari
         return rs->IsEmpty() ? QString() : rs->Field(0).toString();
     });
 }
+
+bool DesignationManager::SteelExists(const DatabasePtr &db, const Variant &steelId)
+{
+    return guarded("SteelExists", true, [&] {
+        return !usable(db).OpenRecordset(QStringLiteral("SELECT 1 FROM tabStahl WHERE Id_Stahl = ?1"), {steelId})->IsEmpty();
+    });
+}

@@ -25,4 +25,6 @@ public:
     RecordsetPtr GetMaterialNumbers(const DatabasePtr &db, const Variant &steelId, qint32 countryId);
     // The kind letter of a designation ("W", "K", "F"); empty when unknown.
     QString GetDesignationType(const DatabasePtr &db, const Variant &designationId);
+    // Whether the catalogue holds the steel; true when that cannot be read (the failure is raised).
+    bool SteelExists(const DatabasePtr &db, const Variant &steelId);
 };

@@ -20,6 +20,8 @@ int ScriptedUiServices::MsgBox(const QString &prompt, int style, const QString &
     m.title = title;
     m.shownTitle = title.isEmpty() ? applicationTitle() : title;
     m.answer = msgBoxAnswers.isEmpty() ? firstButton(style) : msgBoxAnswers.dequeue();
+    if (whileMessageShown)
+        whileMessageShown(m);
     messages << m;
     return m.answer;
 }

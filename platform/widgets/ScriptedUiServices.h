@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // Services for tests: every call is recorded, and the answers come from queues filled ahead.
 // Nothing is shown. With an empty queue a message box answers its first button, a file or
 // folder dialog answers "" (cancelled), the printer set-up answers choosePrinterAnswer.
@@ -57,6 +59,9 @@ public:
     QStringList printerNames;
     QString defaultPrinter;
     bool choosePrinterAnswer = false;
+    // Runs while a message box is up, before it answers: what the program holds while it asks
+    // (a print run's database) can be looked at.
+    std::function<void(const Message &)> whileMessageShown;
 
     // Record
     QList<Message> messages;

@@ -36,15 +36,21 @@ protected:
     std::unique_ptr<ScriptedUiServices::Scope> m_scope;
     QStringList m_errors;
     std::unique_ptr<frmMain> m_frm;
+    // How startWindow builds the data folder.
+    DataFolderBuilder::Options m_folderOptions;
 
     // language: the interface language kept in the settings before the window loads; -1 leaves it.
     void startWindow(qint32 language = -1, QSize size = QSize(1100, 750))
     {
         const QString folder = m_dir.path() + QLatin1Char('/');
         QString error;
-        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder,
-                                          DataFolderBuilder::Options(), &error),
+        QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder, m_folderOptions, &error),
                  qPrintable(error));
+        openWindow(folder, language, size);
+    }
+    // The window on a data folder built before (as a second program on the same folder).
+    void openWindow(const QString &folder, qint32 language = -1, QSize size = QSize(1100, 750))
+    {
         LocalSettings::setDataFolder(folder);
         LocalSettings::instance().setStartCounter(1);
         LocalSettings::instance().setActivateLastSteel(0);

@@ -16,7 +16,9 @@
 #include "tests/platform/core/ReadOnlyFolder.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
@@ -27,6 +29,8 @@
 #include <QStandardPaths>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -47,18 +51,105 @@ QListWidgetItem *rowOf(QListWidget *list, const QString &id)
 
 } // namespace
 
+namespace {
+
+// What the two programs of twoProgramsPrintingAtOnce say to each other, one line each: the test
+// tells the partner to start a print run and to read its sheet; the partner says when its sheet
+// is written and what it reads.
+const QByteArray PartnerVariable = "QUARVIK_PRINTING_PARTNER";
+const QByteArray PartnerSays = "partner: ";
+
+void say(const QByteArray &line)
+{
+    std::fputs((PartnerSays + line + '\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+QByteArray heard()
+{
+    static QFile in;
+    if (!in.isOpen() && !in.open(stdin, QIODevice::ReadOnly))
+        return QByteArray();
+    return in.readLine().trimmed();
+}
+
+} // namespace
+
+// The second program: its own main window on the test's data folder (QUARVIK_PRINTING_PARTNER),
+// C45 chosen, no printer installed. It says "ready" and its steel's material number, then does
+// what it is told: "preview" previews the whole sheet and says "sheet" and the material numbers
+// the preview shows; "pdf <file>" prints, takes the PDF file offered in place of the printer,
+// says "asking" while the offer is up and goes on at "go", then says "saved"; "quit" ends it.
+class PrintingPartner : public SampleWindowTest
+{
+    Q_OBJECT
+private slots:
+    void printWhenTold()
+    {
+        openWindow(QFile::decodeName(qgetenv(PartnerVariable.constData())));
+        choose(QStringLiteral("C45"));
+        say("ready " + m_frm->material()->MaterialNo().toUtf8());
+        frmPrintPreview::setPresenter(
+            [](frmPrintPreview &preview) { say("sheet " + preview.report()->Content().numbers.toUtf8()); });
+        m_ui.printerNames.clear();
+        m_ui.whileMessageShown = [](const ScriptedUiServices::Message &message) {
+            if (message.prompt != PrintOutput::text(PrintOutput::NoPrinterOfferPdf))
+                return;
+            say("asking");
+            QCOMPARE(heard(), QByteArray("go"));
+        };
+        for (QByteArray command = heard(); command != "quit"; command = heard()) {
+            const bool preview = command == "preview";
+            QVERIFY2(preview || command.startsWith("pdf "), command.constData());
+            if (!preview) {
+                m_ui.msgBoxAnswers.clear();
+                m_ui.msgBoxAnswers << UiServices::vbYes;
+                m_ui.fileAnswers.clear();
+                m_ui.fileAnswers << QFile::decodeName(command.mid(4));
+            }
+            frmPrintSettings::setPresenter(
+                [preview](frmPrintSettings &settings) { settings.cmdPrint(preview ? 0 : 1)->click(); });
+            PrintCurrentMaterial(*m_frm);
+            frmPrintSettings::setPresenter(nullptr);
+            QCOMPARE(m_errors, QStringList());
+            if (!preview)
+                say("saved");
+        }
+        m_ui.whileMessageShown = nullptr;
+        frmPrintPreview::setPresenter(nullptr);
+        stopWindow();
+    }
+};
+
 class TestPrinting : public SampleWindowTest
 {
     Q_OBJECT
 private:
     QString m_folder;
+    // The temporary folder of the programs (TMPDIR), where each print run keeps its database.
+    QTemporaryDir m_temporary;
+    QByteArray m_tmpBefore;
 
-    QString printDatabase() const { return m_folder + QStringLiteral("Daten/print.mdb"); }
-
-    QStringList column(const QString &sql, const QString &database = QString()) const
+    // The print databases of the runs under way (each lives as long as its run).
+    QStringList runningPrintDatabases() const
     {
         QStringList out;
-        DatabasePtr db = Database::open(database.isEmpty() ? printDatabase() : database, false, true);
+        QDirIterator it(m_temporary.path(), {QStringLiteral("print.mdb")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << it.next();
+        return out;
+    }
+    // The database the report of a preview reads.
+    static QString databaseOf(frmPrintPreview &preview)
+    {
+        return preview.report()->Database().Item(1)->Location();
+    }
+
+    static QStringList column(const QString &sql, const QString &database)
+    {
+        QStringList out;
+        DatabasePtr db = Database::open(database, false, true);
         RecordsetPtr rs = db->OpenRecordset(sql);
         for (int r = 0; r < rs->RecordCount(); ++r)
             out << rs->value(r, 0).toString();
@@ -67,10 +158,10 @@ private:
     }
 
     // The section switches the sheet was written with that are on.
-    QStringList switchesOn() const
+    static QStringList switchesOn(const QString &database)
     {
         QStringList on;
-        DatabasePtr db = Database::open(printDatabase(), false, true);
+        DatabasePtr db = Database::open(database, false, true);
         RecordsetPtr rs = db->OpenRecordset(QStringLiteral("SELECT * FROM tabAuswahl"));
         for (const char *name : sectionSwitches) {
             if (rs->Field(QString::fromLatin1(name)).toBool())
@@ -110,6 +201,16 @@ private:
         QVERIFY(!range.Cancel());
     }
 
+    // The text of a PDF file as pdftotext reads it, blanks and line breaks made single blanks.
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        if (!tool.waitForFinished(30000))
+            return QString();
+        return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    }
+
     QString mechanicalName(const QString &id) const
     {
         const ListItemPtr item = m_frm->material()->GetPropertyList(1)->item(id);
@@ -119,12 +220,24 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_temporary.isValid());
+        m_tmpBefore = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_temporary.path()));
+        // A data folder several users work with at once.
+        m_folderOptions.installMode = 2;
         startWindow();
         m_folder = m_dir.path() + QLatin1Char('/');
         choose(QStringLiteral("1.4301"));
         QCOMPARE(m_frm->material()->MaterialNo(), QStringLiteral("1.4301"));
     }
-    void cleanupTestCase() { stopWindow(); }
+    void cleanupTestCase()
+    {
+        stopWindow();
+        if (m_tmpBefore.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpBefore);
+    }
     void init()
     {
         m_errors.clear();
@@ -138,10 +251,16 @@ private slots:
         int pages = 0;
         QString title;
         bool previewShown = false;
+        QString database;
+        QStringList switches;
+        QStringList analysis;
         frmPrintPreview::setPresenter([&](frmPrintPreview &preview) {
             previewShown = true;
             title = preview.windowTitle();
             pages = preview.crViewer()->pageCount();
+            database = databaseOf(preview);
+            switches = switchesOn(database);
+            analysis = column(QStringLiteral("SELECT * FROM tabAnalyse"), database);
         });
         bool stayedOpen = false;
         print([&](frmPrintSettings &settings) {
@@ -159,9 +278,12 @@ private slots:
         QVERIFY(stayedOpen);
         QVERIFY2(pages >= 1, qPrintable(QString::number(pages)));
         QCOMPARE(title, UiServices::applicationTitle() + QStringLiteral(" - 1.4301"));
-        QCOMPARE(switchesOn(), QStringList{QStringLiteral("ANALYSE")});
-        QVERIFY(!column(QStringLiteral("SELECT * FROM tabAnalyse")).isEmpty());
+        QCOMPARE(switches, QStringList{QStringLiteral("ANALYSE")});
+        QVERIFY(!analysis.isEmpty());
         QCOMPARE(m_errors, QStringList());
+        // The run's own database went with the run.
+        QVERIFY(!QFileInfo::exists(database));
+        QCOMPARE(runningPrintDatabases(), QStringList());
     }
 
     // The whole data sheet in the preview: it opens at the width of the window on its first page;
@@ -238,6 +360,15 @@ private slots:
             tensileStrengthOnly(range);
         });
         bool closed = false;
+        QStringList written;
+        m_ui.whileMessageShown = [&](const ScriptedUiServices::Message &message) {
+            if (message.prompt != PrintOutput::text(PrintOutput::NoPrinterOfferPdf))
+                return;
+            const QStringList running = runningPrintDatabases();
+            QCOMPARE(running.size(), 1);
+            written = column(QStringLiteral("SELECT DISTINCT Eigenschaft FROM tabEigenschaft"), running.at(0));
+        };
+        const auto noWatch = qScopeGuard([this] { m_ui.whileMessageShown = nullptr; });
         print([&](frmPrintSettings &settings) {
             tickOnly(settings, {14, 6, 7});
             QVERIFY(settings.chkPrintoptions(5)->isChecked());
@@ -263,8 +394,7 @@ private slots:
         }
         QCOMPARE(closed, accept);
         QCOMPARE(QFile::exists(pdf), accept);
-        QCOMPARE(column(QStringLiteral("SELECT DISTINCT Eigenschaft FROM tabEigenschaft")),
-                 QStringList{mechanicalName(QStringLiteral("1"))});
+        QCOMPARE(written, QStringList{mechanicalName(QStringLiteral("1"))});
         if (!accept)
             return;
         QCOMPARE(m_ui.fileCalls.size(), 1);
@@ -278,10 +408,7 @@ private slots:
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is not installed (scripts/install-deps.sh)");
-        QProcess tool;
-        tool.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(tool.waitForFinished(30000));
-        const QString text = QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+        const QString text = pdfText(pdf);
         QVERIFY2(text.contains(mechanicalName(QStringLiteral("1"))), qPrintable(text));
         const auto mechanical = m_frm->material()->GetPropertyList(1);
         for (const ListItemPtr &item : *mechanical) {
@@ -441,70 +568,168 @@ private slots:
         QCOMPARE(m_errors, QStringList());
     }
 
-    // Daten/ of the data folder cannot be written (here also for root): the scratch print database
-    // goes to a folder of the user's own in the temporary folder, and Daten/ gets nothing. What
-    // another user put in that folder's place (a link, a folder others can write to) is not used:
-    // the run is refused with a message and nothing is written there.
-    void readOnlyDataFolder_data()
+    // The data folder gets nothing from a print run, whether it can be written or not (here also
+    // for root): the run's database lies in a folder of its own in the temporary folder, which no
+    // one else can open or plant a file in, and goes with the run. A link another user put under
+    // the template's own name in the temporary folder is never written through.
+    void printDatabaseOfItsOwn_data()
     {
-        QTest::addColumn<QString>("planted");
-        QTest::newRow("own folder made") << QString();
-        QTest::newRow("link in its place") << QStringLiteral("link");
-        QTest::newRow("folder open to others in its place") << QStringLiteral("open folder");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("planted");
+        QTest::newRow("data folder writable") << false << false;
+        QTest::newRow("data folder read-only") << true << false;
+        QTest::newRow("link planted in the temporary folder") << false << true;
     }
-    void readOnlyDataFolder()
+    void printDatabaseOfItsOwn()
     {
-        QFETCH(QString, planted);
-        QTemporaryDir temporary, elsewhere;
-        const QByteArray tmpBefore = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
-        const auto restoreTmp = qScopeGuard([&] {
-            if (tmpBefore.isNull())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", tmpBefore);
-        });
-        const QString own = temporary.path() + QStringLiteral("/quarvik2010-%1/").arg(::getuid());
-        if (planted == QLatin1String("link")) {
-            QVERIFY(QFile::link(elsewhere.path(), own.chopped(1)));
-        } else if (planted == QLatin1String("open folder")) {
-            QVERIFY(QDir().mkdir(own));
-            QVERIFY(::chmod(QFile::encodeName(own).constData(), 0777) == 0);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, planted);
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+        const QString link = m_temporary.filePath(QStringLiteral("print.mdb"));
+        if (planted) {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("another user's file");
+            f.close();
+            QVERIFY(QFile::link(victim, link));
         }
-        QFile::remove(printDatabase());
+        const auto unplant = qScopeGuard([&] { QFile::remove(link); });
         const QDir daten(m_folder + QStringLiteral("Daten"));
         const auto entries = [](const QDir &dir) {
             return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         };
         const QStringList before = entries(daten);
-        ReadOnlyFolder readOnly(daten.path());
-        if (!readOnly.why().isEmpty())
-            QSKIP(qPrintable(readOnly.why()));
+        std::unique_ptr<ReadOnlyFolder> locked;
+        if (readOnly) {
+            locked = std::make_unique<ReadOnlyFolder>(daten.path());
+            if (!locked->why().isEmpty())
+                QSKIP(qPrintable(locked->why()));
+        }
 
         int pages = 0;
-        frmPrintPreview::setPresenter([&](frmPrintPreview &preview) { pages = preview.crViewer()->pageCount(); });
+        QString database;
+        QStringList analysis;
+        QFile::Permissions folderMode;
+        frmPrintPreview::setPresenter([&](frmPrintPreview &preview) {
+            pages = preview.crViewer()->pageCount();
+            database = databaseOf(preview);
+            analysis = column(QStringLiteral("SELECT * FROM tabAnalyse"), database);
+            folderMode = QFileInfo(QFileInfo(database).absolutePath()).permissions();
+        });
         print([](frmPrintSettings &settings) {
             tickOnly(settings, {4});
             QTest::mouseClick(settings.cmdPrint(0), Qt::LeftButton);
         });
         frmPrintPreview::setPresenter(nullptr);
-        readOnly.restore();
+        locked.reset();
 
+        QCOMPARE(m_errors, QStringList());
+        QVERIFY(pages >= 1);
+        QVERIFY(!analysis.isEmpty());
+        QVERIFY2(database.startsWith(m_temporary.path() + QLatin1Char('/')), qPrintable(database));
+        QCOMPARE(folderMode & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                               | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
         QCOMPARE(entries(daten), before);
-        if (planted.isEmpty()) {
-            QCOMPARE(m_errors, QStringList());
-            QVERIFY(pages >= 1);
-            QCOMPARE(QFileInfo(own).permissions()
-                         & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-                     QFile::Permissions());
-            QVERIFY(!column(QStringLiteral("SELECT * FROM tabAnalyse"), own + QStringLiteral("print.mdb")).isEmpty());
-        } else {
-            QCOMPARE(pages, 0);
-            QCOMPARE(m_errors.size(), 1);
-            QVERIFY2(m_errors[0].contains(QStringLiteral("print.mdb")), qPrintable(m_errors[0]));
-            QCOMPARE(entries(QDir(own)), QStringList());
-            QCOMPARE(entries(QDir(elsewhere.path())), QStringList());
+        QCOMPARE(runningPrintDatabases(), QStringList());
+        if (planted) {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("another user's file"));
+            QVERIFY(QFileInfo(link).isSymLink());
         }
+    }
+
+    // Two programs print on one data folder at once. Each one's sheet is written and waits, between
+    // writing and reading, for its user to take the PDF file offered in place of the missing
+    // printer, while the other program previews its own sheet. Every sheet shows its own steel.
+    void twoProgramsPrintingAtOnce()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed (scripts/install-deps.sh)");
+        QTemporaryDir out;
+        QProcess partner;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(PartnerVariable), m_folder);
+        partner.setProcessEnvironment(environment);
+        partner.start(QCoreApplication::applicationFilePath(), QStringList());
+        const auto stop = qScopeGuard([&] {
+            if (partner.state() != QProcess::NotRunning) {
+                partner.kill();
+                partner.waitForFinished();
+            }
+        });
+        QByteArray said;   // everything the partner wrote, for a failure's message
+        const auto next = [&]() -> QByteArray {
+            QDeadlineTimer deadline(60000);
+            while (!deadline.hasExpired()) {
+                while (partner.canReadLine()) {
+                    const QByteArray line = partner.readLine();
+                    said += line;
+                    if (line.startsWith(PartnerSays))
+                        return line.mid(PartnerSays.size()).trimmed();
+                }
+                if (!partner.waitForReadyRead(1000) && partner.state() == QProcess::NotRunning)
+                    break;
+            }
+            return QByteArray();
+        };
+        const auto tell = [&](const QByteArray &line) {
+            partner.write(line + '\n');
+            partner.waitForBytesWritten(5000);
+        };
+        const auto firstNumber = [](const QString &numbers) { return numbers.section(QLatin1Char(';'), 0, 0).trimmed(); };
+
+        const QByteArray ready = next();
+        QVERIFY2(ready.startsWith("ready "), said.constData());
+        const QString theirs = firstNumber(QString::fromUtf8(ready.mid(6)));
+        const QString mine = firstNumber(m_frm->material()->MaterialNo());
+        QVERIFY(!theirs.isEmpty());
+        QVERIFY(theirs != mine);
+
+        // Their sheet written and waiting; ours previewed meanwhile.
+        const QString theirPdf = out.filePath(QStringLiteral("partner.pdf"));
+        tell("pdf " + QFile::encodeName(theirPdf));
+        QCOMPARE(next(), QByteArray("asking"));
+        QString ourPreview;
+        frmPrintPreview::setPresenter([&](frmPrintPreview &preview) { ourPreview = preview.report()->Content().numbers; });
+        print([](frmPrintSettings &settings) { settings.cmdPrint(0)->click(); });
+        frmPrintPreview::setPresenter(nullptr);
+        tell("go");
+        QCOMPARE(next(), QByteArray("saved"));
+
+        // Ours written and waiting; theirs previewed meanwhile.
+        const QString ourPdf = out.filePath(QStringLiteral("own.pdf"));
+        m_ui.printerNames.clear();
+        m_ui.defaultPrinter.clear();
+        m_ui.msgBoxAnswers.clear();
+        m_ui.msgBoxAnswers << UiServices::vbYes;
+        m_ui.fileAnswers.clear();
+        m_ui.fileAnswers << ourPdf;
+        QByteArray theirPreview;
+        m_ui.whileMessageShown = [&](const ScriptedUiServices::Message &message) {
+            if (message.prompt != PrintOutput::text(PrintOutput::NoPrinterOfferPdf))
+                return;
+            tell("preview");
+            theirPreview = next();
+        };
+        const auto noWatch = qScopeGuard([this] { m_ui.whileMessageShown = nullptr; });
+        print([](frmPrintSettings &settings) { settings.cmdPrint(1)->click(); });
+        tell("quit");
+        QVERIFY(partner.waitForFinished(60000));
+        said += partner.readAllStandardOutput() + partner.readAllStandardError();
+        QVERIFY2(partner.exitStatus() == QProcess::NormalExit && partner.exitCode() == 0, said.constData());
+        QCOMPARE(m_errors, QStringList());
+
+        QVERIFY2(ourPreview.contains(mine) && !ourPreview.contains(theirs), qPrintable(ourPreview));
+        QVERIFY2(theirPreview.startsWith("sheet ") && theirPreview.contains(theirs.toUtf8())
+                     && !theirPreview.contains(mine.toUtf8()),
+                 theirPreview.constData());
+        const QString theirText = pdfText(theirPdf);
+        QVERIFY2(theirText.contains(theirs) && !theirText.contains(mine), qPrintable(theirText.left(400)));
+        const QString ourText = pdfText(ourPdf);
+        QVERIFY2(ourText.contains(mine) && !ourText.contains(theirs), qPrintable(ourText.left(400)));
     }
 
     // A print run that cannot start (no template of the print database, no report design) is
@@ -549,5 +774,17 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrinting)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (qEnvironmentVariableIsSet(PartnerVariable.constData())) {
+        PrintingPartner partner;
+        return QTest::qExec(&partner, QStringList{QCoreApplication::applicationFilePath()});
+    }
+    TestPrinting test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_printing.moc"

@@ -127,6 +127,43 @@ private slots:
         QVERIFY(closeWindow());
     }
 
+    // The steel shown last is no longer in the catalogue (a new edition left it out): the program
+    // starts without it, says so once, and does not try it again at the next start.
+    void lastSteelGoneFromTheCatalogue()
+    {
+        setSetting(QStringLiteral("ActivateLastSteel"), 1);
+        setSetting(QStringLiteral("ConfirmExit"), 0);
+        setSetting(QStringLiteral("Language"), 0);
+        ScriptedUiServices ui;
+        ScriptedUiServices::Scope scope(ui);
+        QVERIFY(Quarvis::Main());
+        QApplication::setActiveWindow(gMainWindow.data());
+        pick(3);
+        QVERIFY(gMainWindow->MaterialShown());
+        QVERIFY(closeWindow());
+        QVERIFY(m_errors.isEmpty());
+        setSetting(QStringLiteral("LastIdSteel"), QStringLiteral("999999"));
+
+        QVERIFY(Quarvis::Main());
+        QVERIFY(QTest::qWaitForWindowExposed(gMainWindow.data()));
+        QVERIFY(gMainWindow->application()->LoggedIn());
+        QCOMPARE(m_errors, QStringList{QStringLiteral(
+                               "Stahl nicht gefunden: Der Katalog enthält den gewählten Stahl (interne Nummer 999999) nicht.")});
+        QVERIFY(!gMainWindow->MaterialShown());
+        QCOMPARE(gMainWindow->currentSteelCaption().trimmed(), QString());
+        QVERIFY(!gMainWindow->material());
+        QVERIFY(closeWindow());
+
+        m_errors.clear();
+        LocalSettings::setDataFolder(m_folder);
+        QVERIFY(Quarvis::Main());
+        QVERIFY(gMainWindow->application()->LoggedIn());
+        QVERIFY(!gMainWindow->MaterialShown());
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(closeWindow());
+        setSetting(QStringLiteral("ActivateLastSteel"), 0);
+    }
+
     // The language stored in the settings is the one the window starts in.
     void language_data()
     {

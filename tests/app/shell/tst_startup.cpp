@@ -3,6 +3,7 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/frmNewVersion.h"
 #include "app/shell/frmSplash.h"
+#include "app/shell/PrintDatabase.h"
 #include "app/shell/Quarvis.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/Publisher.h"
@@ -14,7 +15,9 @@
 
 #include "objects/connection/Application.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +29,8 @@
 
 #include <limits>
 #include <memory>
+
+#include <sys/stat.h>
 
 class TestStartup : public QObject
 {
@@ -42,6 +47,10 @@ private:
         ini.setValue(QStringLiteral("Settings/") + key, value);
         ini.sync();
         LocalSettings::setDataFolder(m_folder);
+    }
+    static QStringList entries(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     static void setToday(qint32 yyyymmdd)
     {
@@ -197,35 +206,62 @@ private slots:
         gHelpFile.clear();
     }
 
+    // Each print run copies the template into a folder of its own in the temporary folder, which
+    // goes with the run; the data folder gets nothing.
     void printDatabase()
     {
-        const QString scratch = Quarvis::GetPrintDatabasePath();
-        QCOMPARE(scratch, m_folder + QStringLiteral("Daten/print.mdb"));
-        // Nothing to delete: no failure.
-        Quarvis::DeletePrintDatabase();
-        // Without the template the copy fails to the caller.
+        {
+            QFile templ(PrintDatabase::templatePath());
+            QVERIFY(templ.open(QIODevice::WriteOnly));
+            templ.write("template");
+        }
+        const QStringList before = entries(m_folder + QStringLiteral("Daten"));
+        QString folder;
+        {
+            const PrintDatabase a;
+            const PrintDatabase b;
+            QVERIFY(a.folder() != b.folder());
+            QCOMPARE(QFileInfo(a.path()).fileName(), QStringLiteral("print.mdb"));
+            QCOMPARE(a.folder(), QFileInfo(a.path()).absolutePath() + QLatin1Char('/'));
+            QVERIFY2(a.folder().startsWith(QDir::tempPath() + QLatin1Char('/')), qPrintable(a.folder()));
+            QCOMPARE(QFileInfo(a.folder()).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                              | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                     QFile::Permissions());
+            QFile copy(a.path());
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), QByteArray("template"));
+            folder = a.folder();
+        }
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(entries(m_folder + QStringLiteral("Daten")), before);
+    }
+
+    // A template that is missing, or is no plain file (a FIFO would block the read for ever,
+    // /dev/zero would never end), fails the run to its caller at once.
+    void printDatabaseWithoutTemplate_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("missing") << "";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "/dev/zero";
+        QTest::newRow("a folder") << "folder";
+    }
+    void printDatabaseWithoutTemplate()
+    {
+        QFETCH(QString, planted);
+        const QString templ = PrintDatabase::templatePath();
+        if (planted == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(templ).constData(), 0666), 0);
+        else if (planted == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(templ));
+        else if (!planted.isEmpty())
+            QVERIFY(QFile::link(planted, templ));
         try {
-            Quarvis::RestorePrintDatabase();
+            const PrintDatabase database;
             QFAIL("no failure");
         } catch (const Failure &f) {
             QCOMPARE(f.Number(), int(Failure::FileNotFound));
         }
-        QFile templ(Quarvis::GetPrintTemplatePath());
-        QVERIFY(templ.open(QIODevice::WriteOnly));
-        templ.write("template");
-        templ.close();
-        QFile old(scratch);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("previous print");
-        old.close();
-        Quarvis::RestorePrintDatabase();
-        QFile copy(scratch);
-        QVERIFY(copy.open(QIODevice::ReadOnly));
-        QCOMPARE(copy.readAll(), QByteArray("template"));
-        copy.close();
-        Quarvis::DeletePrintDatabase();
-        QVERIFY(!QFile::exists(scratch));
-        QVERIFY(QFile::exists(Quarvis::GetPrintTemplatePath()));
     }
 
     // A click on the link of the splash window or of the new-edition notice opens that address in
@@ -309,7 +345,7 @@ private slots:
     }
 
     // The whole start-up on a data folder without its settings file: one message, and the
-    // program starts all the same, connected, with the scratch print database gone.
+    // program starts all the same, connected.
     void mainWithoutIniFile()
     {
         DataFolderBuilder::Options options;
@@ -317,9 +353,6 @@ private slots:
         QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder, options, &error),
                  qPrintable(error));
         QVERIFY(QFile::remove(m_folder + QStringLiteral("Quarv2010.ini")));
-        QFile scratch(m_folder + QStringLiteral("Daten/print.mdb"));
-        QVERIFY(scratch.open(QIODevice::WriteOnly));
-        scratch.close();
         LocalSettings::setDataFolder(m_folder);
         setToday(20130630);
 
@@ -334,7 +367,6 @@ private slots:
         QVERIFY(gMainWindow);
         QVERIFY(gMainWindow->isVisible());
         QVERIFY(gMainWindow->application()->LoggedIn());
-        QVERIFY(!QFile::exists(m_folder + QStringLiteral("Daten/print.mdb")));
         QVERIFY(QFile::exists(m_folder + QStringLiteral("Quarv2010.ini")));
 
         QPointer<frmMain> window = gMainWindow.data();

@@ -1,5 +1,5 @@
 #include "app/shell/ErrorReport.h"
-#include "app/shell/Quarvis.h"
+#include "app/shell/PrintDatabase.h"
 #include "objects/material/SupplierExport.h"
 #include "platform/common/LanguageFile.h"
 #include "platform/common/LocalSettings.h"
@@ -65,7 +65,7 @@ private slots:
             {"Daten/print.mdb",
              [](const QString &folder) {
                  LocalSettings::setDataFolder(folder);
-                 Quarvis::RestorePrintDatabase();
+                 const PrintDatabase database;
              }},
             {"error.txt",
              [](const QString &folder) {

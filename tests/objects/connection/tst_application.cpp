@@ -1,4 +1,5 @@
 #include "objects/connection/Application.h"
+#include "objects/material/Material.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
 #include "tests/platform/service/FixtureFolder.h"
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -182,6 +184,108 @@ private slots:
         app.OpenConnection();
         QVERIFY(app.LoggedIn());
         QCOMPARE(r.errors.size(), 0);
+    }
+
+    // A steel the catalogue does not hold (ids of a list read before it was replaced, or no steel
+    // at all): the record comes back, reads nothing, and Error says why in the interface language.
+    void steelNotInTheCatalogue_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << 0 << "999999"
+                                << "Stahl nicht gefunden: Der Katalog enthält den gewählten Stahl (interne Nummer 999999) nicht.";
+        QTest::newRow("French") << 1 << "999999"
+                                << "Acier introuvable : le catalogue ne contient pas l'acier choisi (numéro interne 999999).";
+        QTest::newRow("English, an id that is text")
+            << 2 << "abc" << "Steel not found: the catalogue does not hold the steel chosen (internal number abc).";
+    }
+    void steelNotInTheCatalogue()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, steel);
+        QFETCH(QString, text);
+        makeFolder(language);
+        Application app;
+        Reports r;
+        listen(app, r);
+        app.OpenConnection();
+        QVERIFY(app.LoggedIn());
+
+        const std::shared_ptr<Material> m = app.Material(steel, QStringLiteral("1000"), Variant(2000));
+        QVERIFY(m);
+        QVERIFY(!m->Found());
+        QCOMPARE(r.where(), QStringList{"Material.Init"});
+        QCOMPARE(r.errors.first(), app.comError());
+        QCOMPARE(r.errors.first()->Number(), int(Failure::NoCurrentRecord));
+        QCOMPARE(r.errors.first()->Description(), text);
+        QCOMPARE(m->MaterialNo(), QString());
+        QVERIFY(!m->MaterialNumbers());
+        QVERIFY(!m->ChemicalCompositions());
+        QVERIFY(!m->PropertyBags());
+        QCOMPARE(m->Standards()->Count(), 0);
+        QCOMPARE(r.errors.size(), 1);
+
+        r.errors.clear();
+        const std::shared_ptr<Material> there = app.Material(QStringLiteral("100"), QStringLiteral("1000"), Variant(2000));
+        QVERIFY(there->Found());
+        QVERIFY(there->MaterialNo().startsWith(QStringLiteral("1.4301")));
+        QCOMPARE(r.errors.size(), 0);
+    }
+
+    // The catalogue replaced by a new edition without the steel between the check of a list row
+    // and the opening of its steel: no empty steel, the same report.
+    void catalogueReplacedBetweenCheckAndOpen()
+    {
+        makeFolder();
+        const QString catalogue = m_folder + QStringLiteral("Quarvik.MDB");
+        const QString edition = m_folder + QStringLiteral("edition.MDB");
+        QVERIFY(QFile::copy(catalogue, edition));
+        {
+            const DatabasePtr db = Database::open(edition, false, false);
+            db->Execute(QStringLiteral("DELETE FROM tabStahl WHERE Id_Stahl = 100"));
+            db->Close();
+        }
+        Application app;
+        Reports r;
+        listen(app, r);
+        app.OpenConnection();
+        QVERIFY(app.LoggedIn());
+        QVERIFY(app.DesignationIsCurrent(QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("1.4301")));
+        QCOMPARE(std::rename(QFile::encodeName(edition).constData(), QFile::encodeName(catalogue).constData()), 0);
+
+        const std::shared_ptr<Material> m = app.Material(QStringLiteral("100"), QStringLiteral("1000"), Variant(2000));
+        QVERIFY(!m->Found());
+        QCOMPARE(r.where(), QStringList{"Material.Init"});
+        QCOMPARE(r.errors.first()->Number(), int(Failure::NoCurrentRecord));
+    }
+
+    // Whether a list row still names a designation of the catalogue.
+    void designationIsCurrent_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("current");
+        QTest::newRow("as the catalogue holds it") << "100" << "1000" << "1.4301" << true;
+        QTest::newRow("another designation's text") << "100" << "1000" << "X5CrNi18-10" << false;
+        QTest::newRow("the designation of another steel") << "101" << "1000" << "1.4301" << false;
+        QTest::newRow("no such designation") << "100" << "999999" << "1.4301" << false;
+        QTest::newRow("steel id that is text") << "1.4301" << "1000" << "1.4301" << false;
+        QTest::newRow("designation id that is text") << "100" << "abc" << "1.4301" << false;
+        QTest::newRow("no ids") << "" << "" << "1.4301" << false;
+    }
+    void designationIsCurrent()
+    {
+        QFETCH(QString, steel);
+        QFETCH(QString, designation);
+        QFETCH(QString, text);
+        QFETCH(bool, current);
+        makeFolder();
+        Application app;
+        app.OpenConnection();
+        QVERIFY(app.LoggedIn());
+        QCOMPARE(app.DesignationIsCurrent(steel, designation, text), current);
     }
 
     // A manager's failure during a look-up comes out as Error with the manager's place; the

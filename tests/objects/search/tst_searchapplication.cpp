@@ -81,28 +81,39 @@ private slots:
 
     // A failed composition search fails the call with the manager's record, so that the page
     // reports it and keeps its previous result; the application raises nothing itself.
+    // A bound that is no finite number ("nan" and "inf" read as numbers) is refused as the grid
+    // refuses it, never taken for an open bound.
     void compositionFailuresReachTheCaller_data()
     {
         QTest::addColumn<bool>("fuzzy");
         QTest::addColumn<QString>("cause");
+        QTest::addColumn<QStringList>("nickelRow");   // minimum, maximum, value, tolerances below and above
         QTest::addColumn<int>("number");
-        QTest::newRow("exact, no query rows") << false << "no items" << 91;
-        QTest::newRow("fuzzy, a value that is no number") << true << "no number" << 13;
-        QTest::newRow("exact, database closed") << false << "closed" << 3420;
-        QTest::newRow("fuzzy, database closed") << true << "closed" << 3420;
+        const QStringList none;
+        QTest::newRow("exact, no query rows") << false << "no items" << none << 91;
+        QTest::newRow("fuzzy, a value that is no number") << true << "" << QStringList{"acht", "", "", "", ""} << 13;
+        QTest::newRow("exact, a minimum that is NaN") << false << "" << QStringList{"nan", "", "", "", ""} << 13;
+        QTest::newRow("fuzzy, a maximum that is NaN") << true << "" << QStringList{"", "NaN", "", "", ""} << 13;
+        QTest::newRow("exact, a maximum that is infinite") << false << "" << QStringList{"1", "inf", "", "", ""} << 13;
+        QTest::newRow("fuzzy, a value that is -inf") << true << "" << QStringList{"", "", "-inf", "", ""} << 13;
+        QTest::newRow("fuzzy, a tolerance that is NaN") << true << "" << QStringList{"", "", "8", "nan", ""} << 13;
+        QTest::newRow("exact, database closed") << false << "closed" << none << 3420;
+        QTest::newRow("fuzzy, database closed") << true << "closed" << none << 3420;
     }
     void compositionFailuresReachTheCaller()
     {
         QFETCH(bool, fuzzy);
         QFETCH(QString, cause);
+        QFETCH(QStringList, nickelRow);
         QFETCH(int, number);
         Application app;
         logIn(app);
         std::shared_ptr<CompositionSearchItems> items = crQuery();
         if (cause == QLatin1String("no items"))
             items.reset();
-        if (cause == QLatin1String("no number"))
-            items->Add(QStringLiteral("Ni"), QStringLiteral("acht"), {}, {}, {}, {}, 1, QString());
+        if (!nickelRow.isEmpty())
+            items->Add(QStringLiteral("Ni"), nickelRow[0], nickelRow[1], nickelRow[2], nickelRow[3], nickelRow[4], 1,
+                       QString());
         if (cause == QLatin1String("closed"))
             app.Connection()->Database()->Close();
         QSignalSpy errors(&app, &Application::Error);
