@@ -23,6 +23,7 @@
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Failure.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/Twips.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/NumEntry.h"
@@ -30,7 +31,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -603,17 +603,16 @@ void uctlCompositionSearch::LoadComposition(const QString &file)
         MsgBox(text(46), UiServices::vbInformation);
         return;
     }
-    QFile in(name);
-    if (!in.open(QIODevice::ReadOnly)) {
-        showFileFault(name, 1701, 0, in.errorString());
+    // The user's own choice may be a link; never a FIFO or a device, never more than a file can hold.
+    const SafeFile::Reading in = SafeFile::readFile(name, AnalysisFile::MaximumSize, SafeFile::Links::Followed);
+    if (!in.ok()) {
+        showFileFault(name, 1701, 0,
+                      in.fault == SafeFile::Reading::TooLarge
+                          ? QStringLiteral("> %1 MB").arg(AnalysisFile::MaximumSize >> 20)
+                          : in.reason(AnalysisFile::MaximumSize));
         return;
     }
-    if (in.size() > AnalysisFile::MaximumSize) {
-        showFileFault(name, 1701, 0, QStringLiteral("%1 MB > %2 MB").arg(in.size() >> 20).arg(AnalysisFile::MaximumSize >> 20));
-        return;
-    }
-    const AnalysisFile::ParseResult read = AnalysisFile::parse(in.readAll(), m_grid->knownElements());
-    in.close();
+    const AnalysisFile::ParseResult read = AnalysisFile::parse(in.bytes, m_grid->knownElements());
     if (!read.ok()) {
         showFileFault(name, read.fault, read.errorLine, read.detail);
         return;

@@ -97,6 +97,12 @@ bool Main()
         iniPresent = SystemTools::FileExists(iniPath);
     });
     trapped([] { installQtTranslations(LocalSettings::instance().Language()); });
+    // What a program of this user that was killed while writing left behind.
+    trapped([] {
+        const QString folder = LocalSettings::instance().DataFolder();
+        for (const QString &place : {folder, folder + QStringLiteral("Daten/"), QDir::tempPath()})
+            SafeFile::removeLeftScratchFolders(place);
+    });
     trapped([] { LocalSettings::instance().setApplicationPath(ProgramFolder()); });
     trapped([&] {
         // Without the folder its settings file is no news of its own.
@@ -104,7 +110,10 @@ bool Main()
             StartupMessage::report(StartupMessage::DataFolderMissing,
                                    QDir::toNativeSeparators(LocalSettings::instance().DataFolder()));
         else if (const QString aside = LocalSettings::instance().setAside(); !aside.isEmpty())
-            StartupMessage::report(StartupMessage::SettingsSetAside, QDir::toNativeSeparators(aside));
+            StartupMessage::report(LocalSettings::instance().setAsideReason() == LocalSettings::SetAsideReason::Damaged
+                                       ? StartupMessage::SettingsDamaged
+                                       : StartupMessage::SettingsSetAside,
+                                   QDir::toNativeSeparators(aside));
         else if (!iniPresent)
             StartupMessage::report(StartupMessage::SettingsFileMissing, QDir::toNativeSeparators(iniPath));
     });

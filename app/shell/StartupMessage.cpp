@@ -48,7 +48,7 @@ QString tableText(Kind kind, qint32 language)
 QString builtInText(Kind kind, qint32 language)
 {
     const int column = language == 0 ? 0 : language == 1 ? 1 : 2;
-    const char *const texts[5][3] = {
+    const char *const texts[6][3] = {
         {"Der Datenordner %1 wurde nicht gefunden.\nDas Programm startet ohne Verbindung zu den Daten.",
          "Le dossier de données %1 est introuvable.\nLe programme démarre sans connexion aux données.",
          "The data folder %1 cannot be found.\nThe program starts without a connection to the data."},
@@ -70,6 +70,11 @@ QString builtInText(Kind kind, qint32 language)
          "en lecture seule : les réglages ne sont pas enregistrés.",
          "The disk of the data folder is full:\n%1\nThe program works as in a read-only data folder: settings are "
          "not saved."},
+        {"Die lokale INI-Datei ist nicht lesbar und wurde beiseitegelegt:\n%1\nDas Programm startet mit den "
+         "Voreinstellungen.",
+         "Le fichier INI local est illisible et a été mis de côté :\n%1\nLe programme démarre avec les réglages par "
+         "défaut.",
+         "The local INI file cannot be read and was set aside:\n%1\nThe program starts with the default settings."},
     };
     // A folder in use has its own words only in the tables, which are there whenever the
     // catalogue is: without them the words about unusable data serve.
@@ -86,6 +91,9 @@ QString builtInText(Kind kind, qint32 language)
         break;
     case DiskFull:
         row = 4;
+        break;
+    case SettingsDamaged:
+        row = 5;
         break;
     default:
         break;

@@ -158,9 +158,12 @@ void dlgOptionen::cmdOk_Click()
     settings.setConfirmExit(qint16(value(m_chkProgrammende)));
     const qint16 before = settings.ElementDirectInput();
     settings.setElementDirectInput(qint16(value(m_chkElementDirekt)));
-    // The options hold for this run in any case; the user must know they will not come back.
-    if (!settings.saved())
-        MsgBox(message(141) + QStringLiteral("\r\n\r\n") + settings.fileName(), UiServices::vbExclamation);
+    // The options hold for this run in any case; the user must know they will not come back, and
+    // whether another program's write was in the way or the file cannot be written at all.
+    if (!settings.sync())
+        MsgBox(message(settings.writeProblem() == LocalSettings::WriteProblem::LockHeld ? 142 : 141)
+                   + QStringLiteral("\r\n\r\n") + settings.fileName(),
+               UiServices::vbExclamation);
     if (settings.ElementDirectInput() != before)
         emit ElementInputVariantChanged();
     accept();

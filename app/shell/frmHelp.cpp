@@ -3,6 +3,7 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/frmMain.h"
 #include "platform/common/LanguageClass.h"
+#include "platform/core/SafeFile.h"
 #include "platform/widgets/UiServices.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -17,7 +19,34 @@
 
 namespace {
 QPointer<frmHelp> g_window;
-}
+
+constexpr qint64 MaximumPageSize = qint64(4) << 20;
+
+// Pages and their pictures are read like every other file the program reads: a FIFO, a device or
+// a huge file in a page's place must neither hang the window nor fill the memory.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        const SafeFile::Reading page = SafeFile::readFile(url.toLocalFile(), MaximumPageSize, SafeFile::Links::Followed);
+        if (page.ok())
+            return page.bytes;
+        // For a picture the document would try the file itself next: it is given a blank one.
+        if (type == QTextDocument::ImageResource) {
+            QImage blank(1, 1, QImage::Format_ARGB32);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+        return QVariant();
+    }
+};
+} // namespace
 
 frmHelp::frmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -26,7 +55,7 @@ frmHelp::frmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     close->setContext(Qt::WindowShortcut);
     connect(close, &QShortcut::activated, this, &QWidget::close);
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(true);
     connect(m_browser, &QTextBrowser::sourceChanged, this,

@@ -109,15 +109,19 @@ QByteArray LanguageFile::format(const QList<LanguageEntry> &entries)
 
 QList<LanguageEntry> LanguageFile::read(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // The real tables are a few hundred kilobytes: a huge file is not one, and is not read into
+    // memory; a device, a FIFO or a link in a table's place is not read at all.
+    const SafeFile::Reading table = SafeFile::readFile(path, MaximumSize);
+    if (table.fault == SafeFile::Reading::Missing)
         throw Failure(Failure::FileNotFound, QStringLiteral("File not found: '%1'").arg(path),
                       QStringLiteral("LanguageClass"), QStringLiteral("Load"));
-    // The real tables are a few hundred kilobytes: a huge file is not one, and is not read into memory.
-    if (f.size() > MaximumSize)
+    if (table.fault == SafeFile::Reading::TooLarge)
         throw Failure(Failure::OutOfMemory, QStringLiteral("'%1' is not a language table: larger than %2 MB").arg(path).arg(MaximumSize >> 20),
                       QStringLiteral("LanguageClass"), QStringLiteral("Load"));
-    const QByteArray bytes = f.readAll();
+    if (!table.ok())
+        throw Failure(Failure::FileAccessError, QStringLiteral("Path/File access error: '%1': %2").arg(path, table.reason(MaximumSize)),
+                      QStringLiteral("LanguageClass"), QStringLiteral("Load"));
+    const QByteArray &bytes = table.bytes;
     // A table that is no UTF-8 text (saved as UTF-16, a binary file) would give no text at all.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     (void)utf8.decode(bytes);

@@ -23,8 +23,9 @@ QList<LanguageEntry> parse(const QByteArray &content);
 QByteArray format(const QList<LanguageEntry> &entries);
 QString unescape(const QString &text);
 QString escape(const QString &text);
-// Fails with 53 "File not found" when the file cannot be read, with 7 when it is larger than
-// MaximumSize or is no UTF-8 text (UTF-16, binary bytes).
+// Fails with 53 "File not found" when the file is missing, with 7 when it is larger than
+// MaximumSize or is no UTF-8 text (UTF-16, binary bytes), and with 75 "Path/File access error"
+// when it cannot be read or is no plain file (a link, a device, a FIFO, a folder).
 QList<LanguageEntry> read(const QString &path);
 // Complete or not at all; fails with 75 "Path/File access error" when it cannot be written.
 void write(const QString &path, const QList<LanguageEntry> &entries);

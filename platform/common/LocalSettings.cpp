@@ -72,6 +72,7 @@ public:
         // Short, even steps: writers hold it for a few milliseconds only.
         while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
             if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                m_busy = errno == EWOULDBLOCK || errno == EINTR;
                 ::close(m_fd);
                 m_fd = -1;
                 return;
@@ -87,29 +88,59 @@ public:
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
     bool held() const { return m_fd >= 0; }
+    // Not had because another program holds it (not because the lock file cannot be opened).
+    bool busy() const { return m_busy; }
 
 private:
     int m_fd = -1;
+    bool m_busy = false;
 };
+
+// A private folder of the temporary folder, named so that one left by a program that was killed
+// is removed at the next start.
+QString scratchTemplate()
+{
+    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(SafeFile::ProgramScratchPrefix) + QStringLiteral("XXXXXX");
+}
+
+bool writePlain(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// QSettings parses a section when it is first asked for it: a fault anywhere in the text shows
+// only once every section was read.
+bool readable(QSettings &ini)
+{
+    (void)ini.allKeys();
+    return ini.status() != QSettings::FormatError;
+}
+
+void takeValues(QSettings &ini, QHash<QString, QVariant> *values)
+{
+    ini.beginGroup(Group.chopped(1));
+    for (const QString &key : ini.childKeys())
+        values->insert(key, ini.value(key));
+    ini.endGroup();
+}
 
 // The values of the section [Settings] of an INI text, read by QSettings from a copy in a private
 // temporary folder: QSettings only reads files, and the data folder's own file may be a link.
-QHash<QString, QVariant> valuesOf(const QByteArray &ini)
+// False when QSettings cannot read the text as settings: it would never write such a file again.
+bool valuesOf(const QByteArray &ini, QHash<QString, QVariant> *values)
 {
-    QHash<QString, QVariant> values;
     if (ini.isEmpty())
-        return values;
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return values;
+        return true;
+    QTemporaryDir scratch(scratchTemplate());
     const QString path = scratch.filePath(QStringLiteral("Quarv2010.ini"));
-    if (!SafeFile::write(path, ini))
-        return values;
+    if (!scratch.isValid() || !writePlain(path, ini))
+        return true;
     QSettings read(path, QSettings::IniFormat);
-    read.beginGroup(Group.chopped(1));
-    for (const QString &key : read.childKeys())
-        values.insert(key, read.value(key));
-    return values;
+    if (!readable(read))
+        return false;
+    takeValues(read, values);
+    return true;
 }
 
 } // namespace
@@ -137,18 +168,23 @@ LocalSettings::LocalSettings(const QString &dataFolder)
     : m_dataFolder(dataFolder)
 {
     bool tooLarge = false;
+    const QByteArray ini = SafeFile::read(fileName(), MaximumSize, &tooLarge);
+    // Not read into memory: a settings file is a few hundred bytes.
+    if (tooLarge)
+        setAsideAs(QStringLiteral(".too-large"), SetAsideReason::TooLarge);
+    else if (!valuesOf(ini, &m_values))
+        setAsideAs(QStringLiteral(".damaged"), SetAsideReason::Damaged);
+}
+
+// Set aside under a name of its own, so that the defaults are written in its place and nothing is lost.
+void LocalSettings::setAsideAs(const QString &suffix, SetAsideReason reason)
+{
     const QString path = fileName();
-    m_values = valuesOf(SafeFile::read(path, MaximumSize, &tooLarge));
-    if (tooLarge) {
-        // Not read into memory: a settings file is a few hundred bytes. Set aside under a name of its
-        // own, so that the defaults are written in its place and nothing is lost.
-        const QString aside = path + QStringLiteral(".too-large");
-        QFile::remove(aside);
-        if (QFile::rename(path, aside))
-            m_setAside = aside;
-        else
-            m_setAside = path;
-    }
+    const QString aside = path + suffix;
+    QFile::remove(aside);
+    m_setAside = QFile::rename(path, aside) ? aside : path;
+    m_setAsideReason = reason;
+    m_values.clear();
 }
 
 LocalSettings::~LocalSettings()
@@ -164,7 +200,16 @@ QString LocalSettings::fileName() const
 
 bool LocalSettings::saved() const
 {
-    return m_saved;
+    return m_pending.isEmpty();
+}
+
+bool LocalSettings::sync()
+{
+    if (!m_pending.isEmpty()) {
+        m_lockMissed = false;
+        writePending({});
+    }
+    return saved();
 }
 
 QString LocalSettings::text(const char *key) const
@@ -193,47 +238,53 @@ bool LocalSettings::writePending(const std::function<void(QSettings &)> &change)
     // a start that changes several values waits once.
     const FolderLock lock(m_dataFolder + QStringLiteral("Quarv2010.lck"), m_lockMissed ? 0 : LockWaitMs);
     m_lockMissed = !lock.held();
-    if (m_lockMissed)
+    if (m_lockMissed) {
+        m_problem = lock.busy() ? WriteProblem::LockHeld : WriteProblem::NotWritable;
         return false;
+    }
     // A settings object of an older program or of the data-folder builder takes a lock file of its
     // own while it writes; such a write is waited for later as well, never for long.
     QLockFile writing(fileName() + QStringLiteral(".lock"));
     m_lockMissed = !writing.tryLock(0);
-    if (m_lockMissed)
+    if (m_lockMissed) {
+        m_problem = writing.error() == QLockFile::LockFailedError ? WriteProblem::LockHeld : WriteProblem::NotWritable;
         return false;
+    }
     writing.unlock();
+    m_problem = WriteProblem::NotWritable;
     // The file as another program may have left it, read under the lock, changed in a copy in a
     // private folder of our own (QSettings only edits files, by name) and written beside the file
     // to replace it: a link planted in its place is replaced, its target never written.
     const QString path = fileName();
     const QByteArray current = SafeFile::read(path, MaximumSize);
-    QTemporaryDir scratch;
+    QTemporaryDir scratch(scratchTemplate());
     if (!scratch.isValid())
-        return m_saved = false;
-    const QString edited = scratch.filePath(QStringLiteral("Quarv2010.ini"));
-    if (!current.isEmpty()) {
-        QFile copy(edited);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(current) != current.size() || !copy.flush())
-            return m_saved = false;
-    }
+        return false;
+    QString edited = scratch.filePath(QStringLiteral("Quarv2010.ini"));
+    if (!current.isEmpty() && !writePlain(edited, current))
+        return false;
     QHash<QString, QVariant> values;
     {
-        QSettings next(edited, QSettings::IniFormat);
+        std::optional<QSettings> next(std::in_place, edited, QSettings::IniFormat);
+        if (!readable(*next)) {
+            // Damaged since it was read at start: QSettings would never write it again.
+            setAsideAs(QStringLiteral(".damaged"), SetAsideReason::Damaged);
+            edited = scratch.filePath(QStringLiteral("fresh.ini"));
+            next.emplace(edited, QSettings::IniFormat);
+        }
         for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
-            next.setValue(Group + it.key(), it.value());
+            next->setValue(Group + it.key(), it.value());
         if (change)
-            change(next);
-        next.sync();
-        if (next.status() != QSettings::NoError)
-            return m_saved = false;
-        next.beginGroup(Group.chopped(1));
-        for (const QString &key : next.childKeys())
-            values.insert(key, next.value(key));
+            change(*next);
+        next->sync();
+        if (next->status() != QSettings::NoError)
+            return false;
+        takeValues(*next, &values);
     }
     const QByteArray bytes = SafeFile::read(edited, MaximumSize);
     if (bytes.isNull() || !SafeFile::write(path, bytes))
-        return m_saved = false;
-    m_saved = true;
+        return false;
+    m_problem = WriteProblem::None;
     m_values = std::move(values);
     m_pending.clear();
     return true;

@@ -25,7 +25,8 @@ class QSettings;
 // here, and written with the next change or when the settings are let go.
 // The file is never written through a link planted in its place: it is read under the lock,
 // changed in a copy beside it and renamed into place. A file larger than MaximumSize is not
-// read: it is set aside (setAside()) and the defaults hold.
+// read, and one that QSettings cannot read is not used: either is set aside (setAside()) and the
+// defaults hold.
 class LocalSettings
 {
 public:
@@ -40,13 +41,24 @@ public:
     static constexpr qint64 MaximumSize = 10 << 20;
 
     QString DataFolder() const { return m_dataFolder; }
-    // The name under which a settings file too large to be one was set aside at start (the
-    // file's own name when it could not be renamed); empty when none was.
+    // The name under which a settings file too large to be one, or one that cannot be read as
+    // settings (binary bytes, an unclosed quote), was set aside at start (the file's own name when
+    // it could not be renamed); empty when none was.
     QString setAside() const { return m_setAside; }
+    enum class SetAsideReason { None, TooLarge, Damaged };
+    SetAsideReason setAsideReason() const { return m_setAsideReason; }
     QString fileName() const;
-    // False once a write could not reach the file (a read-only data folder): the values written
-    // since still hold for this run, but the next start will not see them.
+    // Whether every value written has reached the file. False while a value is kept in this
+    // program only (the write failed or found the lock held): it holds for this run, but the next
+    // start will not see it unless a later write gets through.
     bool saved() const;
+    enum class WriteProblem { None, LockHeld, NotWritable };
+    // Why the last write did not reach the file: the lock held by another program, or a folder
+    // or file that cannot be written; None after a write that did.
+    WriteProblem writeProblem() const { return m_problem; }
+    // Writes what is kept in this program only, waiting for the lock as a first write does.
+    // Returns saved().
+    bool sync();
 
     qint32 InstallMode() const;
     QString DatabaseFolder() const;
@@ -112,7 +124,10 @@ private:
     QString m_dataFolder;
     QHash<QString, QVariant> m_values;   // [Settings] as last read or written
     QHash<QString, QString> m_pending;
+    void setAsideAs(const QString &suffix, SetAsideReason reason);
+
     QString m_setAside;
+    SetAsideReason m_setAsideReason = SetAsideReason::None;
     bool m_lockMissed = false;
-    bool m_saved = true;
+    WriteProblem m_problem = WriteProblem::None;
 };

@@ -3,13 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace SafeFile {
@@ -110,6 +113,8 @@ Replacement::Replacement(const QString &path)
         fail(code);
         return;
     }
+    // Held while this lives: a program starting meanwhile sees that its maker is alive.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     m_folderFd = fd;
     m_folder = QFile::decodeName(templ);
     m_scratch = m_folder + QLatin1Char('/') + m_name;
@@ -134,16 +139,16 @@ int Replacement::openScratch(int flags, mode_t mode) const
     return fd;
 }
 
-// What writers left in the private folder (the new file when not committed, a writer's lock or
+namespace {
+
+// What writers left in a private folder we hold open (a new file not committed, a writer's lock or
 // journal) goes by the folder's descriptor, wherever the folder is now; the folder goes by name
-// only while the name still stands for it. rmdir() removes nothing but an empty folder.
-void Replacement::cleanUp()
+// only while the name still stands for it. rmdir() removes nothing but an empty folder. Files
+// only: a folder in it was made by nobody here, and is left as it is.
+bool removeHeldFolder(int folderFd, const QByteArray &path)
 {
-    if (m_folderFd < 0)
-        return;
-    callSeam(m_folder, Moment::CleanUp);
     QList<QByteArray> names;
-    const int listFd = ::fcntl(m_folderFd, F_DUPFD_CLOEXEC, 0);
+    const int listFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
     if (DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr) {
         while (const dirent *entry = ::readdir(dir)) {
             const QByteArray name(entry->d_name);
@@ -154,13 +159,21 @@ void Replacement::cleanUp()
     } else if (listFd >= 0) {
         ::close(listFd);
     }
-    // Files only: a folder in it was made by nobody here, and is left as it is.
     for (const QByteArray &name : std::as_const(names))
-        ::unlinkat(m_folderFd, name.constData(), 0);
+        ::unlinkat(folderFd, name.constData(), 0);
     struct stat made {}, there {};
-    if (::fstat(m_folderFd, &made) == 0 && ::lstat(QFile::encodeName(m_folder).constData(), &there) == 0
-        && S_ISDIR(there.st_mode) && sameFile(made, there))
-        ::rmdir(QFile::encodeName(m_folder).constData());
+    return ::fstat(folderFd, &made) == 0 && ::lstat(path.constData(), &there) == 0 && S_ISDIR(there.st_mode)
+        && sameFile(made, there) && ::rmdir(path.constData()) == 0;
+}
+
+} // namespace
+
+void Replacement::cleanUp()
+{
+    if (m_folderFd < 0)
+        return;
+    callSeam(m_folder, Moment::CleanUp);
+    removeHeldFolder(m_folderFd, QFile::encodeName(m_folder));
     ::close(m_folderFd);
     m_folderFd = -1;
 }
@@ -227,45 +240,116 @@ int openNoFollow(const QString &path, int flags, int mode)
     return fd;
 }
 
-QByteArray read(const QString &path, qint64 limit, bool *tooLarge)
+QString Reading::reason(qint64 limit) const
 {
-    if (tooLarge)
-        *tooLarge = false;
-    const int fd = openNoFollow(path, O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return {};
+    switch (fault) {
+    case None:
+        return QString();
+    case Link:
+        return QStringLiteral("a link, which is not followed here");
+    case NotAFile:
+        return QStringLiteral("not a plain file");
+    case TooLarge:
+        return QStringLiteral("larger than %1 bytes").arg(limit);
+    case Missing:
+    case Unreadable:
+        break;
+    }
+    return SafeFile::reason(error);
+}
+
+Reading readFile(const QString &path, qint64 limit, Links links)
+{
+    Reading r;
+    auto fail = [&r](Reading::Fault fault, int error) {
+        r.fault = fault;
+        r.error = error;
+        return r;
+    };
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(),
+                    O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Followed ? 0 : O_NOFOLLOW));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP && links == Links::NotFollowed && isLink(path))
+            return fail(Reading::Link, error);
+        return fail(error == ENOENT || error == ENOTDIR ? Reading::Missing : Reading::Unreadable, error);
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer {fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return {};
-    }
-    if (st.st_size > limit) {
-        ::close(fd);
-        if (tooLarge)
-            *tooLarge = true;
-        return {};
-    }
+    if (::fstat(fd, &st) != 0)
+        return fail(Reading::Unreadable, errno);
+    if (!S_ISREG(st.st_mode))
+        return fail(Reading::NotAFile, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    if (st.st_size > limit)
+        return fail(Reading::TooLarge, EFBIG);
     QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
+            return fail(Reading::Unreadable, errno);
+        if (n == 0)
             break;
         got += n;
     }
-    ::close(fd);
     bytes.truncate(got);
     if (bytes.isNull())
         bytes = QByteArray("");
-    return bytes;
+    r.bytes = bytes;
+    return r;
+}
+
+QByteArray read(const QString &path, qint64 limit, bool *tooLarge)
+{
+    const Reading r = readFile(path, limit);
+    if (tooLarge)
+        *tooLarge = r.fault == Reading::TooLarge;
+    return r.bytes;
 }
 
 bool isLink(const QString &path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool isScratchFolderName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\..+\\.|%1)[A-Za-z0-9]{6}$")
+                                                .arg(QRegularExpression::escape(QLatin1String(ProgramScratchPrefix))));
+    return pattern.match(name).hasMatch();
+}
+
+int removeLeftScratchFolders(const QString &folder, qint64 idleSeconds)
+{
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (!isScratchFolderName(name))
+            continue;
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        const bool ours = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+            && (st.st_mode & 077) == 0;
+        const bool idle = ::time(nullptr) - st.st_mtime >= idleSeconds;
+        // The lock of a living maker is let go by the kernel when its program ends in any way.
+        if (ours && idle && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && removeHeldFolder(fd, path))
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 } // namespace SafeFile

@@ -77,10 +77,40 @@ int openNoFollow(const QString &path, int flags, int mode = 0666);
 // owned by this user when `mustBeOwn`.
 bool isPlainFile(int fd, bool mustBeOwn);
 
-// The whole file, read without following a link and only when it holds at most `limit` bytes.
-// Null when it is missing, a link, not a plain file, too large (then *tooLarge is set) or unreadable.
+// The one way a file of the data folder or of the user's choice is read: opened without waiting
+// (a FIFO in its place must not hang the program), only a plain file (not a device such as
+// /dev/zero, a FIFO or a folder), and no more than `limit` bytes, nor more than it held when it
+// was opened (a file that grows while it is read). A link at the last step of the path is not
+// followed unless `links` says so (a file the user chose, the program's own folder).
+enum class Links { NotFollowed, Followed };
+struct Reading
+{
+    enum Fault { None, Missing, Link, NotAFile, TooLarge, Unreadable };
+    QByteArray bytes;   // null unless fault is None
+    Fault fault = None;
+    int error = 0;      // errno of the failed step, where there is one
+    bool ok() const { return fault == None; }
+    // The reason in a few words, for the technical part of a message.
+    QString reason(qint64 limit) const;
+};
+Reading readFile(const QString &path, qint64 limit, Links links = Links::NotFollowed);
+
+// The whole file as readFile() reads it without following a link. Null when it is missing, a
+// link, not a plain file, too large (then *tooLarge is set) or unreadable.
 QByteArray read(const QString &path, qint64 limit, bool *tooLarge = nullptr);
 
 bool isLink(const QString &path);
+
+// The private folders this program makes: beside a replaced file (".Quarv2010.ini.XXXXXX") and,
+// for the settings' edits, in the temporary folder (ProgramScratchPrefix + "XXXXXX").
+inline constexpr char ProgramScratchPrefix[] = "Quarvik 2010-";
+bool isScratchFolderName(const QString &name);
+
+// Removes the private folders that a program of this user left in `folder` when it was killed.
+// Only folders with one of those names, owned by this user and closed to others, that no living
+// program holds (a Replacement holds a lock on its folder while it lives) and that nothing changed
+// for `idleSeconds`; never another user's, never through a link, their files removed through the
+// folder's descriptor and no folder in them. Returns how many were removed.
+int removeLeftScratchFolders(const QString &folder, qint64 idleSeconds = 60);
 
 } // namespace SafeFile

@@ -1,6 +1,7 @@
 #include "platform/report/ReportDefinition.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/SafeFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -290,9 +291,13 @@ ReportDefinition ReportDefinition::parse(const QString &text)
 
 ReportDefinition ReportDefinition::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The program's own file, which an installation may give as a link; never a FIFO or a device.
+    const SafeFile::Reading design = SafeFile::readFile(path, MaximumSize, SafeFile::Links::Followed);
+    if (design.fault == SafeFile::Reading::Missing)
         throw Failure(Failure::FileNotFound, QStringLiteral("File not found: %1").arg(path),
                       QStringLiteral("Report"), QStringLiteral("OpenReport"));
-    return parse(QString::fromUtf8(file.readAll()));
+    if (!design.ok())
+        throw Failure(Failure::FileNotFound, QStringLiteral("File not found: %1 (%2)").arg(path, design.reason(MaximumSize)),
+                      QStringLiteral("Report"), QStringLiteral("OpenReport"));
+    return parse(QString::fromUtf8(design.bytes));
 }

@@ -101,6 +101,9 @@ struct ReportDefinition
 
     // Throws Failure (a line number in the message) on a text that is not a report design.
     static ReportDefinition parse(const QString &text);
-    // Throws Failure 53 when the file is missing or cannot be read.
+    // A report design is a few kilobytes; a larger file is none.
+    static constexpr qint64 MaximumSize = qint64(4) << 20;
+    // Throws Failure 53 when the file is missing or cannot be read (not a plain file, larger
+    // than MaximumSize).
     static ReportDefinition load(const QString &path);
 };

@@ -32,12 +32,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 // Start-up on a data folder that is missing, empty or damaged: messages instead of a crash or a
@@ -436,24 +440,75 @@ private slots:
         QVERIFY2(m_ui->messages[0].prompt.contains(QStringLiteral("000.ldb")), qPrintable(m_ui->messages[0].prompt));
     }
 
-    void oversizedSettings()
+    // A settings file too large to be one, or one that cannot be read as settings, is set aside
+    // and named once at the start; the defaults are written in its place.
+    void settingsSetAside_data()
     {
+        QTest::addColumn<QByteArray>("content");   // empty: too large
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too large") << QByteArray() << ".too-large" << "zu groß";
+        QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xfe[Sett\x00ings]\nLanguage=2\n", 27) << ".damaged"
+                                      << "nicht lesbar";
+        QTest::newRow("an unclosed quote") << QByteArray("[Settings]\nLanguage=0\n\"ConfirmExit=1\n") << ".damaged"
+                                           << "nicht lesbar";
+    }
+    void settingsSetAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, suffix);
+        QFETCH(QString, message);
         buildFolder();
         const QString ini = m_folder + QStringLiteral("Quarv2010.ini");
         {
             QFile f(ini);
-            QVERIFY(f.open(QIODevice::Append));
-            QVERIFY(f.resize(LocalSettings::MaximumSize + 1));
+            if (content.isEmpty()) {
+                QVERIFY(f.open(QIODevice::Append));
+                QVERIFY(f.resize(LocalSettings::MaximumSize + 1));
+            } else {
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(content);
+            }
         }
+        const qint64 size = QFileInfo(ini).size();
         LocalSettings::setDataFolder(m_folder);
         QVERIFY(Quarvis::Main());
         QCOMPARE(m_errors.size(), 0);
         QCOMPARE(m_ui->messages.size(), 1);
-        QVERIFY2(m_ui->messages[0].prompt.contains(ini + QStringLiteral(".too-large")), qPrintable(m_ui->messages[0].prompt));
-        QCOMPARE(QFileInfo(ini + QStringLiteral(".too-large")).size(), LocalSettings::MaximumSize + 1);
+        QVERIFY2(m_ui->messages[0].prompt.contains(ini + suffix), qPrintable(m_ui->messages[0].prompt));
+        QVERIFY2(m_ui->messages[0].prompt.contains(message), qPrintable(m_ui->messages[0].prompt));
+        QCOMPARE(QFileInfo(ini + suffix).size(), size);
         QVERIFY(gMainWindow && gMainWindow->application()->LoggedIn());
         // The defaults were written in its place.
         QVERIFY(QFileInfo(ini).size() < 4096);
+        QSettings written(ini, QSettings::IniFormat);
+        QCOMPARE(written.status(), QSettings::NoError);
+        QVERIFY(written.contains(QStringLiteral("Settings/ApplicationPath")));
+    }
+
+    // The private folders a program of this user left when it was killed while writing the
+    // settings go at the next start: beside the settings and in the temporary folder.
+    void leftScratchFoldersGoAtStart()
+    {
+        buildFolder();
+        const QString beside = m_folder + QStringLiteral(".Quarv2010.ini.k1Ll3d");
+        QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Quarvik 2010-XXXXXX"));
+        QVERIFY(temp.isValid());
+        QVERIFY(QDir().mkdir(beside));
+        const timespec old[2] = {{::time(nullptr) - 300, 0}, {::time(nullptr) - 300, 0}};
+        for (const QString &folder : {beside, temp.path()}) {
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+            QFile copy(folder + QStringLiteral("/Quarv2010.ini"));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write("[Settings]\nLanguage=0\n");
+            copy.close();
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), old, 0) == 0);
+        }
+        LocalSettings::setDataFolder(m_folder);
+        QVERIFY(Quarvis::Main());
+        QCOMPARE(m_errors.size(), 0);
+        QVERIFY(!QFileInfo::exists(beside));
+        QVERIFY(!QFileInfo::exists(temp.path()));
     }
 };
 

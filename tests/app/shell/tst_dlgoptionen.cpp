@@ -1,6 +1,7 @@
 #include "app/shell/dlgOptionen.h"
 #include "tests/app/shell/MainWindowFixture.h"
 #include "tests/app/shell/fakes/FakePageFactory.h"
+#include "tests/platform/core/ReadOnlyFolder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -8,6 +9,11 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 using Box = std::function<QCheckBox *(dlgOptionen &)>;
@@ -250,20 +256,48 @@ private slots:
         QCOMPARE(f.ui.folderCalls.value(3), QStringLiteral("/srv/catalogue/"));
     }
 
-    // Settings that cannot be written are not lost in silence: a message names the file.
+    // Settings that cannot be written are not lost in silence: a message names the file, and
+    // says whether another program's write was in the way or the file cannot be written at all.
+    void settingsNotWritten_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("message");
+        const QString cannot = QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.");
+        QTest::newRow("a folder in the file's place") << "folder" << cannot;
+        QTest::newRow("a read-only data folder") << "read-only" << cannot;
+        QTest::newRow("the lock held by another program")
+            << "lock" << QStringLiteral("Die Einstellungen konnten jetzt nicht gespeichert werden: Ein anderes Programm");
+    }
     void settingsNotWritten()
     {
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
         f.load(&m_factory);
         const QString ini = f.folder + QStringLiteral("Quarv2010.ini");
-        QVERIFY(QFile::remove(ini));
-        QVERIFY(QDir().mkdir(ini));
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        int holder = -1;
+        if (cause == QStringLiteral("folder")) {
+            QVERIFY(QFile::remove(ini));
+            QVERIFY(QDir().mkdir(ini));
+        } else if (cause == QStringLiteral("read-only")) {
+            readOnly = std::make_unique<ReadOnlyFolder>(f.folder);
+            if (!readOnly->why().isEmpty())
+                QSKIP(qPrintable(readOnly->why()));
+        } else {
+            // Another open file description: its lock keeps this program's writes out as another program's would.
+            holder = ::open(QFile::encodeName(f.folder + QStringLiteral("Quarv2010.lck")).constData(), O_RDWR | O_CREAT, 0666);
+            QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
+        }
         LocalSettings::reset();
         dlgOptionen dialog;
         dialog.chkProgrammende()->click();
         dialog.cmdOk()->click();
+        if (holder >= 0)
+            ::close(holder);
+        readOnly.reset();
         QCOMPARE(f.messages().size(), 1);
         QVERIFY(f.messages().first().contains(ini));
-        QVERIFY(f.messages().first().startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")));
+        QVERIFY2(f.messages().first().startsWith(message), qPrintable(f.messages().first()));
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <sys/stat.h>
+
 // The help of the three languages and the window that shows it.
 class TestHelp : public QObject
 {
@@ -86,6 +88,35 @@ private slots:
         QApplication::setActiveWindow(help.data());
         QTest::keyClick(help->browser(), Qt::Key_Escape);
         QTRY_VERIFY(help.isNull() || !help->isVisible());
+    }
+
+    // A picture of a page that is a FIFO or a device neither hangs the window nor fills the
+    // memory: the page shows without it.
+    void pictureThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "device";
+    }
+    void pictureThatIsNoFile()
+    {
+        QFETCH(QString, planted);
+        QTemporaryDir dir;
+        gHelpFile = dir.filePath(QStringLiteral("quarv2010_german"));
+        QVERIFY(QDir().mkpath(gHelpFile));
+        QFile page(gHelpFile + QStringLiteral("/0.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>Inhalt</title></head><body><p>Willkommen</p><img src=\"bild.png\"></body></html>");
+        page.close();
+        const QString picture = gHelpFile + QStringLiteral("/bild.png");
+        if (planted == QStringLiteral("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(picture).constData(), 0666) == 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), picture));
+        QPointer<frmHelp> help = frmHelp::ShowHelp(0);
+        QVERIFY(help);
+        QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Willkommen")));
+        help->close();
     }
 
     // A help folder that is missing or holds no contents page: one message naming the folder, no blank window.

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestLanguageClass : public QObject
 {
     Q_OBJECT
@@ -143,6 +145,48 @@ private slots:
         QCOMPARE(LanguageFile::parse(LanguageFile::format(blank)), blank);
         QCOMPARE(LanguageFile::parse(LanguageFile::format(entries)), entries);
         QCOMPARE(LanguageFile::parse("5\tone\n5\ttwo\n"), (QList<LanguageEntry>{{QStringLiteral("5"), QStringLiteral("two")}}));
+    }
+
+    // A device, a FIFO or a folder in place of the chosen table or of the user's own table is
+    // refused at once: the start neither hangs nor fills the memory.
+    void tableThatIsNoFileRefused_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("planted");
+        for (const char *table : {"english.txt", "ownlanguage.txt"}) {
+            for (const char *planted : {"link to /dev/zero", "FIFO", "folder"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 as a %2").arg(QLatin1String(table), QLatin1String(planted))))
+                    << QString::fromLatin1(table) << QString::fromLatin1(planted);
+        }
+    }
+    void tableThatIsNoFileRefused()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, planted);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(table);
+        if (table != QStringLiteral("english.txt")) {
+            QFile english(dir.filePath(QStringLiteral("english.txt")));
+            QVERIFY(english.open(QIODevice::WriteOnly));
+            english.write("1\tFile\n");
+        }
+        if (planted == QStringLiteral("FIFO"))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
+        else if (planted == QStringLiteral("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(table));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        LanguageClass l;
+        l.setDataPath(dir.path() + QLatin1Char('/'));
+        l.setLanguage(2);
+        l.setOwnLanguage(true);
+        try {
+            l.Load();
+            QFAIL("a table that is no file was read");
+        } catch (const Failure &e) {
+            QCOMPARE(e.Number(), 75);
+            QVERIFY2(e.Description().contains(path), qPrintable(e.Description()));
+        }
     }
 
     void hugeTableRefused()

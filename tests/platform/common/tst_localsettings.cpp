@@ -1,5 +1,6 @@
 #include "platform/common/LocalSettings.h"
 #include "tests/platform/core/OtherProgram.h"
+#include "tests/platform/core/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -217,7 +218,14 @@ private slots:
         QCOMPARE(LocalSettings::instance().Language(), 2);
         QSettings onDisk(m_folder + QStringLiteral("Quarv2010.ini"), QSettings::IniFormat);
         QCOMPARE(onDisk.value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("0"));
+        // Not saved, and why: another program's lock, not a folder that cannot be written.
+        QVERIFY(!LocalSettings::instance().saved());
+        QCOMPARE(LocalSettings::instance().writeProblem(), LocalSettings::WriteProblem::LockHeld);
+        QVERIFY(!LocalSettings::instance().sync());
+        QCOMPARE(LocalSettings::instance().writeProblem(), LocalSettings::WriteProblem::LockHeld);
         other.stop();
+        QVERIFY(LocalSettings::instance().sync());
+        QCOMPARE(LocalSettings::instance().writeProblem(), LocalSettings::WriteProblem::None);
         LocalSettings::instance().setLargeIcons(1);
         LocalSettings::reset();
         QCOMPARE(LocalSettings::instance().Language(), 2);
@@ -274,6 +282,59 @@ private slots:
         QVERIFY(!QFile::exists(ini));
         LocalSettings::instance().setLanguage(1);
         QVERIFY(QFileInfo(ini).size() < 1000);
+    }
+
+    // A data folder that cannot be written is told apart from a lock that another program holds.
+    void readOnlyFolderIsNoLock()
+    {
+        LocalSettings::instance().setLanguage(0);
+        QVERIFY(LocalSettings::instance().saved());
+        {
+            ReadOnlyFolder readOnly(m_dir->path());
+            if (!readOnly.why().isEmpty())
+                QSKIP(qPrintable(readOnly.why()));
+            LocalSettings::instance().setLanguage(2);
+            QVERIFY(!LocalSettings::instance().saved());
+            QCOMPARE(LocalSettings::instance().writeProblem(), LocalSettings::WriteProblem::NotWritable);
+            QVERIFY(!LocalSettings::instance().sync());
+        }
+        QVERIFY(LocalSettings::instance().sync());
+        LocalSettings::reset();
+        QCOMPARE(LocalSettings::instance().Language(), 2);
+    }
+
+    // A file that QSettings cannot read as settings would never be written again: it is set aside
+    // like a file too large, and the defaults are written in its place.
+    void damagedFileIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xfe[Sett\x00ings]\nLanguage=2\n", 27);
+        QTest::newRow("an unclosed quote") << QByteArray("[Settings]\nLanguage=2\n\"LastDesignation=C45\n");
+    }
+    void damagedFileIsSetAside()
+    {
+        QFETCH(QByteArray, content);
+        const QString ini = m_folder + QStringLiteral("Quarv2010.ini");
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        LocalSettings::reset();
+        QCOMPARE(LocalSettings::instance().setAside(), ini + QStringLiteral(".damaged"));
+        QCOMPARE(LocalSettings::instance().setAsideReason(), LocalSettings::SetAsideReason::Damaged);
+        QCOMPARE(LocalSettings::instance().Language(), 0);
+        QVERIFY(!QFile::exists(ini));
+        QFile aside(ini + QStringLiteral(".damaged"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), content);
+        LocalSettings::instance().setLanguage(1);
+        LocalSettings::instance().setLastDesignation(QStringLiteral("C45"));
+        QVERIFY(LocalSettings::instance().saved());
+        LocalSettings::reset();
+        QCOMPARE(LocalSettings::instance().setAside(), QString());
+        QCOMPARE(LocalSettings::instance().Language(), 1);
+        QCOMPARE(LocalSettings::instance().LastDesignation(), QStringLiteral("C45"));
     }
 
     void numbersFromFile()

@@ -3,14 +3,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <ctime>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(SafeFile::Replacement::Moment)
+Q_DECLARE_METATYPE(SafeFile::Links)
+Q_DECLARE_METATYPE(SafeFile::Reading::Fault)
 
 class TestSafeFile : public QObject
 {
@@ -152,6 +158,145 @@ private slots:
         QCOMPARE(contents(victim.filePath(QStringLiteral("documents/report.txt"))), QByteArray("report"));
         // The private folder, wherever it was put, was emptied through its descriptor.
         QCOMPARE(QDir(movedAway).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // Whatever stands under a file's name, the reader returns at once and never more than the
+    // limit: a device, a FIFO and a folder are no files, and a link is followed only when asked.
+    void readerTakesOnlyAPlainFile_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<SafeFile::Links>("links");
+        QTest::addColumn<SafeFile::Reading::Fault>("fault");
+        using R = SafeFile::Reading;
+        QTest::newRow("a plain file") << "file" << SafeFile::Links::NotFollowed << R::None;
+        QTest::newRow("a link to a plain file") << "link to file" << SafeFile::Links::NotFollowed << R::Link;
+        QTest::newRow("a link to a plain file, followed") << "link to file" << SafeFile::Links::Followed << R::None;
+        QTest::newRow("a link to /dev/zero") << "link to device" << SafeFile::Links::NotFollowed << R::Link;
+        QTest::newRow("a link to /dev/zero, followed") << "link to device" << SafeFile::Links::Followed << R::NotAFile;
+        QTest::newRow("a FIFO") << "fifo" << SafeFile::Links::NotFollowed << R::NotAFile;
+        QTest::newRow("a link to a FIFO, followed") << "link to fifo" << SafeFile::Links::Followed << R::NotAFile;
+        QTest::newRow("a folder") << "folder" << SafeFile::Links::NotFollowed << R::NotAFile;
+        QTest::newRow("nothing") << "" << SafeFile::Links::NotFollowed << R::Missing;
+        QTest::newRow("a file over the limit") << "large file" << SafeFile::Links::Followed << R::TooLarge;
+    }
+    void readerTakesOnlyAPlainFile()
+    {
+        QFETCH(QString, planted);
+        QFETCH(SafeFile::Links, links);
+        QFETCH(SafeFile::Reading::Fault, fault);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("table.txt"));
+        const QString file = dir.filePath(QStringLiteral("file"));
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        put(file, "12345");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0666) == 0);
+        if (planted == QStringLiteral("file"))
+            put(path, "12345");
+        else if (planted == QStringLiteral("large file"))
+            put(path, "123456");
+        else if (planted == QStringLiteral("link to file"))
+            QVERIFY(QFile::link(file, path));
+        else if (planted == QStringLiteral("link to device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (planted == QStringLiteral("link to fifo"))
+            QVERIFY(QFile::link(fifo, path));
+        else if (planted == QStringLiteral("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
+        else if (planted == QStringLiteral("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("table.txt")));
+        const SafeFile::Reading read = SafeFile::readFile(path, 5, links);
+        QCOMPARE(read.fault, fault);
+        QCOMPARE(read.bytes, fault == SafeFile::Reading::None ? QByteArray("12345") : QByteArray());
+        QCOMPARE(read.bytes.isNull(), fault != SafeFile::Reading::None);
+        QCOMPARE(read.reason(5).isEmpty(), fault == SafeFile::Reading::None);
+    }
+
+    // A file that grows while it is read gives what it held when it was opened, never more than
+    // the limit.
+    void fileGrowingWhileRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("growing.txt"));
+        put(path, "");
+        constexpr qint64 limit = 256 * 1024;
+        std::thread writer([&] {
+            QFile f(path);
+            if (!f.open(QIODevice::Append))
+                return;
+            const QByteArray chunk(4096, 'g');
+            while (f.size() < 4 * limit) {
+                f.write(chunk);
+                f.flush();
+            }
+        });
+        int whole = 0;
+        for (int i = 0; i < 200; ++i) {
+            const SafeFile::Reading read = SafeFile::readFile(path, limit);
+            if (read.fault == SafeFile::Reading::TooLarge)
+                break;
+            QCOMPARE(read.fault, SafeFile::Reading::None);
+            QVERIFY(read.bytes.size() <= limit);
+            QCOMPARE(read.bytes.count('g'), read.bytes.size());
+            ++whole;
+        }
+        writer.join();
+        QVERIFY(whole > 0);
+        QCOMPARE(SafeFile::readFile(path, limit).fault, SafeFile::Reading::TooLarge);
+    }
+
+    // A program killed while it wrote leaves its private folder behind: the next start of its
+    // user removes it once nothing changed it for a while and no living program holds it, and
+    // nothing else (another user's folder, a link, a folder of another name or open to others).
+    void leftScratchFoldersAreRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("old");
+        QTest::addColumn<bool>("removed");
+        const QString settings = QStringLiteral(".Quarv2010.ini.Ab3xYz");
+        QTest::newRow("beside a file") << settings << "own" << true << true;
+        QTest::newRow("in the temporary folder") << QStringLiteral("Quarvik 2010-q1W2e3") << "own" << true << true;
+        QTest::newRow("changed a moment ago") << settings << "own" << false << false;
+        QTest::newRow("held by a living program") << settings << "held" << true << false;
+        QTest::newRow("another user's") << settings << "other user's" << true << false;
+        QTest::newRow("open to others") << settings << "open" << true << false;
+        QTest::newRow("a link to a folder") << settings << "link" << true << false;
+        QTest::newRow("another name") << QStringLiteral("Quarv2010.ini.Ab3xYz") << "own" << true << false;
+    }
+    void leftScratchFoldersAreRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, old);
+        QFETCH(bool, removed);
+        QTemporaryDir shared, victim;
+        put(victim.filePath(QStringLiteral("letter.txt")), "letter");
+        const QString path = shared.filePath(name);
+        const QByteArray native = QFile::encodeName(path);
+        std::unique_ptr<SafeFile::Replacement> living;
+        if (kind == QStringLiteral("link")) {
+            QVERIFY(QFile::link(victim.path(), path));
+        } else if (kind == QStringLiteral("held")) {
+            // A living program's folder, under the name the test gives it.
+            living = std::make_unique<SafeFile::Replacement>(shared.filePath(QStringLiteral("Quarv2010.ini")));
+            QVERIFY(living->isValid());
+            QVERIFY(QFile::rename(QFileInfo(living->scratchPath()).path(), path));
+        } else {
+            QVERIFY(::mkdir(native.constData(), 0700) == 0);
+            put(shared.filePath(name + QStringLiteral("/Quarv2010.ini")), "[Settings]\n");
+        }
+        if (kind == QStringLiteral("open"))
+            QVERIFY(::chmod(native.constData(), 0755) == 0);
+        if (kind == QStringLiteral("other user's") && ::chown(native.constData(), 65534, 65534) != 0)
+            QSKIP("a folder of another user can only be made by root");
+        if (old) {
+            const timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, native.constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+        }
+        QCOMPARE(SafeFile::removeLeftScratchFolders(shared.path()), removed ? 1 : 0);
+        struct stat st {};
+        QCOMPARE(::lstat(native.constData(), &st) != 0, removed);
+        QCOMPARE(contents(victim.filePath(QStringLiteral("letter.txt"))), QByteArray("letter"));
     }
 
     void failedWriteLeavesTheOldFile()
