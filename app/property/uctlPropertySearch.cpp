@@ -1500,8 +1500,10 @@ bool uctlPropertySearch::eventFilter(QObject *watched, QEvent *event)
             if (watched == c)
                 setEditorColor(c, FocusColor);
         }
-        if ((watched == grdMechSuchen || watched == grdMechSuchen->focusProxy())
-            && focus->reason() != Qt::OtherFocusReason)
+        // Tab into the grid's view places the editors; a click does so through the grid's Click.
+        const bool tab = focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason;
+        if ((watched == grdMechSuchen && focus->reason() != Qt::OtherFocusReason)
+            || (watched == grdMechSuchen->focusProxy() && tab))
             grdMechSuchen_EnterCell();
         break;
     }
