@@ -374,6 +374,9 @@ void uctlSelection::ApplyFilter()
         BuilderHandOver::SetDesignationResultSet(m_combinationResultBuilder,
                                                  gMaterialList ? gMaterialList : emptyDesignations());
     });
+    // The list shows what the search box says: its pattern is searched again in the new list,
+    // its text looked up there.
+    step([this] { runSearchBox(SearchBoxRun::NewList); });
     step([this] { ShowStandardInfo(); });
     step([this] {
         QCoreApplication::processEvents();
@@ -452,37 +455,7 @@ void uctlSelection::searchKeyDown(int key)
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         try {
-            const SearchInput::Classified input = SearchInput::classify(txtSuchen->text());
-            switch (input.action) {
-            case SearchInput::Action::ShowFullList: {
-                if (m_recFilter)
-                    m_recFilter->Close();
-                m_recFilter.reset();
-                const RecordsetPtr full = gMaterialList ? gMaterialList : emptyDesignations();
-                m_materialList->setItems(full);
-                BuilderHandOver::SetDesignationResultSet(m_combinationResultBuilder, full);
-                m_materialList->Show();
-                break;
-            }
-            case SearchInput::Action::Position:
-                Search();
-                break;
-            case SearchInput::Action::Query:
-                if (gMaterialList && gMaterialList->RecordCount() > 0) {
-                    const RecordsetPtr rec = queryMaterials(m_applied, input.pattern);
-                    if (rec) {
-                        m_recFilter = rec;
-                        // The result handler has shown it already.
-                        if (m_materialList->Items() != rec) {
-                            m_materialList->setItems(rec);
-                            m_materialList->Show();
-                        }
-                    }
-                }
-                break;
-            case SearchInput::Action::Ignore:
-                break;
-            }
+            runSearchBox(SearchBoxRun::Enter);
         } catch (...) {
             Log::ignored(lcProgram());
         }
@@ -492,6 +465,47 @@ void uctlSelection::searchKeyDown(int key)
             emit DisplayStatusBarText(text(48));
     } catch (...) {
         Log::ignored(lcProgram());
+    }
+}
+
+void uctlSelection::runSearchBox(SearchBoxRun run)
+{
+    const SearchInput::Classified input = SearchInput::classify(txtSuchen->text());
+    switch (input.action) {
+    case SearchInput::Action::ShowFullList: {
+        // A new full list is shown already.
+        if (run == SearchBoxRun::NewList)
+            break;
+        if (m_recFilter)
+            m_recFilter->Close();
+        m_recFilter.reset();
+        const RecordsetPtr full = gMaterialList ? gMaterialList : emptyDesignations();
+        m_materialList->setItems(full);
+        BuilderHandOver::SetDesignationResultSet(m_combinationResultBuilder, full);
+        m_materialList->Show();
+        break;
+    }
+    case SearchInput::Action::Position:
+        if (run == SearchBoxRun::Enter)
+            Search();
+        else
+            m_materialList->Search(txtSuchen->text());
+        break;
+    case SearchInput::Action::Query:
+        if (gMaterialList && gMaterialList->RecordCount() > 0) {
+            const RecordsetPtr rec = queryMaterials(m_applied, input.pattern);
+            if (rec) {
+                m_recFilter = rec;
+                // The result handler has shown it already.
+                if (m_materialList->Items() != rec) {
+                    m_materialList->setItems(rec);
+                    m_materialList->Show();
+                }
+            }
+        }
+        break;
+    case SearchInput::Action::Ignore:
+        break;
     }
 }
 
@@ -683,6 +697,27 @@ void uctlSelection::mouseMoveEvent(QMouseEvent *event)
     IPageSelection::mouseMoveEvent(event);
 }
 
+namespace {
+// The main window's own commands (Ctrl+Shift with a letter: Ctrl+Shift+I shows the counts in the
+// status bar) and a modifier key alone are not typing: the search box leaves its status text and
+// its list alone. Ctrl+V and the like still count as typing.
+bool isCommandKey(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return true;
+    default: {
+        const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::ShiftModifier;
+        return (key->modifiers() & commands) == commands;
+    }
+    }
+}
+} // namespace
+
 bool uctlSelection::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -691,11 +726,12 @@ bool uctlSelection::eventFilter(QObject *watched, QEvent *event)
             emit DisplayStatusBarText(m_statusBarText);
         break;
     case QEvent::KeyPress:
-        if (watched == txtSuchen)
+        if (watched == txtSuchen && !isCommandKey(static_cast<QKeyEvent *>(event)))
             searchKeyDown(static_cast<QKeyEvent *>(event)->key());
         break;
     case QEvent::KeyRelease:
-        if (watched == txtSuchen && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        if (watched == txtSuchen && !static_cast<QKeyEvent *>(event)->isAutoRepeat()
+            && !isCommandKey(static_cast<QKeyEvent *>(event)))
             searchKeyUp(static_cast<QKeyEvent *>(event)->key());
         break;
     case QEvent::FocusIn:

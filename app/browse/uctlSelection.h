@@ -82,6 +82,10 @@ private:
     AppliedFilter filterFromControls() const;
     StandardListEntryPtr chosenStandard() const;
     void searchKeyDown(int key);
+    // What the search box holds, applied to the list: Enter in the box, or a new full list
+    // (a filter applied, the catalogue read again) that must agree with the box.
+    enum class SearchBoxRun { Enter, NewList };
+    void runSearchBox(SearchBoxRun run);
     void searchKeyUp(int key);
     void includeClicked(QCheckBox *clicked, QCheckBox *other1, QCheckBox *other2);
     void materialChosen(const ActivatedMaterial &newMaterial);

@@ -11,6 +11,7 @@
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/UiServices.h"
 
+#include <QFocusEvent>
 #include <QTimer>
 
 using namespace ComparisonRows;
@@ -37,6 +38,8 @@ uctlStandardComparison::uctlStandardComparison(QWidget *parent)
                                           grdNormenvergleich->setTextMatrix(0, col, t);
                                   });
     setFocusProxy(grdNormenvergleich);
+    if (QWidget *body = grdNormenvergleich->focusProxy())
+        body->installEventFilter(this);
 
     connect(grdNormenvergleich, &FlexGrid::DblClick, this, [this] { grdNormenvergleich_DblClick(); });
     connect(grdNormenvergleich, &FlexGrid::Click, this, [this] { grdNormenvergleich_Click(); });
@@ -139,6 +142,24 @@ void uctlStandardComparison::selectShownSteel()
         }
     }
     g->setRow(active);
+}
+
+bool uctlStandardComparison::eventFilter(QObject *watched, QEvent *event)
+{
+    // The title row is current after a fill, and it is not drawn as current: the keyboard that
+    // reaches the grid starts on the first comparison, where it can be seen, in a column that is
+    // shown (the arrow keys do not move from a hidden key column). A click chooses its own cell.
+    if (event->type() == QEvent::FocusIn && watched == grdNormenvergleich->focusProxy()
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason) {
+        FlexGrid *g = grdNormenvergleich;
+        if (g->isEnabled() && g->Rows() > 1) {
+            const int row = std::max(g->Row(), 1);
+            const int col = g->ColWidth(g->Col()) > 0 ? g->Col() : int(ColCountry);
+            if (row != g->Row() || col != g->Col())
+                g->Select(row, col);
+        }
+    }
+    return IPageStandardComparison::eventFilter(watched, event);
 }
 
 void uctlStandardComparison::grdNormenvergleich_Click() { ShowStandardToolTip(); }

@@ -9,6 +9,7 @@
 #include "objects/search/CombinationResultList.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/LanguageForms.h"
+#include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Twips.h"
 #include "platform/widgets/FlexGrid.h"
@@ -193,11 +194,13 @@ void frmErgebniskombination::placeOverPages()
     const QPoint topLeft = listBar->mapToGlobal(QPoint(listBar->width() + px(120), 0));
     QRect target(topLeft, size);
     if (QScreen *screen = listBar->screen()) {
-        const QRect area = screen->availableGeometry();
+        // The window's frame stays on the screen with it, its title bar above all.
+        const QMargins frame = SystemToolsGui::frameMargins(this);
+        const QRect area = screen->availableGeometry().marginsRemoved(frame);
         target.setWidth(std::min(target.width(), area.width()));
         target.setHeight(std::min(target.height(), area.height()));
-        target.moveLeft(std::clamp(target.left(), area.left(), area.right() - target.width() + 1));
-        target.moveTop(std::clamp(target.top(), area.top(), area.bottom() - target.height() + 1));
+        target.moveLeft(std::max(area.left(), std::min(target.left(), area.right() - target.width() + 1)));
+        target.moveTop(std::max(area.top(), std::min(target.top(), area.bottom() - target.height() + 1)));
     }
     setGeometry(target);
 }
@@ -212,6 +215,17 @@ void frmErgebniskombination::showEvent(QShowEvent *event)
     m_loaded = true;
     ShowChoices();
     ShowCombination();
+    // The window is a keyboard user's tool (Ctrl+Shift+S): the focus starts on the first choice
+    // that can be ticked, drawn with its focus frame.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    for (QWidget *first : {static_cast<QWidget *>(chkResult[0]), static_cast<QWidget *>(chkResult[1]),
+                           static_cast<QWidget *>(chkResult[2]), static_cast<QWidget *>(chkResult[3]),
+                           static_cast<QWidget *>(cmdCombine), static_cast<QWidget *>(grdResult)}) {
+        if (first->isEnabled()) {
+            first->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 void frmErgebniskombination::InitResultGrid()
@@ -267,6 +281,10 @@ void frmErgebniskombination::Combine()
     m_CombResultBuilder->setIncludeDesignation(designation);
     m_CombResultBuilder->setIncludeProperty(property);
     ShowCombination();
+    // An empty list without a word looks like a combination that did not run; a failed one has
+    // been reported by the builder.
+    if (m_list && m_list->Count() == 0)
+        MsgBox(text(NothingInCommonText), UiServices::vbInformation);
 }
 
 void frmErgebniskombination::clearGrid()

@@ -27,6 +27,7 @@ public:
     // The page of the help that F1 opens in this window.
     static constexpr int HelpContextId = 38;
     static constexpr int CatalogueReplacedText = 195;
+    static constexpr int NothingInCommonText = 2651;
 
     explicit frmErgebniskombination(QWidget *parent = nullptr);
     ~frmErgebniskombination() override;

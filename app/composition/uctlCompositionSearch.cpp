@@ -630,10 +630,11 @@ void uctlCompositionSearch::LoadComposition(const QString &file)
     if (name.isEmpty()) {
         UiServices::FileRequest request;
         request.title = text(1708);
-        request.folder = exportFolder();
+        request.folder = analysisFolder();
         request.filter = UiServices::filterFromPipes(text(1710) + QStringLiteral(" (*.anl)|*.anl|"));
         request.confirmOverwrite = false;
         name = UiServices::instance().GetOpenFileName(request).trimmed();
+        rememberAnalysisFile(name);
     }
     if (name.isEmpty())
         return;
@@ -679,10 +680,11 @@ void uctlCompositionSearch::SaveComposition()
 {
     UiServices::FileRequest request;
     request.title = text(1709);
-    request.folder = exportFolder();
+    request.folder = analysisFolder();
     request.filter = UiServices::filterFromPipes(text(1710) + QStringLiteral(" (*.anl)|*.anl|"));
     request.defaultSuffix = QStringLiteral("anl");
     const QString name = UiServices::instance().GetSaveFileName(request).trimmed();
+    rememberAnalysisFile(name);
     if (name.isEmpty())
         return;
     if (!endsWithAnl(name)) {

@@ -1,6 +1,7 @@
 #include "app/shell/ExportFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString exportFolder()
@@ -12,4 +13,25 @@ QString exportFolder()
     if (!QDir().mkpath(folder))
         return {};
     return QDir::cleanPath(folder) + QLatin1Char('/');
+}
+
+namespace {
+QString &lastAnalysisFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString analysisFolder()
+{
+    const QString last = lastAnalysisFolder();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : exportFolder();
+}
+
+void rememberAnalysisFile(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!file.trimmed().isEmpty() && info.absoluteDir().exists())
+        lastAnalysisFolder() = QDir::cleanPath(info.absolutePath()) + QLatin1Char('/');
 }

@@ -19,6 +19,7 @@ constexpr MenuEntry MenuTable[] = {
     {Menu::Datei, 3, Command::ExportSupplierAddresses},
     {Menu::Datei, 5, Command::PrinterSetup},
     {Menu::Datei, 6, Command::Print},
+    {Menu::Datei, 8, Command::ForgetMaterial},
     {Menu::Datei, 11, Command::Exit},
     {Menu::Optionen, 2, Command::Options},
     {Menu::Favoriten, 0, Command::AddFavorite},

@@ -19,7 +19,7 @@ enum class Command {
     PrinterSetup,
     Print,
     Exit,
-    ForgetMaterial,           // the toolbar's NEW
+    ForgetMaterial,           // the toolbar's NEW and File > New
     Options,
     About,
     Users,

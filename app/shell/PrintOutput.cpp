@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/widgets/UiServices.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -50,8 +51,13 @@ Outcome savePdf(Report &report, const QString &designation)
     const QString path = ui.GetSaveFileName(request);
     if (path.isEmpty())
         return Outcome::Cancelled;
-    const BusyPointer busy;
-    report.ExportPdf(path);
+    {
+        const BusyPointer busy;
+        report.ExportPdf(path);
+    }
+    // The user chose the name in a dialog that has closed: the sheet did not go to paper, so the
+    // file is named where it can be found.
+    ui.MsgBox(text(PdfSavedAt).replace(QStringLiteral("%1"), QDir::toNativeSeparators(path)), UiServices::vbInformation);
     return Outcome::SavedAsPdf;
 }
 

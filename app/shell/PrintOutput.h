@@ -12,7 +12,13 @@ namespace PrintOutput {
 enum class Outcome { Printed, SavedAsPdf, Cancelled };
 
 // The numbered texts of printing, in the interface language.
-enum Text : qint32 { NoPrinterOfferPdf = 121, SavePdfTitle = 122, PdfFiles = 123, NoPrinterInstalled = 124 };
+enum Text : qint32 {
+    NoPrinterOfferPdf = 121,
+    SavePdfTitle = 122,
+    PdfFiles = 123,
+    NoPrinterInstalled = 124,
+    PdfSavedAt = 2650,
+};
 QString text(qint32 number);
 
 // A printer name the program can print on: not empty and among the installed printers.

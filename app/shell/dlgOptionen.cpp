@@ -130,7 +130,15 @@ bool dlgOptionen::HasEnSuppressChanged() const
 
 void dlgOptionen::cmdDBSuchen_Click()
 {
-    const QString folder = SystemToolsGui::BrowseForFolder(this);
+    // The browser opens where the field points: the folder typed (a relative one below the data
+    // folder, as the settings read it), or the one in use while the field is empty.
+    QString start = m_txtPfade->text().trimmed();
+    start.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (start.isEmpty())
+        start = LocalSettings::instance().DatabaseFolder();
+    else if (QDir::isRelativePath(start))
+        start = QDir::cleanPath(LocalSettings::instance().DataFolder() + start) + QLatin1Char('/');
+    const QString folder = SystemToolsGui::BrowseForFolder(this, start);
     if (!folder.trimmed().isEmpty())
         m_txtPfade->setText(folder);
 }

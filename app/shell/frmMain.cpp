@@ -296,6 +296,9 @@ void frmMain::buildMenus()
 
     QMenu *datei = m_topMenus[0];
     const QString d = QStringLiteral("mnuDatei");
+    // The toolbar's "New" as a menu item too, so that the keyboard reaches it.
+    item(datei, d, 8, QStringLiteral("&Neu"))->setShortcut(QKeySequence(QKeySequence::New));
+    item(datei, d, 9, QStringLiteral("-"));
     item(datei, d, 0, QStringLiteral("Analyse &laden..."))->setEnabled(false);
     item(datei, d, 1, QStringLiteral("Analyse &speichern..."))->setEnabled(false);
     item(datei, d, 2, QStringLiteral("-"));
@@ -666,7 +669,10 @@ void frmMain::PlaceMainWindow()
     const float perPixel = tw(1);
     QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
     const float screenWidth = scr ? tw(scr->geometry().width()) : 0;
-    const int workArea = scr ? int(tw(scr->availableGeometry().height())) : int(perPixel * 600);
+    // The window's inside: the work area less the title bar and borders, which stay on the screen.
+    const QMargins frame = SystemToolsGui::frameMargins(this);
+    const int workArea = scr ? int(tw(scr->availableGeometry().height() - frame.top() - frame.bottom()))
+                             : int(perPixel * 600);
     const MainLayout::Placement p = MainLayout::place(perPixel, perPixel, screenWidth, workArea, factor,
                                                       LocalSettings::instance().FitFormsToScreen() != 0);
     m_minimumWidth = p.minimumWidth;
@@ -1343,6 +1349,9 @@ void frmMain::Form_KeyDown(int keyCode, int shift)
                     m_frmResultCombination->setDialogLanguage(m_dialogLanguage);
                     m_frmResultCombination->setCombinationResultBuilder(m_builder);
                     m_frmResultCombination->setVisible(true);
+                    // Open behind the main window, it comes to the front.
+                    m_frmResultCombination->raise();
+                    m_frmResultCombination->activateWindow();
                 }
             } else if (keyCode == Qt::Key_P) {
                 MsgBox(LocalSettings::instance().DataFolder(), UiServices::vbInformation);

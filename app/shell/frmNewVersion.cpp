@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -49,13 +50,20 @@ frmNewVersion::frmNewVersion(QWidget *parent) : QDialog(parent)
     m_lblMeldung->setWordWrap(true);
     m_lblLink = new QLabel(this);
     m_lblLink->setObjectName(QStringLiteral("lblLink"));
-    m_lblLink->setStyleSheet(QStringLiteral("color: #1a4fa0; text-decoration: underline;"));
+    // The link is in the Tab order after OK; Enter or Space opens it, as a click does.
+    m_lblLink->setStyleSheet(QStringLiteral("QLabel { color: #1a4fa0; text-decoration: underline; "
+                                            "border: 1px solid transparent; }"
+                                            "QLabel:focus { border: 1px dotted #1a4fa0; }"));
     m_lblLink->setCursor(Qt::PointingHandCursor);
+    m_lblLink->setFocusPolicy(Qt::StrongFocus);
     m_lblLink->installEventFilter(this);
     m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdOk->setDefault(true);
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::close);
+    // The window opens on OK, as before; Tab leads on to the link.
+    setTabOrder(m_cmdOk, m_lblLink);
+    m_cmdOk->setFocus();
 
     auto line = [this] {
         auto *l = new QFrame(this);
@@ -90,6 +98,13 @@ bool frmNewVersion::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_lblLink && event->type() == QEvent::MouseButtonRelease)
         SystemToolsGui::OpenDocument(m_lblLink->text());
+    if (watched == m_lblLink && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            SystemToolsGui::OpenDocument(m_lblLink->text());
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

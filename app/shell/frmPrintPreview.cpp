@@ -11,12 +11,18 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/UiServices.h"
 
+#include <QGraphicsView>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 std::function<void(frmPrintPreview &)> g_presenter;
@@ -65,21 +71,23 @@ frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent)
     for (QPushButton *b : {m_cmdPrevious, m_cmdNext, m_cmdZoomOut, m_cmdZoomIn})
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 12);
     QPrintPreviewWidget *view = m_crViewer->previewWidget();
-    connect(m_cmdPrevious, &QPushButton::clicked, this, [this, view] {
-        view->setCurrentPage(view->currentPage() - 1);
-        showPage();
-    });
-    connect(m_cmdNext, &QPushButton::clicked, this, [this, view] {
-        view->setCurrentPage(view->currentPage() + 1);
-        showPage();
-    });
-    connect(m_cmdZoomIn, &QPushButton::clicked, this, [view] { view->zoomIn(); });
-    connect(m_cmdZoomOut, &QPushButton::clicked, this, [view] { view->zoomOut(); });
+    connect(m_cmdPrevious, &QPushButton::clicked, this, [this, view] { goToPage(view->currentPage() - 1); });
+    connect(m_cmdNext, &QPushButton::clicked, this, [this, view] { goToPage(view->currentPage() + 1); });
+    connect(m_cmdZoomIn, &QPushButton::clicked, this, [this] { zoom(true); });
+    connect(m_cmdZoomOut, &QPushButton::clicked, this, [this] { zoom(false); });
     connect(m_cmdFitWidth, &QPushButton::clicked, this, [view] { view->fitToWidth(); });
     connect(view, &QPrintPreviewWidget::previewChanged, this, &frmPrintPreview::showPage);
     // Scrolling moves the current page too; the view tells of it only through its scroll bars.
     for (QScrollBar *bar : view->findChildren<QScrollBar *>())
         connect(bar, &QScrollBar::valueChanged, this, &frmPrintPreview::showPage);
+    // No button takes Enter: the focus stands on the page, and a key meant for it must not print.
+    m_cmdPrint->setAutoDefault(false);
+    m_cmdClose->setAutoDefault(false);
+    m_pageView = view->findChild<QGraphicsView *>();
+    if (!m_pageView)
+        m_pageView = view;
+    m_pageView->setFocusPolicy(Qt::StrongFocus);
+    m_pageView->installEventFilter(this);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 6, 6, 6);
     buttons->addWidget(m_cmdPrint);
@@ -98,7 +106,11 @@ frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent)
     layout->setSpacing(0);
     layout->addLayout(buttons);
     layout->addWidget(m_crViewer, 1);
-    resize(820, 900);
+    // A page's height where the screen has it, less the window's frame; PrepareForm keeps it inside.
+    QSize wanted(820, 900);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(SystemToolsGui::fitToArea(wanted, screen->availableGeometry(), this).size());
+    resize(wanted);
 }
 
 frmPrintPreview::~frmPrintPreview() = default;
@@ -115,7 +127,65 @@ void frmPrintPreview::Load()
     showPage();
     if (!m_crViewer->lastError().isEmpty())
         MsgBox(m_crViewer->lastError(), UiServices::vbOKOnly);
-    m_crViewer->setFocus();
+    m_pageView->setFocus();
+}
+
+void frmPrintPreview::goToPage(int page)
+{
+    QPrintPreviewWidget *view = m_crViewer->previewWidget();
+    if (view->pageCount() < 1)
+        return;
+    view->setCurrentPage(std::clamp(page, 1, view->pageCount()));
+    showPage();
+}
+
+void frmPrintPreview::zoom(bool in)
+{
+    QPrintPreviewWidget *view = m_crViewer->previewWidget();
+    if (view->pageCount() < 1)
+        return;
+    if (in)
+        view->zoomIn();
+    else
+        view->zoomOut();
+    // The view zooms about its middle, which pushes the start of every line out to the left.
+    if (auto *graphics = qobject_cast<QGraphicsView *>(m_pageView))
+        graphics->horizontalScrollBar()->setValue(graphics->horizontalScrollBar()->minimum());
+}
+
+bool frmPrintPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pageView && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const QPrintPreviewWidget *view = m_crViewer->previewWidget();
+        std::function<void()> action;
+        if (mods == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_PageDown: action = [this, view] { goToPage(view->currentPage() + 1); }; break;
+            case Qt::Key_PageUp: action = [this, view] { goToPage(view->currentPage() - 1); }; break;
+            case Qt::Key_Home: action = [this] { goToPage(1); }; break;
+            case Qt::Key_End: action = [this, view] { goToPage(view->pageCount()); }; break;
+            default: break;
+            }
+        } else if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            // "+" needs Shift on many keyboards, and "=" lies on the same key.
+            switch (key->key()) {
+            case Qt::Key_Plus:
+            case Qt::Key_Equal: action = [this] { zoom(true); }; break;
+            case Qt::Key_Minus: action = [this] { zoom(false); }; break;
+            default: break;
+            }
+        }
+        if (action) {
+            // Taken before any shortcut of the window; done once, on the press itself.
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                action();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmPrintPreview::showPage()

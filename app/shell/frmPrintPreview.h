@@ -43,9 +43,18 @@ public:
     QPushButton *cmdZoomOut() const { return m_cmdZoomOut; }
     QPushButton *cmdFitWidth() const { return m_cmdFitWidth; }
     QLabel *lblPage() const { return m_lblPage; }
+    // The page itself, where the focus stands when the window opens: Page Down and Page Up page,
+    // Home and End go to the first and the last page, Ctrl++ and Ctrl+- zoom. Enter prints nothing.
+    QWidget *pageView() const { return m_pageView; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showPage();
+    void goToPage(int page);
+    // Zoomed in or out, the left edge of the text stays in view.
+    void zoom(bool in);
 
     ReportPtr m_report;
     QString m_designation;
@@ -58,4 +67,5 @@ private:
     QPushButton *m_cmdZoomOut = nullptr;
     QPushButton *m_cmdFitWidth = nullptr;
     QLabel *m_lblPage = nullptr;
+    QWidget *m_pageView = nullptr;
 };

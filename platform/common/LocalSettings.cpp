@@ -202,24 +202,23 @@ bool LocalSettings::writePending(const std::function<void(QSettings &)> &change)
     if (m_lockMissed)
         return false;
     writing.unlock();
-    // The file as another program may have left it, read under the lock and changed in a copy
-    // beside it that replaces it: a link planted in its place is replaced, its target never written.
+    // The file as another program may have left it, read under the lock, changed in a copy in a
+    // private folder of our own (QSettings only edits files, by name) and written beside the file
+    // to replace it: a link planted in its place is replaced, its target never written.
     const QString path = fileName();
-    SafeFile::Replacement file(path);
-    m_saved = file.isValid();
-    if (!m_saved)
-        return false;
-    bool tooLarge = false;
-    const QByteArray current = SafeFile::read(path, MaximumSize, &tooLarge);
+    const QByteArray current = SafeFile::read(path, MaximumSize);
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return m_saved = false;
+    const QString edited = scratch.filePath(QStringLiteral("Quarv2010.ini"));
     if (!current.isEmpty()) {
-        // Into the private folder, where nothing else can be: written plainly, synced by the commit.
-        QFile copy(file.scratchPath());
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(current) != current.size())
+        QFile copy(edited);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(current) != current.size() || !copy.flush())
             return m_saved = false;
     }
     QHash<QString, QVariant> values;
     {
-        QSettings next(file.scratchPath(), QSettings::IniFormat);
+        QSettings next(edited, QSettings::IniFormat);
         for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
             next.setValue(Group + it.key(), it.value());
         if (change)
@@ -231,8 +230,10 @@ bool LocalSettings::writePending(const std::function<void(QSettings &)> &change)
         for (const QString &key : next.childKeys())
             values.insert(key, next.value(key));
     }
-    if (!file.commit())
+    const QByteArray bytes = SafeFile::read(edited, MaximumSize);
+    if (bytes.isNull() || !SafeFile::write(path, bytes))
         return m_saved = false;
+    m_saved = true;
     m_values = std::move(values);
     m_pending.clear();
     return true;

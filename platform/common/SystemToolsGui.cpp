@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
 #include <QWidget>
 
 namespace {
@@ -80,7 +82,8 @@ void SystemToolsGui::PrepareForm(QWidget *form)
     const QWidget *owner = form->parentWidget() ? form->parentWidget()->window() : nullptr;
     if (QScreen *screen = owner ? owner->screen() : form->screen())
         area = screen->availableGeometry();
-    const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
+    // The owner with its frame as this window reckons frames, so that the two insides line up.
+    const QRect over = owner && owner->isVisible() ? owner->geometry().marginsAdded(frameMargins(owner)) : area;
     if (!over.isValid())
         return;
     // A window not yet shown has not taken the size of its contents: centring the size it has
@@ -103,22 +106,68 @@ void SystemToolsGui::PrepareForm(QWidget *form)
         if (form->width() < titleWidth && form->maximumWidth() >= titleWidth)
             form->resize(titleWidth, form->height());
     }
+    const QMargins margins = form->isWindow() ? frameMargins(form) : QMargins();
     if (area.isValid())
-        form->resize(form->size().boundedTo(area.size()));
+        form->resize(placeInArea(form->size(), margins, area, over).size());
     // Centred in the size it took, which its own limits may have made other than asked for.
-    QRect frame(QPoint(0, 0), form->size());
-    frame.moveCenter(over.center());
     if (area.isValid()) {
-        frame.moveLeft(qBound(area.left(), frame.left(), area.right() - frame.width() + 1));
-        frame.moveTop(qBound(area.top(), frame.top(), area.bottom() - frame.height() + 1));
+        form->setGeometry(placeInArea(form->size(), margins, area, over));
+    } else {
+        QRect inside(QPoint(0, 0), form->size());
+        inside.moveCenter(over.center());
+        form->setGeometry(inside);
     }
-    form->setGeometry(frame);
 }
 
-QString SystemToolsGui::BrowseForFolder(QWidget *ownerWindow)
+QMargins SystemToolsGui::frameMargins(const QWidget *form)
+{
+    if (!form)
+        return {};
+    const auto shownFrame = [](const QWidget *w) {
+        return w && w->isVisible() && w->windowHandle() && !(w->windowFlags() & Qt::FramelessWindowHint)
+                && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
+            ? w->windowHandle()->frameMargins()
+            : QMargins();
+    };
+    if (const QMargins real = shownFrame(form->window()); !real.isNull())
+        return real;
+    // Not shown yet: the window system frames it as it framed its owner or another window of the
+    // program ...
+    const QWidget *owner = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+    if (const QMargins real = shownFrame(owner); !real.isNull())
+        return real;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (const QMargins real = shownFrame(w); w != form && !real.isNull())
+            return real;
+    }
+    // ... or, the first window of all, with a title bar of a line of the title font with some
+    // room and thin borders.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int border = std::max(1, form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form)) * 2;
+    const int title = std::max(form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form),
+                               QFontMetrics(titleFont).height() + 12);
+    return QMargins(border, title + border, border, border);
+}
+
+QRect SystemToolsGui::placeInArea(QSize size, const QMargins &frame, const QRect &area, const QRect &over)
+{
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    size = size.boundedTo(room.expandedTo(QSize(1, 1)));
+    QRect outer(QPoint(0, 0), QSize(size.width() + frame.left() + frame.right(),
+                                    size.height() + frame.top() + frame.bottom()));
+    outer.moveCenter((over.isValid() ? over : area).center());
+    // The right and bottom edges first: a window wider or taller than the area keeps its top-left
+    // corner, and with it the title bar, on the screen.
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
+    return outer.marginsRemoved(frame);
+}
+
+QString SystemToolsGui::BrowseForFolder(QWidget *ownerWindow, const QString &startFolder)
 {
     Q_UNUSED(ownerWindow);
-    return UiServices::instance().BrowseForFolder(QString(), QString());
+    return UiServices::instance().BrowseForFolder(QString(), startFolder);
 }
 
 QUrl SystemToolsGui::documentUrl(const QString &target)

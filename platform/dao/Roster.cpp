@@ -2,6 +2,7 @@
 
 #include "platform/core/Failure.h"
 #include "platform/core/Log.h"
+#include "platform/core/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
@@ -95,6 +97,22 @@ bool sameFile(int fd, const QString &path)
         && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
 }
 
+// Moves the new roster to its name, over what is there only when `replace`. Never two names for
+// it at once where the file system allows: another program would take it for a foreign file.
+bool putInPlace(const QByteArray &from, const QByteArray &to, bool replace)
+{
+    if (replace)
+        return ::rename(from.constData(), to.constData()) == 0;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
 } // namespace
 
 QString RosterEntry::lockFilePath(const QString &databasePath)
@@ -135,26 +153,33 @@ void RosterEntry::enter()
     const QByteArray native = QFile::encodeName(m_path);
     // Another program may make the file between the attempt to open it and the attempt to make it.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        // Never through a link planted in the folder in the roster's place.
-        const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) {
+        // Never through a link planted in the folder in the roster's place, and never into a file
+        // that has a name elsewhere too (a hard link to another file), nor into anything but a
+        // plain file: such a thing is foreign and is replaced as a missing roster is made. Its
+        // owner is whoever started first: every user's program writes into the one roster.
+        const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 && SafeFile::isPlainFile(fd, false)) {
             if (!takeSlot(fd)) {
                 ::close(fd);
                 failFull(m_path);
             }
             return;
         }
-        if (errno != ENOENT)
-            failOpen(m_path, errno);
-        if (createWithEntry())
+        const int error = fd >= 0 ? EEXIST : errno;
+        if (fd >= 0)
+            ::close(fd);
+        const bool foreign = error == EEXIST || error == ELOOP;
+        if (!foreign && error != ENOENT)
+            failOpen(m_path, error);
+        if (createWithEntry(foreign))
             return;
     }
     failOpen(m_path, EEXIST);
 }
 
-// Writes this entry into slot 0 of a new file and links it into place. False when another
-// program was quicker.
-bool RosterEntry::createWithEntry()
+// Writes this entry into slot 0 of a new file and puts it into place: linked where nothing is,
+// renamed over a foreign file. False when another program was quicker.
+bool RosterEntry::createWithEntry(bool replace)
 {
     const QString temp = m_path + QStringLiteral(".%1.new").arg(::getpid());
     const QByteArray nativeTemp = QFile::encodeName(temp);
@@ -177,14 +202,13 @@ bool RosterEntry::createWithEntry()
         discard();
         failWrite(m_path, error);
     }
-    if (::link(nativeTemp.constData(), QFile::encodeName(m_path).constData()) != 0) {
+    if (!putInPlace(nativeTemp, QFile::encodeName(m_path), replace)) {
         const int error = errno;
         discard();
         if (error == EEXIST)
             return false;
         failOpen(m_path, error);
     }
-    ::unlink(nativeTemp.constData());
     m_fd = fd;
     m_slot = 0;
     return true;
@@ -279,9 +303,15 @@ int Roster::users(const QString &databasePath, QList<User> *out)
     }
     if (!QFileInfo::exists(path))
         return LockFileMissing;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Not through a link, and never waiting on a FIFO put in its place.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return CannotOpen;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return CannotOpen;
+    }
     int count = 0;
     for (int slot = 0; slot < RosterEntry::MaxSlots; ++slot) {
         flock fl = slotRange(slot, F_WRLCK);

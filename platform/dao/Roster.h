@@ -13,11 +13,13 @@
 //
 // Database::open joins the roster when it opens a marker database (one holding the table
 // tabMarker) shared and writable, and leaves it on Close; join() is there for other uses.
-// The lock file is created when needed, whole: written under a name of its own and linked into
+// The lock file is created when needed, whole: written under a name of its own and moved into
 // place, so a failed first write leaves nothing behind and two programs starting together never
 // make two rosters. It is left in place. A roster deleted, moved away or cut to zero while
 // programs run: each entry of this program on that file is written again (into the file now at
-// the path) when this program next reads the roster.
+// the path) when this program next reads the roster. Anything at the path but a plain file with
+// one name (a link, a hard link to some other file, a FIFO) is foreign: it is never written into
+// but replaced by a new roster, made as a missing one is.
 class RosterEntry
 {
 public:
@@ -48,7 +50,7 @@ public:
 private:
     RosterEntry() = default;
     void enter();
-    bool createWithEntry();
+    bool createWithEntry(bool replace);
     bool takeSlot(int fd);
     QString m_path;
     QByteArray m_record;

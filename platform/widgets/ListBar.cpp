@@ -4,11 +4,13 @@
 #include "platform/core/Twips.h"
 #include "platform/widgets/KeyCodes.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 
 namespace {
@@ -20,6 +22,8 @@ ListBar::ListBar(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // In the Tab order for the keyboard; a click does not take the focus from the page.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 ListBar::~ListBar() = default;
@@ -96,6 +100,9 @@ void ListBar::changeGroup(int index, bool asked)
     m_first = 0;
     m_wheel = 0;
     m_hover = nullptr;
+    // The keyboard goes on from the first item of the group it opened.
+    m_keyGroup = index;
+    m_keyItem = newGroup->Count() > 0 ? newGroup->Item(1) : nullptr;
     update();
     emit CurrentGroupChanged(newGroup, oldGroup);
 }
@@ -164,6 +171,10 @@ void ListBar::groupReset(const ListBarGroup *group)
 
 void ListBar::itemRemoved(const ListBarItem *item)
 {
+    if (m_keyItem == item) {
+        m_keyItem = nullptr;
+        m_keyGroup = std::max(m_current, 0);
+    }
     if (m_hover == item)
         m_hover = nullptr;
     if (m_pressed == item)
@@ -372,6 +383,14 @@ void ListBar::paintEvent(QPaintEvent *)
         }
     }
     p.setClipping(false);
+    if (hasFocus()) {
+        QStyleOptionFocusRect f;
+        f.initFrom(this);
+        f.rect = (m_keyItem ? ItemRect(m_keyItem) : GroupRect(m_keyGroup + 1)).adjusted(2, 2, -2, -2);
+        f.backgroundColor = palette().color(QPalette::Dark);
+        if (!f.rect.isEmpty())
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+    }
     for (const auto &[rect, arrow] : {std::pair{ScrollUpRect(), QStyle::PE_IndicatorArrowUp},
                                       std::pair{ScrollDownRect(), QStyle::PE_IndicatorArrowDown}}) {
         if (rect.isEmpty())
@@ -509,4 +528,93 @@ void ListBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_first = std::clamp(m_first, 0, lastFirst());
+}
+
+// ---- keyboard -----------------------------------------------------------------------------
+
+std::vector<ListBar::KeyStop> ListBar::keyStops() const
+{
+    std::vector<KeyStop> stops;
+    for (int g = 0; g < GroupCount(); ++g) {
+        stops.push_back({g, nullptr});
+        if (g != m_current)
+            continue;
+        const ListBarGroup *group = m_groups[size_t(g)].get();
+        for (int i = 1; i <= group->Count(); ++i)
+            stops.push_back({g, group->Item(i)});
+    }
+    return stops;
+}
+
+void ListBar::moveKeyStop(int to)
+{
+    const std::vector<KeyStop> stops = keyStops();
+    if (stops.empty())
+        return;
+    const KeyStop &stop = stops[size_t(std::clamp(to, 0, int(stops.size()) - 1))];
+    m_keyGroup = stop.group;
+    m_keyItem = stop.item;
+    // The item the keyboard stands on is scrolled into view.
+    if (m_keyItem) {
+        const int index = m_keyItem->Index() - 1;
+        if (index < m_first)
+            m_first = index;
+        while (m_first < lastFirst() && itemBox(m_keyItem).bottom() > itemsArea().bottom())
+            ++m_first;
+    }
+    update();
+}
+
+void ListBar::keyActivate()
+{
+    if (m_keyItem) {
+        // The handler may rebuild the group, and the item with it.
+        emit ItemClick(const_cast<ListBarItem *>(m_keyItem));
+        return;
+    }
+    if (m_keyGroup >= 0 && m_keyGroup < GroupCount())
+        changeGroup(m_keyGroup, true);
+}
+
+void ListBar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~(Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const std::vector<KeyStop> stops = keyStops();
+    int at = 0;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        if (stops[i].group == m_keyGroup && stops[i].item == m_keyItem)
+            at = int(i);
+    }
+    switch (event->key()) {
+    case Qt::Key_Up: moveKeyStop(at - 1); break;
+    case Qt::Key_Down: moveKeyStop(at + 1); break;
+    case Qt::Key_Home: moveKeyStop(0); break;
+    case Qt::Key_End: moveKeyStop(int(stops.size()) - 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: keyActivate(); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void ListBar::focusInEvent(QFocusEvent *event)
+{
+    // The keyboard starts where the group stands that is shown now.
+    const bool known = m_keyGroup == m_current && (!m_keyItem || m_keyItem->Group() == CurrentGroup());
+    if (!known) {
+        m_keyGroup = std::max(m_current, 0);
+        m_keyItem = nullptr;
+    }
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ListBar::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

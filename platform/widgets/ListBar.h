@@ -56,6 +56,12 @@ public:
     int FirstShownItem() const { return m_first + 1; }   // 1-based position in the current group
     QRect ScrollUpRect() const;
     QRect ScrollDownRect() const;
+    // The keyboard reaches the listbar by Tab: Up and Down (Home, End) walk the headings and the
+    // items of the current group in the order they are drawn; Enter or Space opens the group of
+    // a heading as a click does, or raises ItemClick for an item. Where that stands now (the
+    // focus frame is drawn around it): an item, or else the heading of KeyboardGroup.
+    const ListBarItem *KeyboardItem() const { return m_keyItem; }
+    int KeyboardGroup() const { return m_keyItem ? 0 : m_keyGroup + 1; }
 
 signals:
     void ItemClick(ListBarItem *item);
@@ -70,6 +76,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
@@ -91,6 +100,16 @@ private:
     void groupReset(const ListBarGroup *group);
     ListBarItem *itemAt(const QPoint &pos) const;
     int groupAt(const QPoint &pos) const;
+    // The keyboard's stops in drawing order: the headings down to the current group, its items,
+    // the headings below it. A stop is a group (item nullptr) or an item.
+    struct KeyStop
+    {
+        int group;
+        const ListBarItem *item;
+    };
+    std::vector<KeyStop> keyStops() const;
+    void moveKeyStop(int to);
+    void keyActivate();
 
     std::vector<std::unique_ptr<ListBarGroup>> m_groups;
     int m_current = -1;               // 0-based
@@ -98,4 +117,6 @@ private:
     int m_wheel = 0;                  // wheel turn not yet worth a whole item
     const ListBarItem *m_hover = nullptr;
     const ListBarItem *m_pressed = nullptr;
+    int m_keyGroup = 0;                       // 0-based; the keyboard stands on its heading ...
+    const ListBarItem *m_keyItem = nullptr;   // ... unless it stands on this item
 };

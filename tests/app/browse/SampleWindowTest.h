@@ -62,7 +62,9 @@ protected:
         gStartingUp = true;
         m_frm->Load();
         gStartingUp = false;
-        m_frm->resize(size);
+        // An invalid size keeps the size and place the window gave itself.
+        if (size.isValid())
+            m_frm->resize(size);
         m_frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
         QVERIFY(m_frm->application()->LoggedIn());

@@ -274,7 +274,8 @@ private slots:
     }
 
     // Enter: plain text positions without a query; a pattern queries and is held; an empty box
-    // shows the full list again and lets the pattern result go; applying or reloading does too.
+    // shows the full list again and lets the pattern result go. Reloading searches the box's
+    // pattern again in the new list; showing the list anew lets it go.
     void enterStates()
     {
         uctlMaterialList *list = m_page->materialList();
@@ -303,11 +304,16 @@ private slots:
         QCOMPARE(m_page->FilterCount(), 0);
         QCOMPARE(list->Count(), 150);
 
+        // The list read again shows what the search box still says.
         enter(QStringLiteral("d*"));
         QVERIFY(m_page->IsFilter());
+        m_page->calls.clear();
         m_page->ReloadMaterialList();
-        QVERIFY(!m_page->IsFilter());
-        QCOMPARE(list->Count(), 150);
+        QCOMPARE(m_page->calls.size(), 2);
+        QCOMPARE(m_page->calls.at(0).pattern, QString());
+        QCOMPARE(m_page->calls.at(1).pattern, QStringLiteral("d*"));
+        QVERIFY(m_page->IsFilter());
+        QCOMPARE(list->Count(), 11);
 
         enter(QStringLiteral("d*"));
         QVERIFY(m_page->IsFilter());

@@ -18,6 +18,7 @@
 #include "platform/widgets/NumEntry.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -209,6 +210,9 @@ private slots:
         QVERIFY(elements(grid->rows()).isEmpty());
         m_ui.fileAnswers << path;
         page->LoadComposition(QString());
+        // The open dialog starts in the folder the analysis was saved in.
+        QCOMPARE(m_ui.fileCalls.size(), 2);
+        QCOMPARE(m_ui.fileCalls[1].request.folder, QDir::cleanPath(m_dir.path()) + QLatin1Char('/'));
         Rows after = grid->rows();
         removeEmptyRows(after);
         QCOMPARE(after.size(), before.size());

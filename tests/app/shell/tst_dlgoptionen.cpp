@@ -222,6 +222,34 @@ private slots:
         QCOMPARE(dialog.txtPfade()->text(), QStringLiteral("/srv/quarvik"));
     }
 
+    // The folder browser opens at the folder the field shows, also one typed just now.
+    void browseStartsAtTheField()
+    {
+        f.setSetting(QStringLiteral("DatabaseFolder"), QStringLiteral("/srv/catalogue/"));
+        dlgOptionen dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.txtPfade()->text(), QStringLiteral("/srv/catalogue/"));
+        QTest::mouseClick(dialog.cmdDBSuchen(), Qt::LeftButton);
+        QCOMPARE(f.ui.folderCalls, QStringList{QStringLiteral("/srv/catalogue/")});
+
+        dialog.txtPfade()->setFocus();
+        dialog.txtPfade()->selectAll();
+        QTest::keyClicks(dialog.txtPfade(), QStringLiteral("/srv/quarvik/"));
+        QTest::mouseClick(dialog.cmdDBSuchen(), Qt::LeftButton);
+        QCOMPARE(f.ui.folderCalls.value(1), QStringLiteral("/srv/quarvik/"));
+
+        // A relative folder lies below the data folder; an empty field means the folder in use.
+        dialog.txtPfade()->selectAll();
+        QTest::keyClicks(dialog.txtPfade(), QStringLiteral("db"));
+        QTest::mouseClick(dialog.cmdDBSuchen(), Qt::LeftButton);
+        QCOMPARE(f.ui.folderCalls.value(2), f.folder + QStringLiteral("db/"));
+        dialog.txtPfade()->selectAll();
+        QTest::keyClick(dialog.txtPfade(), Qt::Key_Delete);
+        QTest::mouseClick(dialog.cmdDBSuchen(), Qt::LeftButton);
+        QCOMPARE(f.ui.folderCalls.value(3), QStringLiteral("/srv/catalogue/"));
+    }
+
     // Settings that cannot be written are not lost in silence: a message names the file.
     void settingsNotWritten()
     {

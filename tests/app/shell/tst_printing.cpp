@@ -16,6 +16,7 @@
 #include "tests/platform/core/ReadOnlyFolder.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
@@ -249,9 +250,17 @@ private slots:
         frmPropertyPrintRange::setPresenter(nullptr);
 
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
-        QCOMPARE(m_ui.messages.size(), 1);
+        // The offer, and once the file is written, where it went.
+        QCOMPARE(m_ui.messages.size(), accept ? 2 : 1);
         QCOMPARE(m_ui.messages.at(0).prompt, PrintOutput::text(PrintOutput::NoPrinterOfferPdf));
         QVERIFY(!m_ui.messages.at(0).prompt.isEmpty());
+        if (accept) {
+            const QString saved = m_ui.messages.at(1).prompt;
+            QVERIFY2(saved.endsWith(QLatin1Char('\n') + QDir::toNativeSeparators(pdf)), qPrintable(saved));
+            QVERIFY(saved.startsWith(PrintOutput::text(PrintOutput::PdfSavedAt).section(QStringLiteral("%1"), 0, 0)));
+            QVERIFY(!saved.contains(QStringLiteral("%1")));
+            QCOMPARE(m_ui.messages.at(1).style & UiServices::vbInformation, int(UiServices::vbInformation));
+        }
         QCOMPARE(closed, accept);
         QCOMPARE(QFile::exists(pdf), accept);
         QCOMPARE(column(QStringLiteral("SELECT DISTINCT Eigenschaft FROM tabEigenschaft")),
@@ -279,6 +288,63 @@ private slots:
             if (item->Id().toString() != QLatin1String("1"))
                 QVERIFY2(!text.contains(item->Designation()), qPrintable(item->Designation()));
         }
+    }
+
+    // The preview opens with the keyboard on the page: Enter prints nothing, Page Down and Page Up
+    // page, End and Home go to the last and the first page, Ctrl++ and Ctrl+- zoom and keep the
+    // left edge of the text in view.
+    void previewByKeys()
+    {
+        QStringList shown;
+        bool tested = false;
+        frmPrintPreview::setPresenter([&](frmPrintPreview &preview) {
+            preview.show();
+            QVERIFY(QTest::qWaitForWindowActive(&preview));
+            tested = true;
+            QPrintPreviewWidget *view = preview.crViewer()->previewWidget();
+            const int pages = view->pageCount();
+            QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+            QCOMPARE(QApplication::focusWidget(), preview.pageView());
+            const auto press = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+            };
+            press(Qt::Key_Return);
+            QVERIFY(preview.isVisible());
+            QCOMPARE(m_ui.messages.size(), 0);
+            press(Qt::Key_PageDown);
+            QTRY_COMPARE(view->currentPage(), 2);
+            press(Qt::Key_End);
+            QTRY_COMPARE(view->currentPage(), pages);
+            press(Qt::Key_PageDown);
+            QCOMPARE(view->currentPage(), pages);
+            press(Qt::Key_PageUp);
+            QTRY_COMPARE(view->currentPage(), pages - 1);
+            press(Qt::Key_Home);
+            QTRY_COMPARE(view->currentPage(), 1);
+            shown << preview.lblPage()->text();
+
+            auto *page = qobject_cast<QAbstractScrollArea *>(preview.pageView());
+            QVERIFY(page);
+            const qreal fitted = view->zoomFactor();
+            for (int i = 0; i < 3; ++i)
+                press(Qt::Key_Plus, Qt::ControlModifier);
+            QVERIFY(view->zoomFactor() > fitted * 1.2);
+            QScrollBar *across = page->horizontalScrollBar();
+            QVERIFY(across->maximum() > across->minimum());
+            QCOMPARE(across->value(), across->minimum());
+            press(Qt::Key_Minus, Qt::ControlModifier);
+            QVERIFY(view->zoomFactor() > fitted);
+            QCOMPARE(across->value(), across->minimum());
+            QCOMPARE(QApplication::focusWidget(), preview.pageView());
+            preview.hide();
+        });
+        print([](frmPrintSettings &settings) { settings.cmdPrint(0)->click(); });
+        frmPrintPreview::setPresenter(nullptr);
+        QVERIFY(tested);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("Seite 1 von ")), qPrintable(shown.first()));
+        QCOMPARE(m_ui.messages.size(), 0);
+        QCOMPARE(m_errors, QStringList());
     }
 
     // A confirmation refused for an empty choice, then the window closed: the choice made before

@@ -107,13 +107,55 @@ private slots:
         dialog.resize(area.width() / 2, area.height() / 2);
         dialog.move(area.right() + 500, area.bottom() + 500);
         SystemToolsGui::PrepareForm(&dialog);
-        QVERIFY(area.contains(dialog.geometry()));
-        QCOMPARE(dialog.geometry().center(), area.center());
+        // The window with its title bar and borders is what lies centred on the screen.
+        const QRect outer = dialog.geometry().marginsAdded(SystemToolsGui::frameMargins(&dialog));
+        QVERIFY(area.contains(outer));
+        QVERIFY((outer.center() - area.center()).manhattanLength() <= 1);
 
         QDialog huge;
         huge.resize(area.width() * 2, area.height() * 2);
         SystemToolsGui::PrepareForm(&huge);
-        QVERIFY(area.contains(huge.geometry()));
+        QVERIFY(area.contains(huge.geometry().marginsAdded(SystemToolsGui::frameMargins(&huge))));
+    }
+
+    // The window, frame included, inside the area: as large as asked where it fits, centred over
+    // its owner as far as the area lets it, and never with its title bar above the area's top.
+    void placeInArea_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("over");
+        QTest::addColumn<QSize>("placed");   // with the frame of placeInArea() below
+        const QRect screen800(0, 0, 800, 600);
+        const QRect screen1024(0, 0, 1024, 768);
+        QTest::newRow("fits, centred on the screen") << QSize(400, 300) << screen800 << QRect() << QSize(400, 300);
+        QTest::newRow("the screen's size, 800x600") << QSize(800, 600) << screen800 << QRect() << QSize(792, 566);
+        QTest::newRow("the preview at 1024x768") << QSize(820, 900) << screen1024 << QRect() << QSize(820, 734);
+        QTest::newRow("a panel above the work area") << QSize(820, 900) << QRect(0, 24, 1024, 744) << QRect()
+                                                     << QSize(820, 710);
+        QTest::newRow("owner at the top edge") << QSize(400, 300) << screen800 << QRect(0, 0, 300, 40)
+                                               << QSize(400, 300);
+        QTest::newRow("owner off the lower right") << QSize(400, 300) << screen1024
+                                                   << QRect(1000, 700, 400, 400) << QSize(400, 300);
+    }
+    void placeInArea()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, area);
+        QFETCH(QRect, over);
+        QFETCH(QSize, placed);
+        const QMargins frame(4, 30, 4, 4);
+        const QRect inside = SystemToolsGui::placeInArea(size, frame, area, over);
+        QCOMPARE(inside.size(), placed);
+        const QRect outer = inside.marginsAdded(frame);
+        QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y())
+                                                       .arg(outer.width()).arg(outer.height())));
+        const QPoint centre = (over.isValid() ? over : area).center();
+        // Centred where the area leaves room on both sides.
+        if (outer.left() > area.left() && outer.right() < area.right())
+            QVERIFY(qAbs(outer.center().x() - centre.x()) <= 1);
+        if (outer.top() > area.top() && outer.bottom() < area.bottom())
+            QVERIFY(qAbs(outer.center().y() - centre.y()) <= 1);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -169,6 +170,48 @@ private slots:
         starting.reset();
         QCOMPARE(names(m_marker), QStringList());
         QFile::remove(m_dir.filePath(QStringLiteral("moved.ldb")));
+    }
+
+    // Something planted in the roster's place is never written into: it is replaced by a new
+    // roster, and the file it leads to keeps every byte.
+    void plantedRosterIsReplaced_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("hard link to another file") << "hard link";
+        QTest::newRow("symbolic link to another file") << "symbolic link";
+        QTest::newRow("FIFO") << "fifo";
+    }
+    void plantedRosterIsReplaced()
+    {
+        QFETCH(QString, planted);
+        QTemporaryDir dir, elsewhere;
+        const QString marker = dir.filePath(QStringLiteral("000.dat"));
+        const QString ldb = RosterEntry::lockFilePath(marker);
+        const QString victim = elsewhere.filePath(QStringLiteral("letter.txt"));
+        const QByteArray words(200, 'w');
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(words);
+        }
+        const QByteArray nativeLdb = QFile::encodeName(ldb);
+        if (planted == QLatin1String("hard link"))
+            QVERIFY(::link(QFile::encodeName(victim).constData(), nativeLdb.constData()) == 0);
+        else if (planted == QLatin1String("symbolic link"))
+            QVERIFY(QFile::link(victim, ldb));
+        else
+            QVERIFY(::mkfifo(nativeLdb.constData(), 0666) == 0);
+
+        auto entry = RosterEntry::join(marker, QStringLiteral("anna"), QStringLiteral("ws-01"));
+        QCOMPARE(names(marker), QStringList{QStringLiteral("anna@ws-01")});
+        struct stat st {};
+        QVERIFY(::lstat(nativeLdb.constData(), &st) == 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        QCOMPARE(int(st.st_nlink), 1);
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), words);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".new")), QStringList());
     }
 
     // Each reason a program cannot enter the roster has its own message, naming the file and

@@ -52,6 +52,9 @@ private slots:
     void captionsOfTheNavigationBarFit();
     void scrollsByWholeItems_data();
     void scrollsByWholeItems();
+    void keyboardWalk_data();
+    void keyboardWalk();
+    void keyboardScrollsItsItemIntoView();
 };
 
 void tst_ListBar::itemsByKeyAndPosition()
@@ -343,4 +346,87 @@ void tst_ListBar::scrollsByWholeItems()
     g->setIconSize(iconSize == ListBarGroup::Large ? ListBarGroup::Small : ListBarGroup::Large);
     QCOMPARE(bar.FirstShownItem(), 1);
     QVERIFY(!bar.ItemRect(g->Item(1)).isEmpty());
+}
+
+// The keyboard walks the headings and the open group's items in the order they are drawn; Enter
+// or Space opens a heading's group, asking first as a click does, or clicks an item.
+void tst_ListBar::keyboardWalk_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("standsOn");   // an item's key, or "heading " and the group's key
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("starts on the open group's heading") << "" << "heading SUCHEN" << "" << "SUCHEN";
+    QTest::newRow("Up stays on the first heading") << "Up Up" << "heading SUCHEN" << "" << "SUCHEN";
+    QTest::newRow("an item, Enter") << "Down Down Return" << "SUCHEN_ANALYSE" << "SUCHEN_ANALYSE" << "SUCHEN";
+    QTest::newRow("Space on an item") << "Down Space" << "AUSWAHL" << "AUSWAHL" << "SUCHEN";
+    QTest::newRow("past the items to the next heading") << "Down Down Down Down" << "heading UEBERSICHT" << ""
+                                                        << "SUCHEN";
+    QTest::newRow("a heading refused") << "Down Down Down Down Return" << "heading UEBERSICHT" << "" << "SUCHEN";
+    QTest::newRow("End, Enter opens the last group") << "End Return" << "heading FAVORITEN" << "" << "FAVORITEN";
+    QTest::newRow("then Home") << "End Return Home" << "heading SUCHEN" << "" << "FAVORITEN";
+    QTest::newRow("an opened group goes on at its first item")
+        << "End Return Up Space" << "CHEM_ANALYSE" << "" << "UEBERSICHT";
+    QTest::newRow("and its items") << "End Return Up Space Down Return" << "LIEFERFIRMEN" << "LIEFERFIRMEN"
+                                   << "UEBERSICHT";
+}
+
+void tst_ListBar::keyboardWalk()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, standsOn);
+    QFETCH(QString, clicked);
+    QFETCH(QString, group);
+    Bar b;
+    b.show();
+    QCOMPARE(b.bar.focusPolicy(), Qt::TabFocus);
+    // The overview opens only by the heading at the end of the walk, once the favourites are open.
+    connect(&b.bar, &ListBar::BeforeGroupChange, &b.bar, [&b](ListBarGroup *newGroup, ListBarGroup *, bool &cancel) {
+        cancel = newGroup == b.overview && b.bar.CurrentGroup() == b.search;
+    });
+    QStringList clicks;
+    connect(&b.bar, &ListBar::ItemClick, &b.bar, [&clicks](ListBarItem *item) { clicks << item->Key(); });
+    b.bar.setFocus(Qt::TabFocusReason);
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+    } named[] = {{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},   {"Home", Qt::Key_Home},
+                 {"End", Qt::Key_End},       {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+    for (const QString &k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto *found = std::find_if(std::begin(named), std::end(named),
+                                         [&k](const auto &n) { return k == QLatin1String(n.name); });
+        QVERIFY2(found != std::end(named), qPrintable(k));
+        QTest::keyClick(&b.bar, found->key);
+    }
+    const ListBarItem *item = b.bar.KeyboardItem();
+    const QString stands = item ? item->Key()
+                                : QStringLiteral("heading ") + b.bar.Group(b.bar.KeyboardGroup())->Key();
+    QCOMPARE(stands, standsOn);
+    QCOMPARE(clicks, clicked.isEmpty() ? QStringList() : QStringList{clicked});
+    QCOMPARE(b.bar.CurrentGroup()->Key(), group);
+}
+
+// In a group taller than the bar, the item the keyboard reaches is scrolled into view whole.
+void tst_ListBar::keyboardScrollsItsItemIntoView()
+{
+    Bar b;
+    b.bar.resize(200, 260);
+    b.show();
+    b.bar.setCurrentGroup(b.overview);
+    const int whole = b.bar.ItemRect(b.overview->Item(1)).height();
+    QVERIFY(whole > 0);
+    const ListBarItem *last = b.overview->Item(b.overview->Count());
+    QVERIFY(b.bar.ItemRect(last).height() < whole);
+    b.bar.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&b.bar, Qt::Key_End);     // the favourites' heading below the items
+    QTest::keyClick(&b.bar, Qt::Key_Up);      // the last item
+    QCOMPARE(b.bar.KeyboardItem(), last);
+    QVERIFY(b.bar.FirstShownItem() > 1);
+    QCOMPARE(b.bar.ItemRect(last).height(), whole);
+    QTest::keyClick(&b.bar, Qt::Key_Home);
+    QTest::keyClick(&b.bar, Qt::Key_Down);
+    QTest::keyClick(&b.bar, Qt::Key_Down);    // the first item again
+    QCOMPARE(b.bar.KeyboardItem(), b.overview->Item(1));
+    QCOMPARE(b.bar.FirstShownItem(), 1);
 }

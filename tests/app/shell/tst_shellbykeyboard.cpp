@@ -1,0 +1,352 @@
+// The main window's own commands worked with the keyboard on the sample data folder, each from the
+// freshly shown window: the listbar and its favourites, File > New, the counts and the combination
+// window by their keys, the standard comparison and the new-edition notice.
+#include "tests/app/browse/SampleWindowTest.h"
+
+#include "app/combination/frmErgebniskombination.h"
+#include "app/shell/IPageCompositionSearch.h"
+#include "app/shell/IPageStandardComparison.h"
+#include "app/shell/MainView.h"
+#include "app/shell/frmNewVersion.h"
+#include "objects/material/Material.h"
+#include "objects/search/CombinationResultBuilder.h"
+#include "platform/common/LanguageClass.h"
+#include "platform/common/SystemToolsGui.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QUrl>
+#include <QtTest>
+
+#include <cstdio>
+
+class TestShellByKeyboard : public SampleWindowTest
+{
+    Q_OBJECT
+private:
+    QLineEdit *searchBox() const { return m_frm->findChild<QLineEdit *>(QStringLiteral("txtSuchen")); }
+    uctlMaterialList *list() const
+    {
+        return static_cast<::uctlSelection *>(m_frm->uctlSelection())->materialList();
+    }
+
+    // The designation typed where the window starts, the search box, and opened from the list
+    // with Enter.
+    void chooseByKeys(const QString &designation)
+    {
+        QCOMPARE(QApplication::focusWidget(), searchBox());
+        type(designation);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(m_frm->MaterialShown());
+        QCOMPARE(m_frm->currentSteelCaption().trimmed(), designation);
+    }
+    // Named keys as the tables give them.
+    void press(const QString &name)
+    {
+        static const struct
+        {
+            const char *name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {
+            {"Tab", Qt::Key_Tab, Qt::NoModifier},      {"Down", Qt::Key_Down, Qt::NoModifier},
+            {"Up", Qt::Key_Up, Qt::NoModifier},        {"Home", Qt::Key_Home, Qt::NoModifier},
+            {"End", Qt::Key_End, Qt::NoModifier},      {"Enter", Qt::Key_Return, Qt::NoModifier},
+            {"Space", Qt::Key_Space, Qt::NoModifier},  {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
+            {"Alt+D", Qt::Key_D, Qt::AltModifier},     {"Alt+S", Qt::Key_S, Qt::AltModifier},
+            {"Alt+K", Qt::Key_K, Qt::AltModifier},
+        };
+        for (const auto &k : keys) {
+            if (name == QLatin1String(k.name)) {
+                key(k.key, k.modifiers);
+                return;
+            }
+        }
+        if (name == QLatin1String("<catalogue renewed>")) {
+            renewCatalogue();
+            return;
+        }
+        type(name);
+    }
+    void pressAll(const QStringList &keys)
+    {
+        for (const QString &k : keys) {
+            press(k);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    // A new edition of the catalogue files written beside the old ones and renamed into place.
+    void renewCatalogue()
+    {
+        for (const char *name : {"Quarvik.MDB", "Filter.mdb"}) {
+            const QString path = m_dir.filePath(QLatin1String(name));
+            QFile::remove(path + QStringLiteral(".new"));
+            QVERIFY(QFile::copy(path, path + QStringLiteral(".new")));
+            QVERIFY(std::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                                QFile::encodeName(path).constData()) == 0);
+        }
+    }
+    bool tabToListBar()
+    {
+        return tabTo([this](QWidget *w) { return w == m_frm->SSListBar1(); });
+    }
+
+private slots:
+    void init()
+    {
+        m_errors.clear();
+        m_ui.messages.clear();
+        QApplication::setKeyboardInputInterval(100);
+        startActiveWindow();
+    }
+    void cleanup() { stopWindow(); }
+
+    // Tab reaches the listbar; Up, Down, Home and End walk its headings and the items of the open
+    // group, Enter opens a group or the page of an item, and the page has the keyboard then.
+    void listBarByKeys_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("message");
+        // The window starts with the favourites open.
+        QTest::newRow("a favourite") << QStringList{"Down", "Down", "Down", "Enter"} << int(MainView::PropertySearch)
+                                     << "FAVORITEN" << QString();
+        QTest::newRow("the search group, its second item")
+            << QStringList{"Home", "Enter", "Down", "Enter"} << int(MainView::CompositionSearch) << "SUCHEN"
+            << QString();
+        QTest::newRow("up from the favourites' heading") << QStringList{"Up", "Up", "Enter", "Enter"}
+                                                         << int(MainView::Selection) << "SUCHEN" << QString();
+        QTest::newRow("the overview before a steel") << QStringList{"Home", "Down", "Enter"}
+                                                     << int(MainView::Selection) << "FAVORITEN" << "5";
+        QTest::newRow("the last favourite before a steel")
+            << QStringList{"End", "Enter"} << int(MainView::Selection) << "FAVORITEN" << "5";
+    }
+    void listBarByKeys()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, view);
+        QFETCH(QString, group);
+        QFETCH(QString, message);
+        ListBar *bar = m_frm->SSListBar1();
+        QCOMPARE(bar->CurrentGroup()->Key(), QStringLiteral("FAVORITEN"));
+        QVERIFY(tabToListBar());
+        pressAll(keys);
+        QCOMPARE(m_frm->ViewIndex(), view);
+        QCOMPARE(bar->CurrentGroup()->Key(), group);
+        QCOMPARE(m_ui.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(m_ui.messages.first().prompt, gLanguage->Text(message.toInt()));
+        else
+            QVERIFY(QApplication::focusWidget() != bar);
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // With a steel shown, the last favourite is the standard comparison: its grid has the keyboard
+    // on the first comparison, and Down moves it on.
+    void standardComparisonFromTheListBar()
+    {
+        chooseByKeys(QStringLiteral("1.4301"));
+        QVERIFY(tabToListBar());
+        pressAll({"End", "Enter"});
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::StandardComparison));
+        QWidget *page = m_frm->uctlStandardComparison();
+        auto *grid = page->findChild<FlexGrid *>(QStringLiteral("grdNormenvergleich"));
+        QVERIFY(grid->Rows() > 2);
+        QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(grid->Row(), 1);
+        QVERIFY(grid->HighLight() != FlexGrid::flexHighlightNever);
+        key(Qt::Key_Down);
+        QCOMPARE(grid->Row(), 2);
+    }
+
+    // File > New and Ctrl+N do what the toolbar's "New" does: the steel is forgotten and the
+    // selection page is shown.
+    void newByKeys_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("shortcut") << QStringList{"Ctrl+N"};
+        QTest::newRow("menu") << QStringList{"Alt+D", "N"};
+    }
+    void newByKeys()
+    {
+        QFETCH(QStringList, keys);
+        chooseByKeys(QStringLiteral("1.4301"));
+        pressAll(keys);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!m_frm->MaterialShown());
+        QVERIFY(!m_frm->material());
+        QCOMPARE(m_frm->currentSteelCaption(), QString());
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::Selection));
+        QCOMPARE(LocalSettings::instance().LastIdSteel(), QString());
+    }
+
+    // The menu item has its text in each language, with its own access key.
+    void newMenuItemInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("German") << 0 << "&Neu";
+        QTest::newRow("French") << 1 << "&Nouveau";
+        QTest::newRow("English") << 2 << "&New";
+    }
+    void newMenuItemInEveryLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        m_frm->mnuSprache_Click(language);
+        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuDatei"), 8)->text(), caption);
+        QCOMPARE(m_frm->menuItem(QStringLiteral("mnuDatei"), 8)->shortcut(), QKeySequence(QKeySequence::New));
+    }
+
+    // Ctrl+Shift+I in the search box, where the window starts, shows the counts.
+    void countsFromTheSearchBox()
+    {
+        QCOMPARE(QApplication::focusWidget(), searchBox());
+        key(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString shown = m_frm->panelText(QStringLiteral("RECHTS"));
+        QVERIFY(!gLanguage->Text(150).isEmpty());
+        QVERIFY2(shown.startsWith(gLanguage->Text(150) + QStringLiteral(" = ")), qPrintable(shown));
+        QCOMPARE(shown, gLanguage->Text(150) + QStringLiteral(" = ") + QString::number(list()->Count()));
+        // Typing goes on as before.
+        type(QStringLiteral("1.43"));
+        QCOMPARE(searchBox()->text(), QStringLiteral("1.43"));
+    }
+
+    // A filter applied, or the standard settings restored, with a pattern in the search box: the
+    // list shows the pattern's hits in the new list, not the whole list below the pattern.
+    void searchBoxAndListAgree_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("standard settings") << QStringList{"Alt+S"};
+        QTest::newRow("filter applied") << QStringList{"Alt+K"};
+        // The next key after the renewal finds it and reads the lists again.
+        QTest::newRow("catalogue renewed") << QStringList{"<catalogue renewed>", "End"};
+    }
+    void searchBoxAndListAgree()
+    {
+        QFETCH(QStringList, keys);
+        pressAll({"1.43*", "Enter"});
+        const int hits = list()->Count();
+        QVERIFY(hits > 0);
+        QVERIFY(static_cast<::uctlSelection *>(m_frm->uctlSelection())->IsFilter());
+        pressAll(keys);
+        QCOMPARE(searchBox()->text(), QStringLiteral("1.43*"));
+        QCOMPARE(list()->Count(), hits);
+        FlexGrid *grid = list()->grid();
+        for (int r = grid->FixedRows(); r < std::min(grid->Rows(), 20); ++r)
+            QVERIFY2(grid->TextMatrix(r, 0).startsWith(QLatin1String("1.43")), qPrintable(grid->TextMatrix(r, 0)));
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // Ctrl+Shift+S opens the combination window; behind the main window, it comes to the front.
+    // It opens with the keyboard on its first choice, drawn with the focus frame.
+    void combinationWindowToTheFront()
+    {
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        frmErgebniskombination *window = combinationWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCheckBox *first = window->choice(0);
+        QVERIFY(first->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), first);
+        QStyleOptionButton option;
+        option.initFrom(first);
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+
+        m_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        QVERIFY(window->isVisible());
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(combinationWindow(), window);
+    }
+
+    // Two results without a designation in common: the combination says so, as the searches do
+    // for a search without hits.
+    void combinationWithNothingInCommon()
+    {
+        // The composition of a high-speed steel taken over and searched ...
+        chooseByKeys(QStringLiteral("1.3343"));
+        key(Qt::Key_A, Qt::AltModifier);
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(m_frm->uctlCompositionSearch()->isVisible());
+        key(Qt::Key_B, Qt::AltModifier);   // Übernehmen
+        key(Qt::Key_S, Qt::AltModifier);   // Suchen
+        QVERIFY(m_frm->combinationResultBuilder()->CompositionCombinationPossible());
+        // ... and the stainless material numbers found in the selection.
+        key(Qt::Key_A, Qt::AltModifier);
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::Selection));
+        QVERIFY(tabTo([this](QWidget *w) { return w == searchBox(); }));
+        key(Qt::Key_A, Qt::ControlModifier);
+        pressAll({"1.43*", "Enter"});
+        QVERIFY(list()->Count() > 0);
+        m_ui.messages.clear();
+
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        frmErgebniskombination *window = combinationWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (int i : {0, 1}) {
+            QVERIFY(tabTo([window, i](QWidget *w) { return w == window->choice(i); }));
+            key(Qt::Key_Space);
+            QVERIFY(window->choice(i)->isChecked());
+        }
+        QVERIFY(tabTo([window](QWidget *w) { return w == window->combineButton(); }));
+        key(Qt::Key_Space);
+        QCOMPARE(window->grid()->Rows(), 0);
+        QCOMPARE(m_ui.messages.size(), 1);
+        QCOMPARE(m_ui.messages.first().prompt, gLanguage->Text(frmErgebniskombination::NothingInCommonText));
+        QVERIFY(!m_ui.messages.first().prompt.isEmpty());
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // The notice's link comes after OK in the Tab order; Enter or Space on it opens the page, and
+    // Enter on the fresh notice still means OK.
+    void newEditionLinkByKeys_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("Enter on OK") << QStringList{"Enter"} << false;
+        QTest::newRow("Tab, Enter") << QStringList{"Tab", "Enter"} << true;
+        QTest::newRow("Tab, Space") << QStringList{"Tab", "Space"} << true;
+    }
+    void newEditionLinkByKeys()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, opened);
+        QList<QUrl> urls;
+        SystemToolsGui::setDocumentOpener([&urls](const QUrl &url) {
+            urls << url;
+            return true;
+        });
+        frmNewVersion notice(m_frm.get());
+        notice.show();
+        notice.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &notice);
+        QCOMPARE(QApplication::focusWidget(), notice.findChild<QPushButton *>(QStringLiteral("cmdOk")));
+        pressAll(keys);
+        SystemToolsGui::setDocumentOpener(nullptr);
+        QCOMPARE(urls.size(), opened ? 1 : 0);
+        if (opened) {
+            QCOMPARE(urls.first(), QUrl(notice.lblLink()->text()));
+            QVERIFY(notice.isVisible());
+        } else {
+            QVERIFY(!notice.isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(TestShellByKeyboard)
+#include "tst_shellbykeyboard.moc"
