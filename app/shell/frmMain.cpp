@@ -1349,7 +1349,8 @@ void frmMain::Form_KeyDown(int keyCode, int shift)
                     m_frmResultCombination->setDialogLanguage(m_dialogLanguage);
                     m_frmResultCombination->setCombinationResultBuilder(m_builder);
                     m_frmResultCombination->setVisible(true);
-                    // Open behind the main window, it comes to the front.
+                    // Open behind the main window or minimised, it comes to the front.
+                    m_frmResultCombination->setWindowState(m_frmResultCombination->windowState() & ~Qt::WindowMinimized);
                     m_frmResultCombination->raise();
                     m_frmResultCombination->activateWindow();
                 }

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 
 namespace {
@@ -384,12 +383,14 @@ void ListBar::paintEvent(QPaintEvent *)
     }
     p.setClipping(false);
     if (hasFocus()) {
-        QStyleOptionFocusRect f;
-        f.initFrom(this);
-        f.rect = (m_keyItem ? ItemRect(m_keyItem) : GroupRect(m_keyGroup + 1)).adjusted(2, 2, -2, -2);
-        f.backgroundColor = palette().color(QPalette::Dark);
-        if (!f.rect.isEmpty())
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+        // Where the keyboard stands, drawn plainly enough to be found on the dark bar and on a
+        // heading alike.
+        const QRect r = (m_keyItem ? ItemRect(m_keyItem) : GroupRect(m_keyGroup + 1)).adjusted(2, 2, -3, -3);
+        if (!r.isEmpty()) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+        }
     }
     for (const auto &[rect, arrow] : {std::pair{ScrollUpRect(), QStyle::PE_IndicatorArrowUp},
                                       std::pair{ScrollDownRect(), QStyle::PE_IndicatorArrowDown}}) {

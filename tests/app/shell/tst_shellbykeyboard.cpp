@@ -267,6 +267,14 @@ private slots:
         key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY(window->isActiveWindow());
         QCOMPARE(combinationWindow(), window);
+
+        // Minimised, it comes back.
+        window->showMinimized();
+        m_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!(window->windowState() & Qt::WindowMinimized));
+        QTRY_VERIFY(window->isActiveWindow());
     }
 
     // Two results without a designation in common: the combination says so, as the searches do
