@@ -88,6 +88,9 @@ frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent)
         m_pageView = view;
     m_pageView->setFocusPolicy(Qt::StrongFocus);
     m_pageView->installEventFilter(this);
+    // Enter on a button the user has tabbed to presses it, as Space does.
+    m_cmdPrint->installEventFilter(this);
+    m_cmdClose->installEventFilter(this);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 6, 6, 6);
     buttons->addWidget(m_cmdPrint);
@@ -155,6 +158,13 @@ void frmPrintPreview::zoom(bool in)
 
 bool frmPrintPreview::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == m_cmdPrint || watched == m_cmdClose) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<QPushButton *>(watched)->click();
+            return true;
+        }
+    }
     if (watched == m_pageView && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;

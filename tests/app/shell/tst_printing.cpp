@@ -336,14 +336,22 @@ private slots:
             QVERIFY(view->zoomFactor() > fitted);
             QCOMPARE(across->value(), across->minimum());
             QCOMPARE(QApplication::focusWidget(), preview.pageView());
+
+            // Tab leads to "Print", where Enter prints: here, without a printer, the PDF is offered.
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), preview.cmdPrint());
+            m_ui.msgBoxAnswers.enqueue(UiServices::vbNo);
+            press(Qt::Key_Return);
+            QCOMPARE(m_ui.messages.size(), 1);
+            QCOMPARE(m_ui.messages.first().prompt, PrintOutput::text(PrintOutput::NoPrinterOfferPdf));
             preview.hide();
         });
+        m_ui.printerNames.clear();
         print([](frmPrintSettings &settings) { settings.cmdPrint(0)->click(); });
         frmPrintPreview::setPresenter(nullptr);
         QVERIFY(tested);
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().startsWith(QStringLiteral("Seite 1 von ")), qPrintable(shown.first()));
-        QCOMPARE(m_ui.messages.size(), 0);
         QCOMPARE(m_errors, QStringList());
     }
 
