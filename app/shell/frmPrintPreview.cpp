@@ -112,7 +112,7 @@ frmPrintPreview::frmPrintPreview(QWidget *parent) : QDialog(parent)
     // A page's height where the screen has it, less the window's frame; PrepareForm keeps it inside.
     QSize wanted(820, 900);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        wanted = wanted.boundedTo(SystemToolsGui::fitToArea(wanted, screen->availableGeometry(), this).size());
+        wanted = SystemToolsGui::fitToArea(wanted, screen->availableGeometry(), this).size();
     resize(wanted);
 }
 

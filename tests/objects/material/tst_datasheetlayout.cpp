@@ -108,10 +108,11 @@ private slots:
     {
         QTest::addColumn<QString>("steel");
         QTest::addColumn<int>("language");
-        for (const char *steel : {"C45", "X153CrMoV12", "1.4571", "S355J2"}) {
+        const QString codes[] = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("en")};
+        for (const QString &steel : {QStringLiteral("C45"), QStringLiteral("X153CrMoV12"), QStringLiteral("1.4571"),
+                                     QStringLiteral("S355J2")}) {
             for (int language : {0, 1, 2})
-                QTest::addRow("%s %s", steel, language == 0 ? "de" : language == 1 ? "fr" : "en")
-                    << QString::fromLatin1(steel) << language;
+                QTest::newRow(qPrintable(steel + QLatin1Char(' ') + codes[language])) << steel << language;
         }
     }
     void sheetsKeepHeadingsAndValuesTogether()
