@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchCheck.h"
+#include "platform/dao/Database.h"
 #include "tools/CatalogueGenerator.h"
 
 #include <QElapsedTimer>
@@ -28,7 +30,7 @@ inline QTextStream &out()
 }
 
 // The folder given, else <build>/bench_data/large, generated (scale 1) on first use; ends in "/".
-// Empty when the generation fails.
+// Empty, the reason printed, when the generation fails or another program holds the catalogue.
 inline QString largeCatalogue(QString folder)
 {
     if (folder.isEmpty()) {
@@ -46,7 +48,21 @@ inline QString largeCatalogue(QString folder)
     }
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
+    if (!BenchCheck::catalogueFree(folder, out()))
+        return QString();
     return folder;
+}
+
+// A database of the catalogue opened shared and read-only; null, the reason printed, when it
+// cannot be (another program took it meanwhile, say).
+inline DatabasePtr openShared(const QString &path)
+{
+    try {
+        return Database::open(path, false, true);
+    } catch (const Failure &f) {
+        out() << "cannot open " << path << ": " << f.Description() << Qt::endl;
+        return nullptr;
+    }
 }
 
 // The resident memory of this process now, and its peak so far, in MB.
@@ -116,9 +132,33 @@ inline qint64 sqliteRows(sqlite3 *db, const QString &sql)
     return n;
 }
 
-// A figure beside its floor: the floor's rows checked against the program's, and the ratio.
+// Whether the program found as many rows as its floor; a difference fails the benchmark.
+inline bool sameCount(qint64 rows, qint64 floorRows)
+{
+    return BenchCheck::tally().check(rows == floorRows,
+                                     QStringLiteral("count: %1 rows, the floor %2").arg(rows).arg(floorRows), out());
+}
+
+// Whether the program found the rows its floor found (their keys compared as sets); a difference
+// fails the benchmark.
+inline bool sameRows(const std::vector<qint64> &keys, const std::vector<qint64> &floorKeys)
+{
+    return BenchCheck::tally().check(BenchCheck::sameSet(keys, floorKeys),
+                                     QStringLiteral("rows: %1 rows, the floor %2").arg(keys.size()).arg(floorKeys.size()),
+                                     out());
+}
+
+// The benchmark's exit status: non-zero when a check failed.
+inline int exitCode()
+{
+    return BenchCheck::tally().exitCode();
+}
+
+// A figure beside its floor: the floor's rows checked against the program's (a difference fails
+// the benchmark), and the ratio.
 inline QString versusFloor(double ms, qint64 rows, double floorMs, qint64 floorRows)
 {
+    sameCount(rows, floorRows);
     return QStringLiteral("floor %1 ms (%2 rows, %3)  ratio %4")
         .arg(floorMs, 0, 'f', 2)
         .arg(floorRows)

@@ -8,12 +8,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 // The searches the benchmarks time, and their floors: the same rows (the benchmarks check them by
@@ -37,32 +39,52 @@ inline QList<AnalysisFile::Line> fuzzyQuery()
             {"Mo", "2", "2.5", "", "", "", "outside"}};
 }
 
-// The designation rows of the steels of these analyses (a JSON array of ids), as the page lists a
-// composition result; ends the read transaction the floor began.
-inline qint64 designationRowsOf(sqlite3 *db, const QByteArray &analyses)
+// The designation rows of the steels of these analyses (a JSON array of ids), read and put in the
+// page's order (IndexSort, then designation) in C++ as the page lists a composition result; ends
+// the read transaction the floor began. Returns the occurrences in that order.
+inline std::vector<qint64> designationOccurrencesOf(sqlite3 *db, const QByteArray &analyses)
 {
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, v.Id_Land "
                        "FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
                        "WHERE b.Id_Stahl IN (SELECT Id_Stahl FROM tabAnalyse WHERE ID_Analyse IN "
-                       "(SELECT value FROM json_each(?1))) ORDER BY v.IndexSort, b.Bezeichnung",
+                       "(SELECT value FROM json_each(?1)))",
                        -1, &st, nullptr);
     sqlite3_bind_text(st, 1, analyses.constData(), int(analyses.size()), SQLITE_STATIC);
-    qint64 rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        ++rows;
+    struct Row
+    {
+        qint64 order;
+        std::string designation;
+        qint64 occurrence;
+        qint64 steel, designationId, country;
+    };
+    std::vector<Row> rows;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        rows.push_back({sqlite3_column_int64(st, 4),
+                        std::string(reinterpret_cast<const char *>(sqlite3_column_text(st, 3)),
+                                    size_t(sqlite3_column_bytes(st, 3))),
+                        sqlite3_column_int64(st, 2), sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1),
+                        sqlite3_column_int64(st, 5)});
+    }
     sqlite3_finalize(st);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    return rows;
+    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        return a.order != b.order ? a.order < b.order : a.designation < b.designation;
+    });
+    std::vector<qint64> occurrences;
+    occurrences.reserve(rows.size());
+    for (const Row &r : rows)
+        occurrences.push_back(r.occurrence);
+    return occurrences;
 }
 
 // The fuzzy hits in plain C++, the floor: each row's range of the covering element index read
 // once (widened by the tolerance), the analyses that pass all rows scored by their worst row in
 // percent as the program does (in arrays indexed by analysis id, as the ids are dense), the best
 // `wanted` and their ties taken, and the occurrences of their steels read in one query. Returns
-// the rows.
-inline qint64 fuzzyFloorRows(sqlite3 *db, double tolerance, int wanted)
+// the occurrences found.
+inline std::vector<qint64> fuzzyFloorOccurrences(sqlite3 *db, double tolerance, int wanted)
 {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt *st = nullptr;
@@ -110,7 +132,12 @@ inline qint64 fuzzyFloorRows(sqlite3 *db, double tolerance, int wanted)
     for (size_t i = 0; i < take; ++i)
         analyses += (i ? "," : "") + QByteArray::number(passed[i].second);
     analyses += "]";
-    return designationRowsOf(db, analyses);
+    return designationOccurrencesOf(db, analyses);
+}
+
+inline qint64 fuzzyFloorRows(sqlite3 *db, double tolerance, int wanted)
+{
+    return qint64(fuzzyFloorOccurrences(db, tolerance, wanted).size());
 }
 
 // The advanced search: a most for four elements and Ni 8 to 10.5 outside, Cr inside 17 to 18, each
@@ -127,83 +154,81 @@ inline constexpr double AdvancedCrLow = 17;
 inline constexpr double AdvancedCrHigh = 18;
 inline constexpr double AdvancedTolerance = 10;
 
-// The advanced hits in plain C++, the floor: the Cr entries that may hold 17 to 18 and the Ni
-// entries that may lie within 8 to 10.5 read from the covering element index and judged, then for
-// each further row only the entries beyond its most (an analysis without the element passes it),
-// all in arrays indexed by analysis id; the
-// occurrences of the steels of the analyses left read in one query, in the page's order.
-inline qint64 advancedFloorRows(sqlite3 *db)
+// The advanced hits in plain C++, the floor, led by the narrowest range an analysis must hold: the
+// Ni entries that may lie within 8 to 10.5 read from the covering element index and judged; then
+// each candidate's own entries read by its key and judged against the other five rows (a missing
+// element passes a most and fails Cr inside); the occurrences of the steels of the analyses left
+// read in one query and put in the page's order (IndexSort, designation) in C++. Returns the
+// occurrences found.
+inline std::vector<qint64> advancedFloorOccurrences(sqlite3 *db)
 {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT max(ID_Analyse) FROM tabAnalyse", -1, &st, nullptr);
-    const size_t ids = sqlite3_step(st) == SQLITE_ROW ? size_t(sqlite3_column_int64(st, 0)) + 1 : 0;
-    sqlite3_finalize(st);
-    std::vector<unsigned char> passes(ids, 0);
     const double tolerance = AdvancedTolerance / 100;
-    // Inside: the steel's range must hold 17 to 18, 10 % given on each side; a balance holds all.
+    auto lowOf = [](sqlite3_stmt *st, int c) {
+        return sqlite3_column_type(st, c) == SQLITE_NULL ? 0.0 : sqlite3_column_double(st, c);
+    };
+    auto highOf = [](sqlite3_stmt *st, int c) {
+        return sqlite3_column_type(st, c) == SQLITE_NULL ? 100.0 : sqlite3_column_double(st, c);
+    };
+    // Outside: the steel's Ni range must lie within 8 to 10.5, 10 % given on each side; a balance
+    // holds all. The ranges from the least that may pass on, and the balances.
+    std::vector<qint64> candidates;
+    sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
-                       "ixAnalyseElement_Search WHERE ID_Element = 'Cr' AND (Rest <> 0 OR MinWert IS NULL OR "
-                       "MinWert <= ?1)",
-                       -1, &st, nullptr);
-    sqlite3_bind_double(st, 1, AdvancedCrLow * (1 + tolerance) + 1e-6);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const qint64 analysis = sqlite3_column_int64(st, 0);
-        if (analysis < 0 || size_t(analysis) >= ids)
-            continue;
-        const double lo = sqlite3_column_type(st, 1) == SQLITE_NULL ? 0 : sqlite3_column_double(st, 1);
-        const double hi = sqlite3_column_type(st, 2) == SQLITE_NULL ? 100 : sqlite3_column_double(st, 2);
-        const bool rest = sqlite3_column_int64(st, 3) != 0;
-        const double below = std::max(0.0, (lo - AdvancedCrLow) * 100 / AdvancedCrLow) - AdvancedTolerance;
-        const double above = std::max(0.0, (AdvancedCrHigh - hi) * 100 / AdvancedCrHigh) - AdvancedTolerance;
-        if (rest || std::max(below, above) <= 1e-9)
-            passes[size_t(analysis)] = 1;
-    }
-    sqlite3_finalize(st);
-    // Outside: the steel's range must lie within 8 to 10.5, 10 % given on each side.
-    sqlite3_prepare_v2(db,
-                       "SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
-                       "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND (Rest <> 0 OR MinWert >= ?1)",
+                       "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND Rest = 0 AND MinWert >= ?1 "
+                       "UNION ALL SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
+                       "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND Rest > 0 "
+                       "UNION ALL SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
+                       "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND Rest < 0",
                        -1, &st, nullptr);
     sqlite3_bind_double(st, 1, AdvancedNiLow * (1 - tolerance) - 1e-6);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        const qint64 analysis = sqlite3_column_int64(st, 0);
-        if (analysis < 0 || size_t(analysis) >= ids || passes[size_t(analysis)] != 1)
-            continue;
-        const double lo = sqlite3_column_type(st, 1) == SQLITE_NULL ? 0 : sqlite3_column_double(st, 1);
-        const double hi = sqlite3_column_type(st, 2) == SQLITE_NULL ? 100 : sqlite3_column_double(st, 2);
-        const bool rest = sqlite3_column_int64(st, 3) != 0;
-        const double below = std::max(0.0, (AdvancedNiLow - lo) * 100 / AdvancedNiLow) - AdvancedTolerance;
-        const double above = std::max(0.0, (hi - AdvancedNiHigh) * 100 / AdvancedNiHigh) - AdvancedTolerance;
-        if (rest || std::max(below, above) <= 1e-9)
-            passes[size_t(analysis)] = 2;
-    }
-    // Outside with a most: only an entry beyond it can fail.
-    sqlite3_prepare_v2(db,
-                       "SELECT ID_Analyse, MaxWert FROM tabAnalyseElement INDEXED BY ixAnalyseElement_Search "
-                       "WHERE ID_Element = ?1 AND Rest = 0 AND (MaxWert IS NULL OR MaxWert > ?2)",
-                       -1, &st, nullptr);
-    for (const Most &m : AdvancedMost) {
-        sqlite3_bind_text(st, 1, m.element, -1, SQLITE_STATIC);
-        sqlite3_bind_double(st, 2, m.most * (1 + tolerance) - 1e-6);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const qint64 analysis = sqlite3_column_int64(st, 0);
-            const double hi = sqlite3_column_type(st, 1) == SQLITE_NULL ? 100 : sqlite3_column_double(st, 1);
-            if (analysis >= 0 && size_t(analysis) < ids
-                && (hi - m.most) * 100 / m.most - AdvancedTolerance > 1e-9)
-                passes[size_t(analysis)] = 0;
-        }
-        sqlite3_reset(st);
+        const double below = std::max(0.0, (AdvancedNiLow - lowOf(st, 1)) * 100 / AdvancedNiLow) - AdvancedTolerance;
+        const double above = std::max(0.0, (highOf(st, 2) - AdvancedNiHigh) * 100 / AdvancedNiHigh) - AdvancedTolerance;
+        if (sqlite3_column_int64(st, 3) != 0 || std::max(below, above) <= 1e-9)
+            candidates.push_back(sqlite3_column_int64(st, 0));
     }
     sqlite3_finalize(st);
+    std::sort(candidates.begin(), candidates.end());
+    // Each candidate's own entries: Cr inside 17 to 18 (the steel's range must hold it, 10 % given
+    // on each side), the mosts (only an entry beyond one fails it).
+    sqlite3_prepare_v2(db, "SELECT ID_Element, MinWert, MaxWert, Rest FROM tabAnalyseElement WHERE ID_Analyse = ?1", -1,
+                       &st, nullptr);
     QByteArray analyses = "[";
-    for (size_t a = 0; a < ids; ++a) {
-        if (passes[a] == 2)
-            analyses += (analyses.size() > 1 ? "," : "") + QByteArray::number(qint64(a));
+    for (const qint64 analysis : candidates) {
+        sqlite3_bind_int64(st, 1, analysis);
+        bool chromium = false;
+        bool passes = true;
+        while (passes && sqlite3_step(st) == SQLITE_ROW) {
+            const char *element = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+            const bool rest = sqlite3_column_int64(st, 3) != 0;
+            if (qstrcmp(element, "Cr") == 0) {
+                const double below = std::max(0.0, (lowOf(st, 1) - AdvancedCrLow) * 100 / AdvancedCrLow) - AdvancedTolerance;
+                const double above =
+                    std::max(0.0, (AdvancedCrHigh - highOf(st, 2)) * 100 / AdvancedCrHigh) - AdvancedTolerance;
+                chromium = rest || std::max(below, above) <= 1e-9;
+                passes = chromium;
+                continue;
+            }
+            for (const Most &m : AdvancedMost) {
+                if (!rest && qstrcmp(element, m.element) == 0
+                    && (highOf(st, 2) - m.most) * 100 / m.most - AdvancedTolerance > 1e-9)
+                    passes = false;
+            }
+        }
+        sqlite3_reset(st);
+        if (passes && chromium)
+            analyses += (analyses.size() > 1 ? "," : "") + QByteArray::number(analysis);
     }
+    sqlite3_finalize(st);
     analyses += "]";
-    return designationRowsOf(db, analyses);
+    return designationOccurrencesOf(db, analyses);
+}
+
+inline qint64 advancedFloorRows(sqlite3 *db)
+{
+    return qint64(advancedFloorOccurrences(db).size());
 }
 
 // The composition rows of the advanced search as a file gives them.
@@ -301,12 +326,50 @@ inline std::vector<qint64> sqliteIntegers(sqlite3 *db, const QString &sql, const
     return values;
 }
 
+// The matrix and steel pairs of the matrices found (sorted, unique), in matrix and steel order: one
+// pass over their index, or a seek per matrix when the matrices are few beside the pairs.
+inline std::vector<qint64> matrixSteelPairs(sqlite3 *db, const std::vector<std::vector<qint64>> &matrices)
+{
+    std::vector<qint64> found;
+    for (const std::vector<qint64> &m : matrices)
+        found.insert(found.end(), m.begin(), m.end());
+    SortedIds::sortUnique(found);
+    const std::vector<qint64> last = sqliteIntegers(db, QStringLiteral("SELECT max(rowid) FROM zuoStahl_Eigenschaftsmatrix"));
+    // A seek costs about as much as reading eight index entries in a row.
+    if (last.empty() || qint64(found.size()) * 8 >= last.front())
+        return sqliteIntegers(
+            db, QStringLiteral("SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix ORDER BY 1, 2"));
+    std::vector<qint64> pairs;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix INDEXED BY "
+                       "ixStahlMatrix_Matrix WHERE Id_Eigenschaftswertmatrix = ?1",
+                       -1, &st, nullptr);
+    for (const qint64 matrix : found) {
+        sqlite3_bind_int64(st, 1, matrix);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            pairs.push_back(sqlite3_column_int64(st, 0));
+            pairs.push_back(sqlite3_column_int64(st, 1));
+        }
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    return pairs;
+}
+
 // The same hits in plain C++ over the least that SQLite must read for them: the matrices of each
-// row (an index range each), every matrix and steel (one pass over their index), the designations
-// of the hits (one query, every value read as a result must); the row with the fewest matrix and
-// steel pairs walked, a steel kept when every other row found it.
+// row (an index range each), the steels of the matrices found (a pass over their index, or a seek
+// per matrix when they are few), the designations of the hits (one query, every value read as a
+// result must); the row with the fewest matrix and steel pairs walked, a steel kept when every
+// other row found it.
 inline qint64 plainFloorRows(sqlite3 *db, const QStringList &matrixQueries, const QString &designations)
 {
+    // One read transaction over the many small reads: each would else take and drop the file lock.
+    const bool began = sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const auto end = qScopeGuard([db, began] {
+        if (began)
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    });
     const size_t n = size_t(matrixQueries.size());
     std::vector<std::vector<qint64>> matrices;
     for (const QString &sql : matrixQueries) {
@@ -314,8 +377,7 @@ inline qint64 plainFloorRows(sqlite3 *db, const QStringList &matrixQueries, cons
         SortedIds::sortUnique(m);
         matrices.push_back(std::move(m));
     }
-    const std::vector<qint64> pairs = sqliteIntegers(
-        db, QStringLiteral("SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix ORDER BY 1, 2"));
+    const std::vector<qint64> pairs = matrixSteelPairs(db, matrices);
     std::vector<std::vector<std::pair<qint64, qint64>>> found(n);
     std::vector<size_t> next(n, 0);
     for (size_t r = 0; r + 1 < pairs.size(); r += 2) {

@@ -124,7 +124,8 @@ int main(int argc, char *argv[])
     {
         // The floor: the count and the first page by SQLite alone (the same rows checked), the
         // page drawn in a plain QTableView of the grid's size with as many rows and the same
-        // columns shown.
+        // columns shown. The list's rows are numbered 1, 2, ... in search order, so its highest
+        // number, at the end of the key's tree, is the count.
         sqlite3 *raw = nullptr;
         sqlite3_open_v2(QFile::encodeName(folder + QStringLiteral("Filter.mdb")).constData(), &raw,
                         SQLITE_OPEN_READONLY, nullptr);
@@ -141,7 +142,7 @@ int main(int argc, char *argv[])
         const int pageRows = std::max(1, grid->BottomRow() - grid->TopRow() + 1);
         const auto floorMs = timeRuns(7, [&] {
             sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(raw, "SELECT count(*) FROM tabSuchliste", -1, &st, nullptr);
+            sqlite3_prepare_v2(raw, "SELECT max(Sortierung) FROM tabSuchliste", -1, &st, nullptr);
             floorCount = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
             sqlite3_finalize(st);
             sqlite3_prepare_v2(raw,
@@ -163,9 +164,10 @@ int main(int argc, char *argv[])
             view.repaint();
         });
         sqlite3_close(raw);
+        BenchCheck::tally().check(samePage, QStringLiteral("first page"), out());
         out() << "    " << versusFloor(median(reloadMs), shown->RecordCount(), median(floorMs), floorCount)
               << (samePage ? ", same first page" : ", NOT THE SAME FIRST PAGE") << Qt::endl;
-        out() << "    floor: the count and the first " << pageRows
+        out() << "    floor: the count (the list's highest number) and the first " << pageRows
               << " rows by SQLite, drawn in a plain QTableView of as many rows" << Qt::endl;
     }
 
@@ -222,6 +224,7 @@ int main(int argc, char *argv[])
             sqlite3_finalize(st);
         });
         report(QStringLiteral("position on %1 (key release)").arg(typed), findMs, 2);
+        BenchCheck::tally().check(floorRow == found, QStringLiteral("row for %1").arg(typed), out());
         out() << "    found row " << found << "; index seek " << median(floorMs) << " ms finds row " << floorRow
               << (floorRow == found ? " (same row)" : " (NOT THE SAME ROW)")
               << QStringLiteral("  ratio %1").arg(median(findMs) / median(floorMs), 0, 'f', 1) << Qt::endl;
@@ -251,8 +254,8 @@ int main(int argc, char *argv[])
     report(QStringLiteral("Scroll one screen down: page read + drawn"), stepMs);
     memory("after scrolling");
     {
-        // Beside the peak, a floor by another means: the program's resident memory before the
-        // list, plus what the list takes as plain arrays, summed by SQLite over the list's table:
+        // Beside the peak, a figure computed by another means (no program that runs): the
+        // program's resident memory before the list, plus what the list takes as plain arrays, summed by SQLite over the list's table:
         // a number column 4 bytes a row (8 when its numbers need it), a text column a 4-byte id a
         // row and each distinct text once, its UTF-8 bytes and an 8-byte offset; a column of
         // Nulls nothing.
@@ -280,8 +283,8 @@ int main(int argc, char *argv[])
         }
         const double listMb = full ? double(full->memoryUsage()) / 1048576.0 : 0;
         out() << QStringLiteral("peak memory, selection page benchmark").leftJustified(58)
-              << QStringLiteral(" %1 MB; floor %2 MB (resident before the list %3 MB + the list's %4 columns as plain "
-                                "arrays %5 MB)  ratio %6; the list's own storage %7 MB")
+              << QStringLiteral(" %1 MB; computed %2 MB (resident before the list %3 MB + the list's %4 columns as "
+                                "plain arrays %5 MB)  ratio %6; the list's own storage %7 MB")
                      .arg(peakMb(), 0, 'f', 1)
                      .arg(beforeListMb + plainMb, 0, 'f', 1)
                      .arg(beforeListMb, 0, 'f', 1)
@@ -294,5 +297,5 @@ int main(int argc, char *argv[])
 
     application->CloseConnection();
     gMaterialList.reset();
-    return 0;
+    return exitCode();
 }

@@ -36,7 +36,9 @@ int main(int argc, char *argv[])
     const QString folder = largeCatalogue(app.arguments().value(1));
     if (folder.isEmpty())
         return 1;
-    const DatabasePtr db = Database::open(folder + QStringLiteral("Quarvik.MDB"), false, true);
+    const DatabasePtr db = openShared(folder + QStringLiteral("Quarvik.MDB"));
+    if (!db)
+        return 1;
     const QString part = QString::fromLatin1(Part);
     // Results that grow with the catalogue, so that each scale is its own work.
     const RecordsetPtr steels = db->OpenRecordset(QStringLiteral("SELECT count(*) FROM tabStahl"));
@@ -109,7 +111,9 @@ int main(int argc, char *argv[])
             std::string_view text;
             qint64 order, country;
         };
+        // The join holds no more rows than the shorter result: room for them is made once.
         std::vector<Shown> rows;
+        rows.reserve(std::min(firstRows.size(), secondRows.size()));
         size_t j = 0;
         for (const Row &a : firstRows) {
             while (j < secondRows.size() && secondRows[j].occurrence < a.occurrence)
@@ -127,5 +131,5 @@ int main(int argc, char *argv[])
     out() << QStringLiteral("library Build alone").leftJustified(38)
         << QString::asprintf("%8.1f ms  rows %6lld  ", buildMs, built)
         << BenchCommon::versusFloor(buildMs, built, floorMs, floorRows) << Qt::endl;
-    return 0;
+    return BenchCommon::exitCode();
 }

@@ -233,6 +233,8 @@ int main(int argc, char *argv[])
                  .arg(qMin<qint64>(RowsChecked, pageRows))
                  .arg(sameTexts ? QStringLiteral("the same") : QStringLiteral("DIFFER"))
           << Qt::endl;
+    BenchCheck::tally().check(table.rowCount() == pageRows, QStringLiteral("count as the page"), out());
+    BenchCheck::tally().check(sameTexts, QStringLiteral("texts as the page"), out());
     out() << QStringLiteral("cells painted in every run: page %1, floor %2")
                  .arg(pagePainted ? QStringLiteral("yes") : QStringLiteral("NO"),
                       floorPainted ? QStringLiteral("yes") : QStringLiteral("NO"))
@@ -245,5 +247,5 @@ int main(int argc, char *argv[])
 
     application->CloseConnection();
     gMaterialList.reset();
-    return 0;
+    return BenchCommon::exitCode();
 }

@@ -3,7 +3,7 @@
 // button to the first page of hits and the first hit's analysis drawn, exact and fuzzy, and a
 // six-row search of the advanced page, beside the library's own search and a floor selecting the
 // same rows (plain SQL for the exact search, plain C++ over the covering element index for the
-// others), with the ratio.
+// others; the fuzzy and advanced rows compared with the page's as sets), with the ratio.
 #include "BenchPage.h"
 #include "SearchFloors.h"
 #include "app/browse/uctlMaterialList.h"
@@ -52,6 +52,16 @@ QString exactFloorSql()
         .arg(from, QLatin1String(first.element))
         .arg(first.lo)
         .arg(first.hi);
+}
+
+// The occurrences a result lists.
+std::vector<qint64> occurrencesOf(const RecordsetPtr &hits)
+{
+    std::vector<qint64> keys;
+    const int column = hits ? hits->FieldIndex(QStringLiteral("Id_StahlbezVorkommen")) : -1;
+    for (qint32 r = 0; column >= 0 && r < hits->RecordCount(); ++r)
+        keys.push_back(hits->value(r, column).toLongLong());
+    return keys;
 }
 
 void line(const QString &what, double ms, qint64 rows, double libraryMs, double floorMs, qint64 floorRows, double aim)
@@ -120,8 +130,11 @@ int main(int argc, char *argv[])
     });
     const double libraryFuzzyMs =
         medianMs(runs, [&] { CompositionManager().CompositionFuzzySearch(db, 0, queryItems, 200, 20); });
-    const double fuzzyFloorMs = medianMs(runs, [&] { floorRows = fuzzyFloorRows(raw, 20, 200); });
-    line(QStringLiteral("fuzzy search, 200 wanted, 20 %"), fuzzyMs, hits, libraryFuzzyMs, fuzzyFloorMs, floorRows, 150);
+    std::vector<qint64> floorKeys;
+    const double fuzzyFloorMs = medianMs(runs, [&] { floorKeys = fuzzyFloorOccurrences(raw, 20, 200); });
+    line(QStringLiteral("fuzzy search, 200 wanted, 20 %"), fuzzyMs, hits, libraryFuzzyMs, fuzzyFloorMs,
+         qint64(floorKeys.size()), 150);
+    sameRows(occurrencesOf(page.hits()), floorKeys);
 
     // The advanced page: six rows, 10 % below and above on each, Cr inside.
     uctlCompositionSearch advanced;
@@ -140,12 +153,13 @@ int main(int argc, char *argv[])
     const auto advancedItems = advanced.compositionGrid()->GetCompositionSearchItems();
     const double libraryAdvancedMs =
         medianMs(runs, [&] { CompositionManager().CompositionSearch(db, 0, advancedItems); });
-    const double advancedFloorMs = medianMs(runs, [&] { floorRows = advancedFloorRows(raw); });
+    const double advancedFloorMs = medianMs(runs, [&] { floorKeys = advancedFloorOccurrences(raw); });
     line(QStringLiteral("advanced search, 6 rows, 10 %, Cr inside"), advancedMs, hits, libraryAdvancedMs,
-         advancedFloorMs, floorRows, 150);
+         advancedFloorMs, qint64(floorKeys.size()), 150);
+    sameRows(occurrencesOf(advanced.hits()), floorKeys);
 
     uctlCompositionSearch::setFuzzyDialogPresenter({});
     application->CloseConnection();
     gLanguage.reset();
-    return 0;
+    return BenchCommon::exitCode();
 }

@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -25,6 +26,13 @@
 namespace {
 
 QTextStream &out = BenchCommon::out();
+
+// A step every later figure needs has failed: said, and the benchmark ends with a failure.
+[[noreturn]] void stop(const QString &why)
+{
+    out << why << Qt::endl;
+    std::exit(1);
+}
 using BenchCommon::median;
 using BenchCommon::timeRuns;
 
@@ -141,13 +149,13 @@ int main(int argc, char *argv[])
         const auto checked = timeRuns(5, [&] {
             c.Connect();
             if (!c.LoggedIn())
-                qFatal("connect failed");
+                stop(QStringLiteral("connect failed"));
             c.CloseDatabases();
         });
         Connection::setIntactCheckLimit(limit);
         const auto floor = timeRuns(5, [&] {
             if (!quickCheckOnly(cataloguePath) || !quickCheckOnly(filterPath))
-                qFatal("quick check failed");
+                stop(QStringLiteral("quick check failed"));
         });
         out << QStringLiteral("Connect with both files checked in line (%1 MB; in the background above %2 MB each)\n"
                               "  median %3 ms, SQLite quick_check of the two files alone median %4 ms, ratio %5")
@@ -165,7 +173,7 @@ int main(int argc, char *argv[])
         const auto ms = timeRuns(21, [&] {
             c.Connect();
             if (!c.LoggedIn())
-                qFatal("connect failed");
+                stop(QStringLiteral("connect failed"));
             c.CloseDatabases();
         });
         out << QStringLiteral("Connect (incl. close)            median %1 ms").arg(median(ms), 0, 'f', 2) << Qt::endl;
@@ -177,7 +185,7 @@ int main(int argc, char *argv[])
         const auto ms = timeRuns(21, [&] {
             a.OpenConnection();
             if (!a.LoggedIn())
-                qFatal("OpenConnection failed");
+                stop(QStringLiteral("OpenConnection failed: ") + a.comError()->Description());
             a.CloseConnection();
         });
         out << QStringLiteral("Application.OpenConnection (incl. close) median %1 ms").arg(median(ms), 0, 'f', 2)
@@ -223,8 +231,8 @@ int main(int argc, char *argv[])
             rssAfter = residentKb();
             peakGrowth = std::max(peakGrowth, peakKb() - rssBefore);
         });
-        if (!rec || rec->RecordCount() != rows)
-            qFatal("row counts differ");
+        if (!BenchCommon::sameCount(rec ? rec->RecordCount() : -1, rows))
+            continue;
         out << QStringLiteral("%1: %2 rows\n  List.Materials median %3 ms, SQLite alone median %4 ms, ratio %5\n"
                               "  recordset %6 MB, resident growth %7 MB, peak growth during the call %9 MB\n  plan: %8")
                    .arg(QString::fromLatin1(c.name))
@@ -238,5 +246,5 @@ int main(int argc, char *argv[])
                    .arg(double(peakGrowth) / 1024.0, 0, 'f', 1)
             << Qt::endl;
     }
-    return 0;
+    return BenchCommon::exitCode();
 }

@@ -131,5 +131,5 @@ int main(int argc, char *argv[])
                .arg(percentile(total_ms, 1.0), 0, 'f', 2)
         << Qt::endl;
     application.CloseConnection();
-    return 0;
+    return BenchCommon::exitCode();
 }

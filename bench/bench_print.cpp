@@ -66,6 +66,8 @@ int main(int argc, char *argv[])
     }
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
+    if (!BenchCheck::catalogueFree(folder, out()))
+        return 1;
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
     // The program looks for the report design beside itself.
@@ -168,6 +170,7 @@ int main(int argc, char *argv[])
     }
     out() << "pages of the floor: " << floorPages << (floorPages == previewPages ? " (same)" : " (DIFFERENT)")
         << Qt::endl;
+    BenchCheck::tally().check(floorPages == previewPages, QStringLiteral("pages as the preview"), out());
     report(QStringLiteral("Floor: write, lay out, paint page 1 (no windows)"), floorMs);
     report(QStringLiteral("  of it: fresh copy of the print database"), phaseMs[0]);
     report(QStringLiteral("  of it: writing the sheet"), phaseMs[1]);
@@ -176,5 +179,5 @@ int main(int argc, char *argv[])
 
     application->CloseConnection();
     gLanguage.reset();
-    return floorPages == previewPages ? 0 : 1;
+    return BenchCommon::exitCode();
 }

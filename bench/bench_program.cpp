@@ -5,9 +5,10 @@
 // rows; advanced, six rows), the property searches (two rows; four broad rows, twice) and a
 // narrow property search that replaces the broad result. After each step: its time, the
 // resident memory and the peak so far; the searches beside their floors (bench/SearchFloors.h).
-// The memory floor is the program as started and shown. Each search floor runs in a process of
-// its own (this program started again with --floor), on a connection of its own to the same
-// catalogue: the floor's memory is not the program's, and its peak must not count as the program's.
+// The peak stands beside the program as started and shown (no floor: the same program, earlier).
+// Each search floor runs in a process of its own (this program started again with --floor), on a
+// connection of its own to the same catalogue: the floor's memory is not the program's, and its
+// peak must not count as the program's.
 #include "BenchCommon.h"
 #include "SearchFloors.h"
 
@@ -161,7 +162,7 @@ void floorBeside(const QString &name, sqlite3 *raw, qint64 rows)
                 {QStringLiteral("--floor"), name, QString::fromUtf8(sqlite3_db_filename(raw, "main"))});
     floor.waitForFinished(-1);
     const QStringList answer = QString::fromUtf8(floor.readAllStandardOutput()).split(QLatin1Char(' '));
-    if (floor.exitCode() != 0 || answer.size() != 2)
+    if (!BenchCheck::tally().check(floor.exitCode() == 0 && answer.size() == 2, QStringLiteral("floor: it failed"), out()))
         steps.back().floor = QStringLiteral("floor failed");
     else
         steps.back().floor = versusFloor(steps.back().ms, rows, answer[0].toDouble(), answer[1].trimmed().toLongLong());
@@ -348,7 +349,7 @@ int main(int argc, char *argv[])
     for (const Step &s : steps)
         peak = std::max(peak, s.peakMb);
     out() << QStringLiteral("peak resident memory of the whole program").leftJustified(52)
-          << QString::asprintf("%6.1f MB; floor (the program started and shown) %.1f MB, ratio %.2f; aim < 120 MB%s",
+          << QString::asprintf("%6.1f MB; the program as started and shown %.1f MB, ratio %.2f; aim < 120 MB%s",
                                peak, startedMb, peak / startedMb, peak < 120 ? "" : "  MISSED")
           << Qt::endl;
     out() << QStringLiteral("resident after the narrow search replaced the broad one").leftJustified(52)
@@ -361,5 +362,5 @@ int main(int argc, char *argv[])
     setErrorWindowPresenter(nullptr);
     gLanguage.reset();
     gMaterialList.reset();
-    return errors.isEmpty() ? 0 : 1;
+    return errors.isEmpty() ? exitCode() : 1;
 }

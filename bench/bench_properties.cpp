@@ -134,5 +134,5 @@ int main(int argc, char *argv[])
 
     application->CloseConnection();
     gMaterialList.reset();
-    return 0;
+    return BenchCommon::exitCode();
 }

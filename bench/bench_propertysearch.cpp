@@ -184,5 +184,5 @@ int main(int argc, char *argv[])
     const double detailsFloorMs = medianMs(runs, [&] { floorValues = sqliteRows(raw, detailsFloor); });
     line(QStringLiteral("details of one hit shown"), detailsMs, values, bagsMs, 50, detailsFloorMs, floorValues);
     sqlite3_close(raw);
-    return 0;
+    return BenchCommon::exitCode();
 }

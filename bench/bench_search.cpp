@@ -43,10 +43,12 @@ qint64 sqliteRowsRead(sqlite3 *db, const QString &sql)
 
 // Infix patterns in the designation list: the library's query (what List.Materials runs) beside
 // plain SQLite selecting the same rows, once through the trigram table and once reading the list.
-void infixPatterns(const QString &folder, int runs)
+bool infixPatterns(const QString &folder, int runs)
 {
     const QString filterPath = folder + QStringLiteral("Filter.mdb");
-    const DatabasePtr filter = Database::open(filterPath, false, true);
+    const DatabasePtr filter = BenchCommon::openShared(filterPath);
+    if (!filter)
+        return false;
     const QString columns = QStringLiteral("SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung, Bezeichnung, "
                                            "SuchBezeichnung, ID_Land, IndexSort FROM tabSuchliste WHERE ");
     struct Case
@@ -84,6 +86,7 @@ void infixPatterns(const QString &folder, int runs)
         }
         out.flush();
     }
+    return true;
 }
 
 } // namespace
@@ -95,6 +98,7 @@ int main(int argc, char *argv[])
     if (folder.isEmpty())
         return 1;
     out << "median of 15 runs\n";
-    infixPatterns(folder, 15);
-    return 0;
+    if (!infixPatterns(folder, 15))
+        return 1;
+    return BenchCommon::exitCode();
 }

@@ -46,7 +46,8 @@ private:
     int m_count;
 };
 
-// The floor's process: count and first page by SQLite, a window with the page, "shown <count>".
+// The floor's process: count and first page by SQLite, a window with the page, "shown <count>". The
+// list's rows are numbered 1, 2, ... in search order: its highest number is the count.
 int floorWindow(int argc, char *argv[], const QString &folder)
 {
     QApplication app(argc, argv);
@@ -54,7 +55,7 @@ int floorWindow(int argc, char *argv[], const QString &folder)
     sqlite3_open_v2(QFile::encodeName(folder + QStringLiteral("Filter.mdb")).constData(), &db, SQLITE_OPEN_READONLY,
                     nullptr);
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM tabSuchliste", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT max(Sortierung) FROM tabSuchliste", -1, &st, nullptr);
     const int count = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
     sqlite3_finalize(st);
     QMainWindow window;
@@ -154,5 +155,5 @@ int main(int argc, char *argv[])
     out() << "    designations in the list " << rows << "; "
           << versusFloor(median(ms), rows, median(floorMs), floorRows) << Qt::endl;
     out() << "    floor: a process showing a window with the first 60 rows of a count and a page by SQLite" << Qt::endl;
-    return 0;
+    return BenchCommon::exitCode();
 }

@@ -73,10 +73,14 @@ QString fill(const QString &page, const Figures &figures, int language)
         {"countries", figures.countries}, {"standards", figures.standards},
         {"analyses", figures.analyses},   {"propertyValues", figures.propertyValues},
     };
-    const QList<QPair<const char *, const char *>> publisher = {
-        {"publisher.name", Publisher::Name},   {"publisher.street", Publisher::Street},
-        {"publisher.town", Publisher::Town},   {"publisher.phone", Publisher::Phone},
-        {"publisher.fax", Publisher::Fax},     {"publisher.web", Publisher::WebAddress},
+    const QString phone = QString::fromUtf8(Publisher::PhoneLabel(language)) + QLatin1Char(' ')
+                          + QString::fromUtf8(Publisher::PhoneNumber);
+    const QString fax = QString::fromUtf8(Publisher::FaxLabel(language)) + QLatin1Char(' ')
+                        + QString::fromUtf8(Publisher::FaxNumber);
+    const QList<QPair<const char *, QString>> publisher = {
+        {"publisher.name", QString::fromUtf8(Publisher::Name)},   {"publisher.street", QString::fromUtf8(Publisher::Street)},
+        {"publisher.town", QString::fromUtf8(Publisher::Town)},   {"publisher.phone", phone},
+        {"publisher.fax", fax},                                   {"publisher.web", QString::fromUtf8(Publisher::WebAddress)},
     };
     QString out = page;
     for (const auto &[name, value] : numbers) {
@@ -85,7 +89,7 @@ QString fill(const QString &page, const Figures &figures, int language)
                              .arg(QLatin1String(name), formatNumber(value, language)));
     }
     for (const auto &[name, value] : publisher)
-        out.replace(QStringLiteral("{{") + QLatin1String(name) + QStringLiteral("}}"), QString::fromUtf8(value).toHtmlEscaped());
+        out.replace(QStringLiteral("{{") + QLatin1String(name) + QStringLiteral("}}"), value.toHtmlEscaped());
     return out;
 }
 

@@ -42,7 +42,7 @@ std::optional<qint32> standardId(const QString &cell)
     return id;
 }
 
-QList<int> columnWidths(int gridWidth)
+QList<int> columnWidths(int gridWidth, const QList<int> &needs)
 {
     const double w = qMax(0, gridWidth);
     QList<int> widths(ColumnCount, 0);
@@ -53,6 +53,33 @@ QList<int> columnWidths(int gridWidth)
         widths[col] = int(std::floor(share * w));
         used += widths[col];
     }
+    const int filler = qMax(0, int(w) - used);
+
+    int lacking = 0;
+    int room = 0;
+    for (const auto &[col, share] : shares) {
+        const int need = needs.value(col);
+        if (need > widths[col]) {
+            lacking += need - widths[col];
+            widths[col] = need;
+        } else {
+            room += widths[col] - need;
+        }
+    }
+    lacking = qMax(0, lacking - filler);
+    // Each column with room gives its part of what is lacking; the last one the rest.
+    for (const auto &[col, share] : shares) {
+        const int own = widths[col] - needs.value(col);
+        if (own <= 0 || room <= 0)
+            continue;
+        const int cut = int(qMin<qint64>(own, qint64(lacking) * own / room));
+        widths[col] -= cut;
+        lacking -= cut;
+        room -= own;
+    }
+    used = 0;
+    for (const auto &[col, share] : shares)
+        used += widths[col];
     widths[ColFiller] = qMax(0, int(w) - used);
     return widths;
 }

@@ -37,7 +37,10 @@ ActivatedMaterial activatedMaterial(const QStringList &cells);
 std::optional<qint32> standardId(const QString &cell);
 
 // Widths in twips for a grid `gridWidth` wide: the key columns hidden, the shown ones by their
-// shares, the filler column with what is left (never less than 0).
-QList<int> columnWidths(int gridWidth);
+// shares, the filler column with what is left (never less than 0). `needs` (by column, may be
+// short) are the widths the texts of a column take: a shown column gets at least that, from the
+// filler first, then from the room the other shown columns have beyond their own needs; what is
+// still missing makes the columns wider than the grid.
+QList<int> columnWidths(int gridWidth, const QList<int> &needs = {});
 
 } // namespace ComparisonRows

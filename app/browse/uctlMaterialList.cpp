@@ -20,6 +20,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,9 @@ constexpr int FirstMoveKey = 33;
 constexpr int LastMoveKey = 40;
 constexpr int EndKey = 35;
 constexpr int HomeKey = 36;
+
+// A replaced list of more rows than this is given back behind the window.
+constexpr qint32 LongList = 100000;
 
 int field(const Recordset &rec, const char *name)
 {
@@ -105,8 +110,13 @@ uctlMaterialList::uctlMaterialList(QWidget *parent)
 
 void uctlMaterialList::setItems(RecordsetPtr items)
 {
-    m_items = std::move(items);
+    RecordsetPtr replaced = std::exchange(m_items, std::move(items));
     resolveColumns();
+    // Freeing the storage of a million rows takes milliseconds the new list would wait for: when
+    // this held the last reference, it goes on a thread of its own (nothing else can reach it). A
+    // closed list holds nothing.
+    if (replaced && replaced.use_count() == 1 && replaced->IsOpen() && replaced->RecordCount() > LongList)
+        std::thread([list = std::move(replaced)]() mutable { list.reset(); }).detach();
 }
 
 void uctlMaterialList::resolveColumns()

@@ -12,12 +12,17 @@
 #include "platform/widgets/UiServices.h"
 
 #include <QFocusEvent>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace ComparisonRows;
 
 namespace {
 const char *const DesignHeadings[ColumnCount] = {"", "", "", "", "", "Land", "Bezeichnung", "Norm", "Werkstoff Nr.", ""};
+// Room beside a cell's text, in twips.
+constexpr int CellPadding = 120;
 } // namespace
 
 uctlStandardComparison::uctlStandardComparison(QWidget *parent)
@@ -98,6 +103,7 @@ void uctlStandardComparison::Show()
                 ++r;
             }
         }
+        InitComparisonGrid();
         selectShownSteel();
     });
     UiServices::instance().SetBusy(false);
@@ -198,7 +204,24 @@ void uctlStandardComparison::InitComparisonGrid()
 {
     FlexGrid *g = grdNormenvergleich;
     g->setCols(ColumnCount);
-    const QList<int> widths = columnWidths(g->ClientWidth());
+    // Every text of a shown column whole, the long ISO numbers and country names included; the
+    // no-data row spans the columns and asks for nothing.
+    QList<int> needs(ColumnCount, 0);
+    const int lastRow = g->isEnabled() ? g->Rows() - 1 : 0;
+    for (int c : {ColCountry, ColDesignation, ColStandardDesignation, ColMaterialDesignation}) {
+        for (int r = 0; r <= lastRow; ++r)
+            needs[c] = std::max(needs[c], g->TextWidth(g->TextMatrix(r, c)) + CellPadding);
+    }
+    // The shown columns stay clear of a vertical scroll bar; the filler lies under it.
+    const int bar = int(Twips::fromPixels(g->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    const int room = std::max(0, g->ClientWidth() - bar);
+    QList<int> widths = columnWidths(room, needs);
+    widths[ColFiller] += bar;
+    // Sideways only when the texts need more than the page is wide.
+    int needed = 0;
+    for (int need : needs)
+        needed += need;
+    g->setScrollBars(needed > room ? FlexGrid::flexScrollBarBoth : FlexGrid::flexScrollBarVertical);
     for (int c = 0; c < ColumnCount; ++c)
         g->setColWidth(c, widths[c]);
     for (int c : {ColCountry, ColDesignation, ColStandardDesignation})

@@ -71,7 +71,25 @@ QString builtInText(Kind kind, qint32 language)
          "The disk of the data folder is full:\n%1\nThe program works as in a read-only data folder: settings are "
          "not saved."},
     };
-    const int row = kind == DataFolderMissing ? 0 : kind == SettingsFileMissing ? 1 : kind == DataUnusable ? 2 : kind == SettingsSetAside ? 3 : 4;
+    // A folder in use has its own words only in the tables, which are there whenever the
+    // catalogue is: without them the words about unusable data serve.
+    int row = 2;
+    switch (kind) {
+    case DataFolderMissing:
+        row = 0;
+        break;
+    case SettingsFileMissing:
+        row = 1;
+        break;
+    case SettingsSetAside:
+        row = 3;
+        break;
+    case DiskFull:
+        row = 4;
+        break;
+    default:
+        break;
+    }
     return QString::fromUtf8(texts[row][column]);
 }
 
@@ -98,7 +116,7 @@ void reset()
 
 void report(Kind kind, const QString &detail)
 {
-    if (kind == DataFolderMissing || kind == DataUnusable) {
+    if (kind == DataFolderMissing || kind == DataUnusable || kind == DataInUseOneUser || kind == DataInUseByOther) {
         if (dataReportedFlag())
             return;
         dataReportedFlag() = true;

@@ -12,7 +12,10 @@ namespace StartupMessage {
 // The numbers are those of the texts in the language tables; %1 stands for the file, folder or
 // the failure that names it.
 enum Kind : qint32 { DataFolderMissing = 190, SettingsFileMissing = 191, DataUnusable = 192, SettingsSetAside = 193,
-                     DiskFull = 194 };
+                     DiskFull = 194,
+                     // Another copy of the program holds the catalogue: this folder is set up for one
+                     // user at a time, or that copy's settings set it up so.
+                     DataInUseOneUser = 2700, DataInUseByOther = 2701 };
 
 // The program's own text of `kind` in `language` (0 German, 1 French, any other English).
 QString builtInText(Kind kind, qint32 language);
@@ -24,7 +27,7 @@ QString text(Kind kind, const QString &detail);
 // A new start: everything may be reported again.
 void reset();
 // Shows the message unless the data folder was already reported missing or the data were
-// already reported unusable in this start.
+// already reported unusable (or in use) in this start.
 void report(Kind kind, const QString &detail);
 // True once a message about the data folder or its data was shown in this start.
 bool dataReported();

@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 dlgSteuerdatei::dlgSteuerdatei(QWidget *parent) : QDialog(parent)
 {
@@ -40,7 +43,8 @@ dlgSteuerdatei::dlgSteuerdatei(QWidget *parent) : QDialog(parent)
         label->setObjectName(QStringLiteral("lblSteuerdatei(%1)").arg(i));
         label->setBuddy(buddies[i]);
         grid->addWidget(label, i, 0);
-        grid->addWidget(buddies[i], i, 1, Qt::AlignLeft);
+        // The file field takes the whole width; the others keep their own.
+        grid->addWidget(buddies[i], i, 1, i == 0 ? Qt::Alignment() : Qt::AlignLeft);
     }
     grid->setColumnStretch(1, 1);
 
@@ -62,7 +66,15 @@ dlgSteuerdatei::dlgSteuerdatei(QWidget *parent) : QDialog(parent)
 void dlgSteuerdatei::setFilename(const QString &filename)
 {
     m_txtFile->setText(filename);
-    m_txtFile->setCursorPosition(0);
+    m_txtFile->setToolTip(filename);
+    // As wide as the name needs, up to two thirds of the screen; a longer name shows its end, the
+    // file's own name, rather than the first folders of its path.
+    int wanted = m_txtFile->fontMetrics().horizontalAdvance(filename) + 24;
+    if (const QScreen *screen = this->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() * 2 / 3);
+    m_txtFile->setMinimumWidth(std::max(320, wanted));
+    m_txtFile->setCursorPosition(int(filename.size()));
+    SystemToolsGui::PrepareForm(this);
 }
 
 bool dlgSteuerdatei::isUsableSeparator(const QString &splitter)

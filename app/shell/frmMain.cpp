@@ -41,6 +41,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -302,7 +303,7 @@ void frmMain::buildMenus()
     item(datei, d, 0, QStringLiteral("Analyse &laden..."))->setEnabled(false);
     item(datei, d, 1, QStringLiteral("Analyse &speichern..."))->setEnabled(false);
     item(datei, d, 2, QStringLiteral("-"));
-    item(datei, d, 3, QStringLiteral("Firmenadressen in Steuerdatei &speichern"))->setEnabled(false);
+    item(datei, d, 3, QStringLiteral("&Firmenadressen in Steuerdatei speichern"))->setEnabled(false);
     item(datei, d, 4, QStringLiteral("-"));
     item(datei, d, 5, QStringLiteral("Drucker einrichten..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     item(datei, d, 6, QStringLiteral("&Drucken"));
@@ -946,7 +947,16 @@ void frmMain::onApplicationError(const ErrorPtr &err)
     // A data folder that cannot be used at start-up is the user's to mend: a plain message naming
     // the file, not the technical error window.
     if (gStartingUp && !(mclsApplication && mclsApplication->LoggedIn())) {
-        StartupMessage::report(StartupMessage::DataUnusable, err->Description());
+        if (err->Number() == Failure::FileInUse) {
+            // Another copy holds the catalogue for itself: say why and how to share the folder,
+            // not the file system's words.
+            const LocalSettings &settings = LocalSettings::instance();
+            StartupMessage::report(settings.InstallMode() == 1 ? StartupMessage::DataInUseOneUser
+                                                               : StartupMessage::DataInUseByOther,
+                                   QDir::toNativeSeparators(settings.DataFolder()));
+        } else {
+            StartupMessage::report(StartupMessage::DataUnusable, err->Description());
+        }
         return;
     }
     ShowError(*err);

@@ -63,7 +63,9 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     QLabel *address = label(QString(), 40, 196, 300, 90);
     address->setText(QString::fromUtf8(Publisher::Name) + QLatin1Char('\n') + QString::fromUtf8(Publisher::Street)
                      + QLatin1Char('\n') + QString::fromUtf8(Publisher::Town) + QLatin1Char('\n')
-                     + QString::fromUtf8(Publisher::Phone) + QLatin1Char('\n') + QString::fromUtf8(Publisher::Fax));
+                     + QString::fromUtf8(Publisher::PhoneLabel(0)) + QLatin1Char(' ') + QString::fromUtf8(Publisher::PhoneNumber)
+                     + QLatin1Char('\n') + QString::fromUtf8(Publisher::FaxLabel(0)) + QLatin1Char(' ')
+                     + QString::fromUtf8(Publisher::FaxNumber));
     address->setObjectName(QStringLiteral("Label(3)"));
     m_lblURL = label(QString::fromUtf8(Publisher::WebAddress), 40, 290, 0, 18);
     m_lblURL->setObjectName(QStringLiteral("lblURL"));

@@ -96,9 +96,9 @@ INSERT INTO tabElement (ID_Element, Anzahl_NK, Sortierung) VALUES
 
 -- Information titles.
 INSERT INTO tabInfotitel (ID_Infotitel, Titel_D, Titel_F, Titel_E) VALUES
- (1, 'Werkstoffnummern', 'Numéros de matériau', 'Material numbers'),
+ (1, 'Werkstoffnummern', 'N° de matériau', 'Material no.'),
  (2, 'Stahlgruppe', 'Groupe d''aciers', 'Steel group'),
- (3, 'Kurznamen', 'Désignations symboliques', 'Steel names'),
+ (3, 'Kurznamen', 'Désignations symboliques', 'Steel name'),
  (4, 'Normen', 'Normes', 'Standards'),
  (5, 'Verwendungszweck', 'Domaine d''application', 'Range of application'),
  (6, 'Eigenschaften', 'Propriétés', 'Characteristics'),

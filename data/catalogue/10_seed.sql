@@ -193,12 +193,12 @@ INSERT INTO tabStahlbezVorkommen (Id_StahlbezVorkommen, Id_Stahlbez, Id_Land, ID
  (62, 530, 9, 43, 5);
 
 INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
- (21, 'Werkstoffnummer nach EN 10025:1990+A1:1993; nach EN 10025-2:2004 gilt 1.0038.',
-      'Numéro de matériau selon EN 10025:1990+A1:1993 ; selon EN 10025-2:2004 : 1.0038.',
-      'Material number according to EN 10025:1990+A1:1993; EN 10025-2:2004 gives 1.0038.'),
- (23, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen).',
-      'Ancienne désignation selon DIN 17100 (annulée).',
-      'Former designation according to DIN 17100 (withdrawn).');
+ (21, 'Werkstoffnummer von St 37-2 nach DIN 17100:1980 und von S235JR nach EN 10025:1990+A1:1993; nach EN 10025-2:2004 gilt 1.0038.',
+      'Numéro de matériau de St 37-2 selon DIN 17100:1980 et de S235JR selon EN 10025:1990+A1:1993 ; selon EN 10025-2:2004 : 1.0038.',
+      'Material number of St 37-2 according to DIN 17100:1980 and of S235JR according to EN 10025:1990+A1:1993; EN 10025-2:2004 gives 1.0038.'),
+ (23, 'Frühere Bezeichnung nach DIN 17100 (zurückgezogen), Werkstoffnummer 1.0037.',
+      'Ancienne désignation selon DIN 17100 (annulée), numéro de matériau 1.0037.',
+      'Former designation according to DIN 17100 (withdrawn), material number 1.0037.');
 
 -- Standards of each steel per country (EN steels: country 16; Germany has its own list for S235JR).
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES

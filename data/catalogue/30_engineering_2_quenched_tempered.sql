@@ -1511,7 +1511,7 @@ INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Sonstig
  (32038, 'C', 0.32, 0.4, NULL, 0, 0, 0),
  (32038, 'Mn', 0.5, 0.8, NULL, 0, 0, 0),
  (32038, 'Si', NULL, 0.4, NULL, 0, 0, 0),
- (32038, 'P', NULL, 0.025, NULL, 0, 0, 0),
+ (32038, 'P', NULL, 0.035, NULL, 0, 0, 0),
  (32038, 'S', NULL, 0.035, NULL, 0, 0, 0),
  (32038, 'Cr', 0.9, 1.2, NULL, 0, 0, 0),
  (32038, 'Mo', 0.15, 0.3, NULL, 0, 0, 0),

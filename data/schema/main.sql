@@ -371,16 +371,21 @@ CREATE TABLE tabVersion (
   Stand   TEXT NOT NULL
 );
 
--- The supplier's address as shown and printed: one line per part, CR LF between lines.
+-- The supplier's address as shown and printed, once for each interface language (Sprache 0
+-- German, 1 French, 2 English, which name the numbers in their words): one line per part, CR LF
+-- between lines.
 CREATE VIEW vFirma AS
-SELECT f.ID_Firma, f.LfdNr, f.Name1, f.Name2, f.Strasse, f.PLZ, f.Ort, f.Id_Land, l.Landeskuerzel,
+SELECT w.Sprache, f.ID_Firma, f.LfdNr, f.Name1, f.Name2, f.Strasse, f.PLZ, f.Ort, f.Id_Land, l.Landeskuerzel,
        f.Telefon, f.Telefax, f.Email, f.Internet,
        f.Name1
        || CASE WHEN f.Name2 IS NULL OR f.Name2 = '' THEN '' ELSE char(13,10) || f.Name2 END
        || CASE WHEN f.Strasse IS NULL OR f.Strasse = '' THEN '' ELSE char(13,10) || f.Strasse END
        || char(13,10) || TRIM(COALESCE(l.Landeskuerzel || '-', '') || COALESCE(f.PLZ, '') || ' ' || COALESCE(f.Ort, ''))
-       || CASE WHEN f.Telefon IS NULL THEN '' ELSE char(13,10) || 'Tel. ' || f.Telefon END
-       || CASE WHEN f.Telefax IS NULL THEN '' ELSE char(13,10) || 'Fax ' || f.Telefax END
+       || CASE WHEN f.Telefon IS NULL THEN '' ELSE char(13,10) || w.Tel || ' ' || f.Telefon END
+       || CASE WHEN f.Telefax IS NULL THEN '' ELSE char(13,10) || w.Fax || ' ' || f.Telefax END
        || CASE WHEN f.Email IS NULL THEN '' ELSE char(13,10) || f.Email END
        || CASE WHEN f.Internet IS NULL THEN '' ELSE char(13,10) || f.Internet END AS Adresse
-FROM tabFirma f LEFT JOIN tabLand l ON l.Id_Land = f.Id_Land;
+FROM tabFirma f LEFT JOIN tabLand l ON l.Id_Land = f.Id_Land
+CROSS JOIN (SELECT 0 AS Sprache, 'Tel.' AS Tel, 'Fax' AS Fax
+            UNION ALL SELECT 1, 'Tél.', 'Fax'
+            UNION ALL SELECT 2, 'Tel.', 'Fax') w;

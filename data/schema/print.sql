@@ -1,5 +1,5 @@
 -- Print template Daten/print_org.mdb: the tables of one data sheet. The writer inserts by position,
--- so the column order of the eight data tables is binding. tabSeitenkopf and tabDetails hold the
+-- so the column order of the data tables is binding. tabSeitenkopf and tabDetails hold the
 -- report captions of every interface language (Id_Sprache 0 German, 1 French, 2 English).
 
 CREATE TABLE tabWerkstoff (
@@ -32,6 +32,13 @@ CREATE TABLE tabAnalyse (
 CREATE TABLE tabAnalyseFussnote (
   Analysennummer INTEGER,
   Fussnoten      TEXT
+);
+
+-- The name of each analysis as the composition page shows it (designation and standard), so that the sheet
+-- tells a steel's analyses apart.
+CREATE TABLE tabAnalysekopf (
+  Analysennummer INTEGER,
+  Bezeichnung    TEXT
 );
 
 CREATE TABLE tabFirma (
@@ -149,13 +156,14 @@ CREATE TABLE tabDetails (
   Info                       TEXT,
   Fussnoten                  TEXT,
   OhneForm                   TEXT,
-  OhneZustand                TEXT
+  OhneZustand                TEXT,
+  Schweissen                 TEXT
 );
 
 INSERT INTO tabSeitenkopf VALUES
  (0, 'Werkstoffdatenblatt', 'Werkstoff', 'Seite', 'von', 'Datum',
   'Alle Angaben ohne Gewähr. Maßgebend ist die jeweils gültige Norm. Herausgeber: Brenwick Werkstoffdaten GmbH, Hafenstraße 12, 20457 Hamburg, www.brenwick-werkstoffdaten.example'),
- (1, 'Fiche technique du matériau', 'Matériau', 'Page', 'de', 'Date',
+ (1, 'Fiche technique du matériau', 'Matériau', 'Page', 'sur', 'Date',
   'Données sans garantie. Seule la norme en vigueur fait foi. Éditeur : Brenwick Werkstoffdaten GmbH, Hafenstraße 12, 20457 Hamburg, www.brenwick-werkstoffdaten.example'),
  (2, 'Material data sheet', 'Material', 'Page', 'of', 'Date',
   'All data without guarantee. The standard in force is authoritative. Publisher: Brenwick Werkstoffdaten GmbH, Hafenstraße 12, 20457 Hamburg, www.brenwick-werkstoffdaten.example');
@@ -167,18 +175,18 @@ INSERT INTO tabDetails VALUES
   'Mechanische Eigenschaften', 'Physikalische Eigenschaften', 'Wärmebehandlung',
   'Eigenschaft', 'Zustand', 'Form', 'Abmaße', 'Probenlage', 'Temperatur', 'Dauer', 'Abkühlung',
   'Klassifizierung', 'Normenvergleich', 'Bezeichnung', 'Norm', 'Info', 'Fußnoten',
-  'ohne bestimmte Erzeugnisform', 'ohne bestimmten Zustand'),
- (1, 'Numéros de matériau', 'Groupe d''aciers', 'Pays', 'Domaine d''application', 'Désignations symboliques', 'Normes',
+  'ohne bestimmte Erzeugnisform', 'ohne bestimmten Zustand', 'Schweißen'),
+ (1, 'N° de matériau', 'Groupe d''aciers', 'Pays', 'Domaine d''application', 'Désignations symboliques', 'Normes',
   'Analyse chimique (teneur en masse en %)', 'Élément', 'Valeur', 'Remarques',
   'Fournisseurs', 'Adresse', 'Noms commerciaux', 'Formes de livraison',
   'Propriétés mécaniques', 'Propriétés physiques', 'Traitement thermique',
-  'Propriété', 'État', 'Forme', 'Dimensions', 'Position de l''éprouvette', 'Température', 'Durée', 'Refroidissement',
+  'Propriété', 'État', 'Forme', 'Dimension', 'Position de l''éprouvette', 'Température d''essai', 'Durée', 'Refroidissement',
   'Classification', 'Comparaison des normes', 'Désignation', 'Norme', 'Info', 'Notes',
-  'sans forme de produit particulière', 'sans état particulier'),
- (2, 'Material numbers', 'Steel group', 'Country', 'Range of application', 'Steel names', 'Standards',
+  'sans forme de produit particulière', 'sans état particulier', 'Soudage'),
+ (2, 'Material no.', 'Steel group', 'Country', 'Range of application', 'Steel name', 'Standards',
   'Chemical composition (mass fraction in %)', 'Element', 'Value', 'Remarks',
   'Suppliers', 'Address', 'Trade names', 'Product shapes',
   'Mechanical properties', 'Physical properties', 'Heat treatment',
-  'Property', 'Condition', 'Form', 'Dimensions', 'Specimen position', 'Temperature', 'Duration', 'Cooling',
+  'Property', 'Condition', 'Form', 'Dimension', 'Specimen position', 'Test temperature', 'Duration', 'Cooling',
   'Classification', 'Standard comparison', 'Designation', 'Standard', 'Info', 'Footnotes',
-  'no particular product form', 'no particular condition');
+  'no particular product form', 'no particular condition', 'Welding');

@@ -183,7 +183,7 @@ std::shared_ptr<::Suppliers> List::Suppliers()
     if (loggedIn()) {
         SupplierManager manager;
         relay(manager);
-        const RecordsetPtr rs = manager.GetSuppliers(database());
+        const RecordsetPtr rs = manager.GetSuppliers(database(), language());
         eachRow(rs, [&](Recordset &, const RecordsetPtr &current) { result->Add(current, nullptr); });
     }
     emit SuppliersAvailable(result);

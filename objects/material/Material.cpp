@@ -230,7 +230,7 @@ void Material::LoadSupplierAddress()
 {
     SupplierManager manager;
     listen(manager);
-    const RecordsetPtr rs = manager.GetSupplierOfDesignation(database(), m_designationId);
+    const RecordsetPtr rs = manager.GetSupplierOfDesignation(database(), m_designationId, language());
     if (hasRows(rs)) {
         rs->MoveFirst();
         m_supplier = RecordFields::text(*rs, QStringLiteral("Adresse"));
@@ -305,7 +305,7 @@ std::shared_ptr<Designations> Material::LoadTradenames(qint32 lSupplier)
         return std::make_shared<Designations>();
     SupplierManager suppliers;
     listen(suppliers);
-    const RecordsetPtr supplier = suppliers.GetSupplierOfDesignation(database(), m_designationId);
+    const RecordsetPtr supplier = suppliers.GetSupplierOfDesignation(database(), m_designationId, language());
     RecordsetPtr rows;
     if (hasRows(supplier)) {
         supplier->MoveFirst();
@@ -364,7 +364,7 @@ std::shared_ptr<::Suppliers> Material::LoadSuppliers()
     listen(designations);
     const DatabasePtr db = database();
     auto result = std::make_shared<::Suppliers>();
-    const RecordsetPtr rows = required(suppliers.GetSuppliersOfSteel(db, m_steelId));
+    const RecordsetPtr rows = required(suppliers.GetSuppliersOfSteel(db, m_steelId, language()));
     if (hasRows(rows)) {
         rows->MoveFirst();
         while (!rows->Eof()) {
@@ -372,7 +372,7 @@ std::shared_ptr<::Suppliers> Material::LoadSuppliers()
             const RecordsetPtr tradenames = required(designations.GetTradenames(db, m_steelId, supplierId));
             const std::shared_ptr<::Supplier> supplier = result->Add(rows, tradenames);
             closeQuietly(tradenames);
-            supplier->Address = suppliers.GetSupplierAddress(db, supplierId);
+            supplier->Address = suppliers.GetSupplierAddress(db, supplierId, language());
             supplier->Name2 = suppliers.GetSupplierName2(db, supplierId, 1);
             rows->MoveNext();
         }
@@ -492,7 +492,7 @@ std::shared_ptr<::ProductShapes> Material::LoadProductShapes()
         rows->MoveFirst();
         while (!rows->Eof()) {
             const RecordsetPtr delivering = required(suppliers.GetSuppliersOfShape(
-                db, m_steelId, RecordFields::longValue(*rows, QStringLiteral("ID_Lieferform"))));
+                db, m_steelId, RecordFields::longValue(*rows, QStringLiteral("ID_Lieferform")), language()));
             if (hasRows(delivering))
                 result->Add(rows, delivering);
             closeQuietly(delivering);

@@ -7,9 +7,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVariant>
@@ -102,11 +104,11 @@ QString LanguageForms::controlName(const QObject *control)
     return name + QLatin1Char('(') + QString::number(index.toInt()) + QLatin1Char(')');
 }
 
-void LanguageForms::TranslateForm(const LanguageClass &language, QWidget *form)
+namespace {
+
+void translateTexts(const LanguageClass &language, QWidget *form)
 {
-    if (!form)
-        return;
-    const QString key = formKey(form);
+    const QString key = LanguageForms::formKey(form);
     if (language.hasCaption(key))
         form->setWindowTitle(language.Caption(key));
     translateChildren(language, key, form);
@@ -129,6 +131,28 @@ void LanguageForms::TranslateForm(const LanguageClass &language, QWidget *form)
                 group.setter(entry.key.mid(prefix.size()), entry.text);
         }
     }
+}
+
+// Pages place their controls by their captions when they are resized: with new captions they do
+// so again at once, or when they are next shown, not only at the next resize.
+void layOutAgain(QWidget *form)
+{
+    if (!form->isVisible()) {
+        form->setAttribute(Qt::WA_PendingResizeEvent);
+        return;
+    }
+    QResizeEvent resize(form->size(), form->size());
+    QCoreApplication::sendEvent(form, &resize);
+}
+
+} // namespace
+
+void LanguageForms::TranslateForm(const LanguageClass &language, QWidget *form)
+{
+    if (!form)
+        return;
+    translateTexts(language, form);
+    layOutAgain(form);
 }
 
 bool LanguageForms::EditOwnLanguage(LanguageClass &language, QWidget *parent)

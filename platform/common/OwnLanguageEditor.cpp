@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString byLanguage(qint32 language, const char *german, const char *french, const char *english)
@@ -27,6 +29,13 @@ QString byLanguage(qint32 language, const char *german, const char *french, cons
     default:
         return QString::fromUtf8(english);
     }
+}
+
+// A caption key as the key column shows it: it may break after each of its dots, so that a long
+// key stands whole on several lines.
+QString shownKey(const QString &key)
+{
+    return QString(key).replace(QLatin1Char('.'), QStringLiteral(".\u200B"));
 }
 
 void showSaveFailure(QWidget *owner, const QString &text)
@@ -50,13 +59,14 @@ OwnLanguageEditor::OwnLanguageEditor(LanguageClass &language, QWidget *parent)
     m_table->setHorizontalHeaderLabels({byLanguage(lang, "Nummer", "Numéro", "Number"),
                                         byLanguage(lang, "Text", "Texte", "Text"),
                                         byLanguage(lang, "Eigener Text", "Texte personnel", "Own text")});
-    // The number column is as wide as the numbers, the two text columns share the rest and
-    // wrap, so that every text is read whole; a longer caption key shows whole as its tip.
+    // The key column is as wide as the numbers and the longest part of a caption key (a key
+    // breaks after its dots); the two text columns share the rest and wrap, so that every key
+    // and every text is read whole.
     m_table->horizontalHeader()->setSectionResizeMode(KeyColumn, QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(LanguageColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(OwnColumn, QHeaderView::Stretch);
     m_table->setWordWrap(true);
-    m_table->setTextElideMode(Qt::ElideMiddle);
+    m_table->setTextElideMode(Qt::ElideNone);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -111,16 +121,15 @@ void OwnLanguageEditor::fill()
     }
 
     m_table->setRowCount(int(rows.size()));
-    QString widestNumber = m_table->horizontalHeaderItem(KeyColumn)->text();
+    const QFontMetrics metrics = m_table->fontMetrics();
+    int widest = metrics.horizontalAdvance(m_table->horizontalHeaderItem(KeyColumn)->text());
     for (int row = 0; row < rows.size(); ++row) {
-        auto *key = new QTableWidgetItem(rows[row].key);
+        auto *key = new QTableWidgetItem(shownKey(rows[row].key));
+        key->setData(Qt::UserRole, rows[row].key);
         key->setFlags(key->flags() & ~Qt::ItemIsEditable);
-        bool number = false;
-        rows[row].key.toInt(&number);
-        if (number && rows[row].key.size() > widestNumber.size())
-            widestNumber = rows[row].key;
-        else if (!number)
-            key->setToolTip(rows[row].key);
+        key->setToolTip(rows[row].key);
+        for (const QString &part : key->text().split(QChar(0x200B)))
+            widest = std::max(widest, metrics.horizontalAdvance(part));
         auto *text = new QTableWidgetItem(rows[row].text);
         text->setFlags(text->flags() & ~Qt::ItemIsEditable);
         m_table->setItem(row, KeyColumn, key);
@@ -128,13 +137,15 @@ void OwnLanguageEditor::fill()
         m_table->setItem(row, OwnColumn, new QTableWidgetItem(ownText.value(rows[row].key)));
     }
     const int margin = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 12;
-    m_table->setColumnWidth(KeyColumn, m_table->fontMetrics().horizontalAdvance(widestNumber) + margin);
+    m_table->setColumnWidth(KeyColumn, widest + margin);
+    // Room for the two text columns beside the keys; the screen may allow less.
+    resize(std::max(width(), widest + margin + 2 * 320 + 2 * m_table->frameWidth() + 40), height());
 }
 
 int OwnLanguageEditor::rowOf(const QString &key) const
 {
     for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (m_table->item(row, KeyColumn)->text() == key)
+        if (m_table->item(row, KeyColumn)->data(Qt::UserRole).toString() == key)
             return row;
     }
     return -1;
@@ -153,7 +164,7 @@ QList<LanguageEntry> OwnLanguageEditor::ownEntries() const
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const QString text = m_table->item(row, OwnColumn)->text();
         if (!text.isEmpty())
-            entries.append({m_table->item(row, KeyColumn)->text(), text});
+            entries.append({m_table->item(row, KeyColumn)->data(Qt::UserRole).toString(), text});
     }
     return entries;
 }

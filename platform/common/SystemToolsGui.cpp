@@ -16,6 +16,8 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QWindow>
 #include <QWidget>
 
@@ -27,11 +29,97 @@ std::function<bool(const QUrl &)> &documentOpener()
 }
 } // namespace
 
+namespace {
+
+// Keeps a combo's open list at least the width asked for and as wide as its widest entry (within
+// the screen), so that two long entries never look the same; the closed box, when narrower than
+// its entry, tells the whole entry as its tip.
+class DropDownFit : public QObject
+{
+public:
+    DropDownFit(QComboBox *combo, int minimumPx) : QObject(combo), m_combo(combo), m_minimum(minimumPx)
+    {
+        setObjectName(QString::fromLatin1(Name));
+        const QAbstractItemModel *model = combo->model();
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, &DropDownFit::refitLater);
+        connect(model, &QAbstractItemModel::modelReset, this, &DropDownFit::refitLater);
+        connect(model, &QAbstractItemModel::dataChanged, this, &DropDownFit::refitLater);
+        connect(combo, &QComboBox::currentTextChanged, this, &DropDownFit::tip);
+        combo->installEventFilter(this);
+        fit();
+    }
+    static constexpr const char *Name = "dropDownFit";
+
+    void setMinimum(int minimumPx)
+    {
+        m_minimum = minimumPx;
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_combo && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+            tip();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // A box is filled one entry at a time: it is measured once, when the filling is done.
+    void refitLater()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            fit();
+        });
+    }
+    void fit()
+    {
+        QAbstractItemView *view = m_combo->view();
+        const QFontMetrics fm(view->font());
+        int widest = 0;
+        for (int i = 0; i < m_combo->count(); ++i)
+            widest = qMax(widest, fm.horizontalAdvance(m_combo->itemText(i)));
+        // Beside the text: the entry's margins, the list's frame and its scroll bar.
+        const int extra = 4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view)
+                          + 2 * view->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, view)
+                          + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) + 16;
+        int width = qMax(m_minimum, widest + extra);
+        if (const QScreen *screen = m_combo->screen())
+            width = qMin(width, screen->availableGeometry().width());
+        view->setMinimumWidth(width);
+        tip();
+    }
+    void tip()
+    {
+        const QString text = m_combo->currentText();
+        QStyleOptionComboBox option;
+        option.initFrom(m_combo);
+        const QRect room = m_combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, m_combo);
+        m_combo->setToolTip(m_combo->fontMetrics().horizontalAdvance(text) > room.width() ? text : QString());
+    }
+
+    QComboBox *m_combo;
+    int m_minimum;
+    bool m_pending = false;
+};
+
+} // namespace
+
 void SystemToolsGui::SetDropDownWidth(QWidget *, int widthTwips, QComboBox *combo)
 {
     if (!combo)
         return;
-    combo->view()->setMinimumWidth(qMax(Twips::toPixels(widthTwips), combo->width()));
+    const int minimum = qMax(Twips::toPixels(widthTwips), combo->width());
+    if (QObject *fit = combo->findChild<QObject *>(QString::fromLatin1(DropDownFit::Name), Qt::FindDirectChildrenOnly))
+        static_cast<DropDownFit *>(fit)->setMinimum(minimum);
+    else
+        new DropDownFit(combo, minimum);
 }
 
 namespace {
@@ -100,9 +188,7 @@ void SystemToolsGui::PrepareForm(QWidget *form)
         form->resize(form->size().expandedTo(form->minimumSizeHint()));
     // Wide enough for its title beside the buttons of the title bar.
     if (form->isWindow() && !form->windowTitle().isEmpty()) {
-        QFont titleFont = QApplication::font();
-        titleFont.setBold(true);
-        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(form->windowTitle()) + 120;
+        const int titleWidth = UiServices::titleBarWidth(form->windowTitle());
         if (form->width() < titleWidth && form->maximumWidth() >= titleWidth)
             form->resize(titleWidth, form->height());
     }

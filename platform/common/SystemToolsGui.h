@@ -13,7 +13,9 @@ class QWidget;
 class SystemToolsGui
 {
 public:
-    // Width of the combo's open list in twips; never narrower than the combo itself.
+    // Width of the combo's open list in twips; never narrower than the combo itself, nor than its
+    // widest entry (as far as the screen allows). A closed combo too narrow for its entry shows the
+    // whole entry as its tip.
     static void SetDropDownWidth(QWidget *form, int widthTwips, QComboBox *combo);
     // Height of the combo's open list in twips, as a number of visible entries (at least one).
     static void SetDropDownHeight(QWidget *form, QComboBox *combo, int heightTwips);

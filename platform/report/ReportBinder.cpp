@@ -275,15 +275,18 @@ public:
             }
             if (b.rows.isEmpty())
                 continue;
+            const auto addText = [&](ReportBlock::Kind kind, const QString &text) {
+                if (text.isEmpty())
+                    return;
+                ReportBlock t;
+                t.kind = kind;
+                t.section = s.name;
+                t.text = text;
+                blocks << t;
+            };
+            addText(ReportBlock::Kind::GroupTitle, textsFor(s.titlesTable, s.titlesKey, s.titlesColumn, key));
             blocks << b;
-            const QString notes = notesFor(s, key);
-            if (!notes.isEmpty()) {
-                ReportBlock n;
-                n.kind = ReportBlock::Kind::Notes;
-                n.section = s.name;
-                n.text = notes;
-                blocks << n;
-            }
+            addText(ReportBlock::Kind::Notes, textsFor(s.notesTable, s.notesKey, s.notesColumn, key));
         }
         if (blocks.isEmpty())
             return;
@@ -291,16 +294,17 @@ public:
         out << blocks;
     }
 
-    QString notesFor(const ReportSection &s, const QString &key)
+    // The texts of `column` in the rows of `tableName` whose `keyColumn` holds `key`, one per line.
+    QString textsFor(const QString &tableName, const QString &keyColumn, const QString &column, const QString &key)
     {
-        if (s.notesTable.isEmpty() || s.notesColumn.isEmpty())
+        if (tableName.isEmpty() || column.isEmpty())
             return QString();
-        const Rows &notes = table(s.notesTable);
+        const Rows &rows = table(tableName);
         QString all;
-        for (int r = 0; r < notes.count(); ++r) {
-            if (notes.value(r, s.notesKey).toInvariantString() != key)
+        for (int r = 0; r < rows.count(); ++r) {
+            if (rows.value(r, keyColumn).toInvariantString() != key)
                 continue;
-            const QString t = notes.text(r, s.notesColumn).trimmed();
+            const QString t = rows.text(r, column).trimmed();
             if (!t.isEmpty())
                 all += (all.isEmpty() ? QString() : QStringLiteral("\n")) + t;
         }

@@ -149,6 +149,7 @@ QStringList ReportSection::tables() const
     addUnique(out, table);
     addUnique(out, detailTable);
     addUnique(out, notesTable);
+    addUnique(out, titlesTable);
     return out;
 }
 
@@ -263,6 +264,10 @@ ReportDefinition ReportDefinition::parse(const QString &text)
                 s.notesKey = identifier(needArg(w, 2, lineNo), lineNo);
                 s.notesColumn = identifier(needArg(w, 3, lineNo), lineNo);
             }
+        } else if (key == QLatin1String("titles")) {
+            s.titlesTable = identifier(needArg(w, 1, lineNo), lineNo);
+            s.titlesKey = identifier(needArg(w, 2, lineNo), lineNo);
+            s.titlesColumn = identifier(needArg(w, 3, lineNo), lineNo);
         } else if (key == QLatin1String("column") || key == QLatin1String("field"))
             s.columns.append(columnOf(w, lineNo));
         else if (key == QLatin1String("part"))

@@ -9,6 +9,11 @@
 // one-row table of switches, and then lists its sections in print order. A section is either
 // part of the main report or a named subreport; each reads one table of the data source.
 //
+//   subreport "Analyse"
+//     kind across
+//     group Analysennummer
+//     titles tabAnalysekopf Analysennummer Bezeichnung
+//
 //   # comment
 //   report "Title"
 //     database print.mdb
@@ -67,6 +72,9 @@ struct ReportSection
     QString notesTable;        // table of footnote texts (across); empty: notes column of the group table
     QString notesKey;
     QString notesColumn;
+    QString titlesTable;       // across: table of the title above each group
+    QString titlesKey;
+    QString titlesColumn;
     QList<ReportColumn> columns;   // fields: the fields; table/across/groups: the columns
     QList<ReportPart> parts;       // groups: the parts the group rows are divided into
 

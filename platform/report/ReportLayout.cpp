@@ -573,6 +573,9 @@ QFont ReportLayout::font(ReportItem::Font role)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Letters as they are, without the font's ligatures: the PDF's text then says "fi", not "ﬁ",
+    // and a search in it finds the words.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     int size = 170;
     switch (role) {
     case ReportItem::Font::Body:

@@ -349,6 +349,107 @@ struct Candidate
     double worst;
 };
 
+// The analyses left, best first, with their steels (those of the country); with `wanted` set, no
+// more than that many and those that tie with the last.
+std::vector<Scored> ranked(sqlite3 *db, qint32 countryId, std::vector<Candidate> &candidates, size_t wanted)
+{
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        return a.worst != b.worst ? a.worst < b.worst : a.analysis < b.analysis;
+    });
+    std::vector<Scored> out;
+    Statement analysis(db, "SELECT Id_Stahl, Id_Land FROM tabAnalyse WHERE ID_Analyse = ?1");
+    for (const Candidate &c : candidates) {
+        if (wanted > 0 && out.size() >= wanted && c.worst > out.back().score + Slack)
+            break;
+        analysis.bind(1, c.analysis);
+        if (analysis.step() && (countryId == 0 || analysis.integer(1) == countryId))
+            out.push_back({c.worst, c.analysis, analysis.integer(0)});
+        analysis.reset();
+    }
+    return out;
+}
+
+// A lookup of one entry by its key costs about as much as reading this many entries in a row.
+constexpr qint64 SeekCost = 8;
+
+// How many entries of an element that are no balance the table holds, told from four spread
+// blocks of its rows.
+qint64 estimatedEntries(sqlite3 *db, const QString &element, qint64 entries)
+{
+    constexpr qint64 Block = 256;
+    Statement st(db, "SELECT count(*) FROM tabAnalyseElement WHERE rowid BETWEEN ?1 AND ?2 AND ID_Element = ?3 "
+                     "AND Rest = 0");
+    qint64 held = 0;
+    for (qint64 b = 0; b < 4; ++b) {
+        const qint64 first = entries * (2 * b + 1) / 8;
+        st.bind(1, first);
+        st.bind(2, first + Block - 1);
+        st.bind(3, element);
+        held += st.step() ? st.integer(0) : 0;
+        st.reset();
+    }
+    return held * entries / (4 * Block);
+}
+
+// Whether reading every candidate's own ranges costs less than judging the rows left the usual
+// way. It pays where a row that an analysis without the element passes is left: its walk reads
+// every entry of the element but the balances (a most is no key of the index), or each candidate
+// is looked up. The other rows left cost the own ranges nothing more, and are not counted for the
+// usual way either, so that the walks of narrow ranges stay as they are.
+bool ownRowsCheaper(sqlite3 *db, size_t candidates, const std::vector<QueryRow> &rows, const std::vector<size_t> &left,
+                    const std::vector<size_t> &required)
+{
+    const qint64 entries = scalar(db, "SELECT max(rowid) FROM tabAnalyseElement");
+    const qint64 analyses = std::max<qint64>(1, scalar(db, "SELECT max(ID_Analyse) FROM tabAnalyse"));
+    const qint64 lookups = qint64(candidates) * SeekCost;
+    qint64 usual = 0;
+    for (const size_t i : left) {
+        if (std::find(required.begin(), required.end(), i) == required.end())
+            usual += std::min(lookups, estimatedEntries(db, rows[i].element, entries));
+    }
+    // A candidate's entries: one seek in the key, then each by its row.
+    const qint64 own = qint64(candidates) * (SeekCost + std::max<qint64>(1, entries / analyses));
+    return usual > 0 && own < usual;
+}
+
+// Judges each candidate against the rows given on its own ranges, read by its key: those that fail
+// a row go, the others keep their worst violation.
+void judgeOwnRows(sqlite3 *db, std::vector<Candidate> &candidates, const std::vector<QueryRow> &rows,
+                  const std::vector<size_t> &which, double limit)
+{
+    std::vector<QByteArray> elements;
+    for (const size_t i : which)
+        elements.push_back(rows[i].element.toUtf8());
+    std::vector<ElementRange> ranges(which.size());
+    std::vector<char> held(which.size());
+    Statement own(db, "SELECT ID_Element, MinWert, MaxWert, Rest FROM tabAnalyseElement WHERE ID_Analyse = ?1");
+    size_t kept = 0;
+    for (const Candidate &c : candidates) {
+        std::fill(held.begin(), held.end(), 0);
+        own.bind(1, c.analysis);
+        while (own.step()) {
+            const QByteArray element = own.bytes(0);
+            for (size_t k = 0; k < which.size(); ++k) {
+                if (!held[k] && element == elements[k]) {
+                    ranges[k] = rangeAt(own, 1);
+                    held[k] = 1;
+                }
+            }
+        }
+        own.reset();
+        double worst = c.worst;
+        bool passes = true;
+        for (size_t k = 0; k < which.size() && passes; ++k) {
+            const double v = violation(rows[which[k]], held[k] ? ranges[k] : ElementRange{});
+            passes = v <= limit + Slack;
+            worst = std::max(worst, v);
+        }
+        if (passes)
+            candidates[kept++] = {c.analysis, worst};
+    }
+    candidates.resize(kept);
+}
+
 // Scores only the analyses that hold the element of every row a missing element fails. The ranges
 // of those rows are walked side by side until the first one ends: the smallest gives the
 // candidates, read no further than the others were. Each further such row goes on with its walk
@@ -434,6 +535,20 @@ std::vector<Scored> scoreByIndex(sqlite3 *db, qint32 countryId, const std::vecto
         }
     };
 
+    // The rows left to judge. When the candidates are few beside the entries those rows' walks and
+    // lookups would read, each candidate's own ranges are read instead (one seek in the key, its
+    // handful of entries side by side) and every row left is judged on them at once.
+    std::vector<size_t> left;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i != walks[smallest].row)
+            left.push_back(i);
+    }
+    if (!candidates.empty() && ownRowsCheaper(db, candidates.size(), rows, left, required)) {
+        walks.clear();
+        judgeOwnRows(db, candidates, rows, left, limit);
+        return ranked(db, countryId, candidates, wanted);
+    }
+
     for (size_t w = 0; w < walks.size() && !candidates.empty(); ++w) {
         if (w == smallest)
             continue;
@@ -487,20 +602,7 @@ std::vector<Scored> scoreByIndex(sqlite3 *db, qint32 countryId, const std::vecto
         keepMarked(keep);
     }
 
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
-        return a.worst != b.worst ? a.worst < b.worst : a.analysis < b.analysis;
-    });
-    std::vector<Scored> out;
-    Statement analysis(db, "SELECT Id_Stahl, Id_Land FROM tabAnalyse WHERE ID_Analyse = ?1");
-    for (const Candidate &c : candidates) {
-        if (wanted > 0 && out.size() >= wanted && c.worst > out.back().score + Slack)
-            break;
-        analysis.bind(1, c.analysis);
-        if (analysis.step() && (countryId == 0 || analysis.integer(1) == countryId))
-            out.push_back({c.worst, c.analysis, analysis.integer(0)});
-        analysis.reset();
-    }
-    return out;
+    return ranked(db, countryId, candidates, wanted);
 }
 
 // Every analysis that passes all rows, best first; with `wanted` set, at least the best that many

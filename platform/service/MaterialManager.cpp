@@ -187,11 +187,15 @@ MaterialManager::Query MaterialManager::buildQuery(qint32 idSteelgroup, qint32 i
     q.sql = QStringLiteral("SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung, Bezeichnung, "
                            "SuchBezeichnung, ID_Land, IndexSort FROM ")
         + from;
-    q.countSql = QStringLiteral("SELECT count(*) FROM ") + from;
     if (!where.isEmpty()) {
         const QString condition = QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
         q.sql += condition;
-        q.countSql += condition;
+        q.countSql = QStringLiteral("SELECT count(*) FROM ") + from + condition;
+    } else {
+        // The whole list: its rows are numbered 1, 2, ... in search order, so the highest number is
+        // the count, read at the end of the key's tree instead of counting a million index entries
+        // (a list that breaks the rule fails when the rows read do not come to the count).
+        q.countSql = QStringLiteral("SELECT coalesce(max(Sortierung), 0) FROM ") + from;
     }
     q.sql += QStringLiteral(" ORDER BY ") + order;
     return q;

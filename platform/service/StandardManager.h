@@ -27,9 +27,10 @@ public:
     RecordsetPtr GetStandard(const DatabasePtr &db, qint32 standardId);
     // The equivalents of a steel: every symbol occurrence of the steels the catalogue counts as
     // equivalent (the steel itself included), with Id_Stahlbez, ID_Stahl, Id_StahlbezVorkommen,
-    // ID_Norm, WSNr_Anzeige (the material number of that steel in that country), Bezeichnung,
-    // Kennung, Land (in the language), Id_Land, Name (of the standard); by country, standard and
-    // designation. `countryId` is not used by this rule.
+    // ID_Norm, WSNr_Anzeige (the material number of that steel in that country: the one filed there
+    // under the symbol's own standard, so that a former designation shows its former number, else
+    // the first), Bezeichnung, Kennung, Land (in the language), Id_Land, Name (of the standard); by
+    // country, standard and designation. `countryId` is not used by this rule.
     RecordsetPtr GetStandardComparisons(const DatabasePtr &db, const Variant &steelId, qint32 countryId,
                                         int language);
 };

@@ -298,7 +298,12 @@ void FlexGrid::applyRowHeight(int row)
 
 void FlexGrid::applyDefaultRowHeight()
 {
+    // The row header sets every row it holds to the default size, a million of them in a long
+    // list: given again only when it changes.
     const int px = defaultRowHeightPx();
+    if (px == m_defaultRowHeightPx)
+        return;
+    m_defaultRowHeightPx = px;
     for (FlexGridView *v : {m_head, m_body})
         v->verticalHeader()->setDefaultSectionSize(px);
 }

@@ -233,6 +233,7 @@ private:
     int m_topRow = 0;
     int m_leftCol = 0;
     int m_rowHeightMin = 0;
+    int m_defaultRowHeightPx = -1;   // as last given to the views' row headers
     int m_mergeMode = flexMergeNever;
     int m_highlight = flexHighlightAlways;
     int m_selectionMode = flexSelectionFree;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -67,6 +68,11 @@ int QtUiServices::MsgBox(const QString &prompt, int style, const QString &title)
     const int defaultIndex = std::min(int(buttons.size()) - 1, (style & 0x300) >> 8);
     box.setDefaultButton(buttons[defaultIndex].qt);
     box.setEscapeButton(buttons.last().qt);
+    // A short prompt (a folder) makes a narrow box: it stays wide enough for its title. The box
+    // lays itself out anew when its icon or buttons change, so this comes last.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     const int pressed = box.exec();
     for (const Button &b : buttons)
         if (pressed == b.qt)

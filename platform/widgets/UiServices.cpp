@@ -2,6 +2,8 @@
 
 #include "platform/widgets/QtUiServices.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 namespace {
@@ -31,6 +33,13 @@ QString UiServices::applicationTitle()
     if (t.isEmpty())
         t = QCoreApplication::applicationName();
     return t;
+}
+
+int UiServices::titleBarWidth(const QString &title)
+{
+    QFont titleFont = QGuiApplication::font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + 120;
 }
 
 QString UiServices::filterFromPipes(const QString &pipes)

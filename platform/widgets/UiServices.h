@@ -53,6 +53,8 @@ public:
     // Returns the services installed before. The caller keeps ownership.
     static UiServices *install(UiServices *services);
     static QString applicationTitle();
+    // The width a window needs to show `title` whole beside the buttons of its title bar.
+    static int titleBarWidth(const QString &title);
     // "Analysen (*.anl)|*.anl|" (description|patterns pairs) in the form the file dialogs take.
     static QString filterFromPipes(const QString &pipes);
 };

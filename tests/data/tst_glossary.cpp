@@ -1,6 +1,6 @@
 // One name for one thing: the texts a user reads in one language (the language table, the help
-// pages and the data sheet's captions) name each thing of a small glossary one way, and that way
-// is there.
+// pages, the data sheet's captions and the headings of the information texts) name each thing of
+// a small glossary one way, and that way is there.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -85,6 +85,19 @@ QList<Text> sheetTexts(int languageIndex)
     return out;
 }
 
+// The headings of the information texts in the catalogue (tabInfotitel: id, German, French, English).
+QList<Text> infoTitles(int languageIndex)
+{
+    QList<Text> out;
+    const QString sql = readText(dataDir() + QStringLiteral("/catalogue/00_reference.sql"));
+    const qsizetype start = sql.indexOf(QStringLiteral("INSERT INTO tabInfotitel"));
+    const QString statement = sql.mid(start, sql.indexOf(QLatin1Char(';'), start) - start);
+    static const QRegularExpression row(QStringLiteral("\\(\\d+, '((?:[^']|'')*)', '((?:[^']|'')*)', '((?:[^']|'')*)'\\)"));
+    for (auto it = row.globalMatch(statement); it.hasNext();)
+        out << Text{QStringLiteral("information title"), it.next().captured(languageIndex + 1).replace(QStringLiteral("''"), QStringLiteral("'"))};
+    return out;
+}
+
 struct Term
 {
     QString one;              // the one way; it must be there
@@ -131,7 +144,13 @@ private slots:
             {"Traitement thermique", {}, {}},
             {"Analyse chimique", {"Composition chimique"}, {}},
             {"Comparaison des normes", {"Correspondance des normes", "correspondance de normes"}, {}},
-            {"N° de matériau", {"N° de matière", "numéro de matière", "numéros de matière"}, {}},
+            {"N° de matériau", {"N° de matière", "numéro de matière", "numéros de matière"},
+             {"Numéros de matériau", "Numéro de matériau"}},
+            {"Température d'essai", {}, {"Température", "Température °C"}},
+            {"Dimension", {}, {"Dimensions"}},
+            {"fichier de données", {"fichier de commande"}, {}},
+            // The page count reads "Page 1 sur 4" on the sheet as in the preview.
+            {"sur", {}, {"de"}, Qt::CaseSensitive},
             {"Remarques", {}, {"Divers"}},
             {"Info", {}, {"Information"}, Qt::CaseSensitive},
             {"Non normalisé", {}, {}},
@@ -150,7 +169,9 @@ private slots:
             {"Heat treatment", {}, {}},
             {"Chemical composition", {"chemical analysis"}, {}},
             {"Standard comparison", {"comparison of standards"}, {}},
-            {"Material no.", {"material No"}, {}, Qt::CaseSensitive},
+            {"Material no.", {"material No"}, {"Material numbers", "Material number"}, Qt::CaseSensitive},
+            {"Test temperature", {}, {"Temperature", "Temperature °C"}},
+            {"Dimension", {}, {"Dimensions"}},
             {"Remarks", {}, {"Others"}},
             {"Info", {}, {"Information"}, Qt::CaseSensitive},
             {"Not standardized", {"standardised"}, {}},
@@ -160,7 +181,7 @@ private slots:
             {"Save analysis", {"Save composition"}, {}},
             {"Printer setup", {"Printer set-up"}, {}},
             {"Advanced Search", {"Advanced search", "Standard search"}, {}, Qt::CaseSensitive},
-            {"Steel name", {"Take over"}, {"Symbol", "Symbols"}},
+            {"Steel name", {"Take over"}, {"Symbol", "Symbols", "Steel names"}},
             {"Non-alloy", {"Unalloyed"}, {}},
             {"Identical international standard", {"International correspondence"}, {}},
         };
@@ -170,7 +191,9 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, index);
         QFETCH(QList<Term>, terms);
-        const QList<Text> texts = tableTexts(language) + helpTexts(language) + sheetTexts(index);
+        const QList<Text> titles = infoTitles(index);
+        QVERIFY(titles.size() > 5);
+        const QList<Text> texts = tableTexts(language) + helpTexts(language) + sheetTexts(index) + titles;
         QVERIFY(texts.size() > 300);
         // "Non-alloy" stands in the catalogue's steel groups, not in the tables: the English tables
         // only need not say "Unalloyed".

@@ -1,3 +1,6 @@
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/service/StandardManager.h"
 #include "tools/DataFolderBuilder.h"
 
 #include <QFile>
@@ -92,6 +95,27 @@ class TestCatalogueTexts : public QObject
     }
     QStringList rows(const char *sql) const { return rows(QString::fromUtf8(sql)); }
 
+    // The material numbers that the standard comparison of a steel shows beside one of its designations, in
+    // the rows whose columns hold the given values.
+    QStringList comparedNumbers(const QString &steelId, const QString &designation,
+                                const QList<QPair<QString, QString>> &where) const
+    {
+        const DatabasePtr db = Database::open(m_dir.filePath(QStringLiteral("Quarvik.MDB")), false, true);
+        StandardManager manager;
+        const RecordsetPtr rs = manager.GetStandardComparisons(db, Variant(steelId.toInt()), 16, 2);
+        QStringList numbers;
+        for (int r = 0; rs && r < rs->RecordCount(); ++r) {
+            const auto field = [&](const QString &name) { return rs->value(r, rs->FieldIndex(name)).toString(); };
+            bool match = field(QStringLiteral("Bezeichnung")) == designation;
+            for (const auto &[column, value] : where)
+                match = match && field(column) == value;
+            if (match)
+                numbers << field(QStringLiteral("WSNr_Anzeige"));
+        }
+        db->Close();
+        return numbers;
+    }
+
 private slots:
     // The sample catalogue, built once for the checks over its texts and values.
     void initTestCase()
@@ -184,6 +208,172 @@ private slots:
                                   QStringLiteral("1.4507"), QStringLiteral("1.5023"),
                                   QStringLiteral("1.5918"), QStringLiteral("1.7102"), QStringLiteral("1.7108")};
         QCOMPARE(withoutMechanical, leftOut);
+    }
+
+    // Figures of the catalogue that a review found wrong once, each with the value of the standard's
+    // table: the first column of the query's one row, as SQLite writes it.
+    void catalogueFigures_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        const QString property = QStringLiteral(
+            "SELECT DISTINCT w.%3 FROM tabEigenschaftswerte w "
+            "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
+            "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm "
+            "JOIN zuoStahl_Eigenschaftsmatrix z ON z.Id_Eigenschaftswertmatrix = m.Id_Eigenschaftswertmatrix "
+            "JOIN tabStahlbez b ON b.Id_Stahl = z.Id_Stahl AND b.Kennung = 'W' "
+            "WHERE b.Bezeichnung = '%1' AND z.Id_Land = 16 AND n.Name = '%2' AND w.Id_Eigenschaft = %4");
+        const QString analysis = QStringLiteral(
+            "SELECT e.%4 FROM tabAnalyseElement e JOIN tabAnalyse a ON a.ID_Analyse = e.ID_Analyse "
+            "JOIN tabNorm n ON n.ID_Norm = a.ID_Norm JOIN tabStahlbez b ON b.Id_Stahl = a.Id_Stahl AND b.Kennung = 'W' "
+            "WHERE b.Bezeichnung = '%1' AND a.Id_Land = 16 AND n.Dokument = '%2' AND e.ID_Element = '%3'");
+        // EN 10088-1, physical properties: 0.65 belongs to 1.4028, the next row of the table.
+        QTest::newRow("1.4021 resistivity") << property.arg(QStringLiteral("1.4021"), QStringLiteral("EN 10088-1"),
+                                                            QStringLiteral("Eigenschaft_min"), QStringLiteral("24"))
+                                            << "0.6";
+        QTest::newRow("1.4028 resistivity") << property.arg(QStringLiteral("1.4028"), QStringLiteral("EN 10088-1"),
+                                                            QStringLiteral("Eigenschaft_min"), QStringLiteral("24"))
+                                            << "0.65";
+        // 0.025 came with the 2006 edition, which no longer holds the steel.
+        QTest::newRow("1.6511 P") << analysis.arg(QStringLiteral("1.6511"), QStringLiteral("EN 10083-1:1991+A1:1996"),
+                                                  QStringLiteral("P"), QStringLiteral("MaxWert"))
+                                  << "0.035";
+    }
+
+    void catalogueFigures()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        QCOMPARE(rows(sql), QStringList{expected});
+    }
+
+    // The standard comparison pairs each designation with the material number it has under its own
+    // standard: a former designation with its former number.
+    void catalogueComparisonNumbers_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("number");
+        // DIN 17100:1980; EN 10025:1990+A1:1993.
+        QTest::newRow("St 37-2") << "1.0038" << "St 37-2" << "DIN 17100" << "1.0037";
+        QTest::newRow("S235JR in Germany") << "1.0038" << "S235JR" << "EN 10025-2" << "1.0038";
+        QTest::newRow("St 37-3 N") << "1.0117" << "St 37-3 N" << "DIN 17100" << "1.0116";
+        QTest::newRow("S235J2G3") << "1.0117" << "S235J2G3" << "EN 10025" << "1.0116";
+        QTest::newRow("St 52-3 N") << "1.0577" << "St 52-3 N" << "DIN 17100" << "1.0570";
+        QTest::newRow("S355J2G3") << "1.0577" << "S355J2G3" << "EN 10025" << "1.0570";
+        QTest::newRow("S355J2 in Germany") << "1.0577" << "S355J2" << "EN 10025-2" << "1.0577";
+    }
+
+    void catalogueComparisonNumbers()
+    {
+        QFETCH(QString, steel);
+        QFETCH(QString, designation);
+        QFETCH(QString, standard);
+        QFETCH(QString, number);
+        const QStringList steelId = rows(QStringLiteral("SELECT Id_Stahl FROM tabStahlbez WHERE Bezeichnung = '%1' "
+                                                        "AND Kennung = 'W'").arg(steel));
+        QCOMPARE(steelId.size(), 1);
+        const QStringList shown = comparedNumbers(steelId.first(), designation, {{QStringLiteral("Name"), standard}});
+        QVERIFY(!shown.isEmpty());
+        for (const QString &n : shown)
+            QCOMPARE(n, number);
+    }
+
+    // A designation whose footnote names its material number is paired with that number wherever the
+    // comparison shows it.
+    void catalogueFormerNumbersInTheComparison()
+    {
+        static const QRegularExpression named(QStringLiteral("material number (\\d\\.\\d{4})"));
+        const QStringList footnotes = rows(
+            "SELECT b.Id_Stahl || '|' || b.Bezeichnung || '|' || v.Id_Land || '|' || ifnull(v.ID_Norm, '') || '|' || f.Info_E "
+            "FROM tabStahlbez b JOIN tabStahlbezFussnote f ON f.Id_Stahlbez = b.Id_Stahlbez "
+            "JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez WHERE b.Kennung = 'K'");
+        int checked = 0;
+        QStringList wrong;
+        for (const QString &line : footnotes) {
+            const QStringList f = line.split(QLatin1Char('|'));
+            const QRegularExpressionMatch m = named.match(f.at(4));
+            if (!m.hasMatch())
+                continue;
+            ++checked;
+            const QStringList shown = comparedNumbers(f.at(0), f.at(1), {{QStringLiteral("Id_Land"), f.at(2)},
+                                                                         {QStringLiteral("ID_Norm"), f.at(3)}});
+            if (shown != QStringList{m.captured(1)})
+                wrong << QStringLiteral("%1 (%2): %3").arg(f.at(1), f.at(4), shown.join(QLatin1Char(' ')));
+        }
+        QVERIFY(checked >= 5);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // An information text does not deny what the steel's own values show: no "cannot be hardened" beside
+    // quenched and tempered values, no "without deliberate molybdenum" beside a molybdenum minimum.
+    void catalogueInformationAgreesWithTheValues()
+    {
+        const QStringList notHardenable = rows(
+            "SELECT DISTINCT t.Id_Stahl FROM tabInfotext t WHERE t.Infotext_E LIKE '%cannot be hardened%' AND EXISTS ("
+            "  SELECT 1 FROM zuoStahl_Eigenschaftsmatrix z JOIN tabEigenschaftswerte w "
+            "  ON w.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix JOIN tabZustand c ON c.ID_Zustand = w.ID_Zustand "
+            "  WHERE z.Id_Stahl = t.Id_Stahl AND c.Zustand_E LIKE '+QT%')");
+        const QStringList withoutMolybdenum = rows(
+            "SELECT DISTINCT t.Id_Stahl FROM tabInfotext t WHERE t.Infotext_E LIKE '%without deliberate molybdenum%' "
+            "AND EXISTS (SELECT 1 FROM tabAnalyse a JOIN tabAnalyseElement e ON e.ID_Analyse = a.ID_Analyse "
+            "  WHERE a.Id_Stahl = t.Id_Stahl AND e.ID_Element = 'Mo' AND e.MinWert > 0)");
+        QVERIFY(!rows("SELECT 1 FROM tabZustand WHERE Zustand_E LIKE '+QT%'").isEmpty());
+        QVERIFY2(notHardenable.isEmpty(), qPrintable(notHardenable.join(QLatin1Char(' '))));
+        QVERIFY2(withoutMolybdenum.isEmpty(), qPrintable(withoutMolybdenum.join(QLatin1Char(' '))));
+    }
+
+    // The shown decimals of an analysis limit (its own, else the element's) write the limit whole: N ≤ 0.012
+    // must not read "0.01". And a limit keeps the decimals its standard writes: nitrogen ≤ 0.10 of the
+    // stainless steels, not "0.100" for the sake of S235JR's ≤ 0.012.
+    void catalogueAnalysisDecimals()
+    {
+        const QStringList cut = rows(
+            "SELECT a.Bezeichnung || ' ' || e.ID_Element FROM tabAnalyseElement e JOIN tabElement el ON el.ID_Element = e.ID_Element "
+            "JOIN tabAnalyse a ON a.ID_Analyse = e.ID_Analyse "
+            "WHERE (e.MinWert IS NOT NULL AND round(e.MinWert, coalesce(e.Anzahl_NK, el.Anzahl_NK)) <> e.MinWert) "
+            "OR (e.MaxWert IS NOT NULL AND e.MaxWert < 100 AND round(e.MaxWert, coalesce(e.Anzahl_NK, el.Anzahl_NK)) <> e.MaxWert)");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        const QStringList nitrogen = rows(
+            "SELECT DISTINCT coalesce(e.Anzahl_NK, el.Anzahl_NK) FROM tabAnalyseElement e "
+            "JOIN tabElement el ON el.ID_Element = e.ID_Element JOIN tabAnalyse a ON a.ID_Analyse = e.ID_Analyse "
+            "JOIN tabNorm n ON n.ID_Norm = a.ID_Norm WHERE e.ID_Element = 'N' AND n.Name = 'EN 10088-2' AND e.MaxWert >= 0.1");
+        QCOMPARE(nitrogen, QStringList{QStringLiteral("2")});
+    }
+
+    // A standard whose table the property pages and the data sheet show for a steel is one of the steel's
+    // standards in that country (the guide values of "-" aside).
+    void catalogueStandardsOfThePropertyTables()
+    {
+        const QStringList unlisted = rows(
+            "SELECT DISTINCT z.Id_Stahl || ' ' || z.Id_Land || ' ' || n.Name FROM zuoStahl_Eigenschaftsmatrix z "
+            "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix "
+            "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE n.Name <> '-' AND NOT EXISTS ("
+            "  SELECT 1 FROM zuoStahl_Norm s WHERE s.Id_Stahl = z.Id_Stahl AND s.Id_Land = z.Id_Land AND s.ID_Norm = m.ID_Norm)");
+        QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QLatin1Char('\n'))));
+    }
+
+    // Heat treatment and welding tables of one standard that hold the same properties carry the same remarks
+    // (the temperatures for guidance, the CEV formula): a steel entered without them reads otherwise.
+    void catalogueEqualTablesEqualRemarks()
+    {
+        const QStringList differing = rows(
+            "WITH t AS (SELECT DISTINCT n.Name, e.Id_Eigenschaftstyp AS typ, w.Id_Eigenschaftswertmatrix AS mx "
+            "  FROM tabEigenschaftswerte w JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+            "  JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
+            "  JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE e.Id_Eigenschaftstyp IN (3, 5) AND n.Name <> '-'), "
+            "r AS (SELECT t.Name, t.typ, t.mx, "
+            "  (SELECT group_concat(x) FROM (SELECT DISTINCT w.Id_Eigenschaft AS x FROM tabEigenschaftswerte w "
+            "   JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+            "   WHERE w.Id_Eigenschaftswertmatrix = t.mx AND e.Id_Eigenschaftstyp = t.typ ORDER BY x)) AS properties, "
+            "  ifnull((SELECT group_concat(x) FROM (SELECT DISTINCT b.ID_Bemerkung AS x FROM zuoEigenschaftswert_Bemerkung b "
+            "   JOIN tabEigenschaftswerte w ON w.ID_Eigenschaftswert = b.ID_Eigenschaftswert "
+            "   JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+            "   WHERE w.Id_Eigenschaftswertmatrix = t.mx AND e.Id_Eigenschaftstyp = t.typ ORDER BY x)), '') AS remarks FROM t) "
+            "SELECT Name || ' ' || typ || ': ' || group_concat(mx || ' [' || remarks || ']', ', ') FROM r "
+            "GROUP BY Name, typ, properties HAVING count(DISTINCT remarks) > 1");
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
     }
 
     // One form of the inequality signs in every text the catalogue shows. The search mask's comparison

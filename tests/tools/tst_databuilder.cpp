@@ -127,7 +127,7 @@ private slots:
                "JOIN tabNormtyp t ON t.Id_Normtyp = n.Id_Normtyp ORDER BY z.Sortierung"
             << "ID_Norm Name Normtyp Stand Titel Dokument Vorgaengerdokument Nachfolgedokument Uebereinstimmung";
         QTest::newRow("suppliers") << m
-            << "SELECT ID_Firma, Name1, Name2, Adresse, LfdNr, Landeskuerzel FROM vFirma ORDER BY LfdNr"
+            << "SELECT ID_Firma, Name1, Name2, Adresse, LfdNr, Landeskuerzel FROM vFirma WHERE Sprache = 0 ORDER BY LfdNr"
             << "ID_Firma Name1 Name2 Adresse LfdNr Landeskuerzel";
         QTest::newRow("suppliers of shapes") << m
             << "SELECT z.Id_Stahl, z.ID_Firma, z.ID_Lieferform, l.Lieferform_D AS Lieferform FROM zuoStahl_Firma_Lieferform z "
@@ -257,6 +257,7 @@ private slots:
         QTest::newRow("tabNorm") << "tabNorm" << 3;
         QTest::newRow("tabAnalyse") << "tabAnalyse" << 7;
         QTest::newRow("tabAnalyseFussnote") << "tabAnalyseFussnote" << 2;
+        QTest::newRow("tabAnalysekopf") << "tabAnalysekopf" << 2;
         QTest::newRow("tabFirma") << "tabFirma" << 7;
         QTest::newRow("tabEigenschaftenuebersicht") << "tabEigenschaftenuebersicht" << 10;
         QTest::newRow("tabEigenschaft") << "tabEigenschaft" << 18;

@@ -315,6 +315,43 @@ private slots:
         QCOMPARE(m_errors, QStringList());
     }
 
+    // A replaced list is let go, a long one behind the window; one still held elsewhere stays
+    // whole; a closed one goes quietly. The new list is shown either way.
+    void replacedListIsLetGo_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("short") << 30 << false << false;
+        QTest::newRow("long") << 150000 << false << false;
+        QTest::newRow("long, held elsewhere") << 150000 << true << false;
+        QTest::newRow("long, closed") << 150000 << false << true;
+    }
+    void replacedListIsLetGo()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, heldElsewhere);
+        QFETCH(bool, closed);
+        RecordsetPtr first = BrowseFixtures::designations(rows);
+        makeList(first);
+        const std::weak_ptr<Recordset> replaced = first;
+        if (closed)
+            first->Close();
+        if (!heldElsewhere)
+            first.reset();
+        m_list->setItems(BrowseFixtures::designations(12));
+        m_list->Show();
+        QCOMPARE(m_list->Count(), 12);
+        QCOMPARE(cell(*m_list, 11), QStringLiteral("D011"));
+        if (heldElsewhere) {
+            QCOMPARE(first->RecordCount(), rows);
+            QCOMPARE(first->value(rows - 1, 0).toString(), QStringLiteral("D%1").arg(rows - 1));
+        } else {
+            QTRY_VERIFY(replaced.expired());
+        }
+        QCOMPARE(m_errors, QStringList());
+    }
+
     // From the keyboard: the page and arrow keys move the current row and show it, as a click
     // does; Enter chooses the row shown.
     void choosingByKeys_data()

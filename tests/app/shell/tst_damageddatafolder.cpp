@@ -18,6 +18,7 @@
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ListBar.h"
 #include "platform/widgets/ScriptedUiServices.h"
+#include "tests/platform/service/FixtureFolder.h"
 #include "tools/DataFolderBuilder.h"
 
 #include <QComboBox>
@@ -293,6 +294,54 @@ private slots:
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
+    }
+
+    // A second program on a data folder whose catalogue another copy holds for itself (install
+    // mode 1, the builder's default): one message in the user's language that the folder serves
+    // one user at a time and how to share it, not the file system's words; the window runs
+    // without a connection.
+    void folderInUseByAnotherCopy_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("installMode");
+        QTest::addColumn<QStringList>("says");
+        const QStringList shareGerman{"für einen Benutzer zur gleichen Zeit", "InstallMode=2", "Quarv2010.ini"};
+        QTest::newRow("German, install mode 1")
+            << 0 << 1 << shareGerman + QStringList{"Ein anderes Quarvik-Programm", "Installationsart 2"};
+        QTest::newRow("French, install mode 1")
+            << 1 << 1
+            << QStringList{"Une autre copie de Quarvik", "un seul utilisateur à la fois", "InstallMode=2",
+                           "mode d'installation 2"};
+        QTest::newRow("English, install mode 1")
+            << 2 << 1
+            << QStringList{"Another copy of Quarvik", "one user at a time", "InstallMode=2", "install mode 2"};
+        // This copy would share the folder; the other one keeps it to itself.
+        QTest::newRow("German, the other copy alone")
+            << 0 << 2 << shareGerman + QStringList{"für sich allein", "jedes Programms"};
+    }
+    void folderInUseByAnotherCopy()
+    {
+        QFETCH(int, language);
+        QFETCH(int, installMode);
+        QFETCH(QStringList, says);
+        buildFolder();
+        FixtureFolder::setSetting(m_folder, QStringLiteral("Language"), language);
+        FixtureFolder::setSetting(m_folder, QStringLiteral("InstallMode"), installMode);
+        LocalSettings::setDataFolder(m_folder);
+        // The other copy, working in install mode 1.
+        const DatabasePtr held = Database::open(m_folder + QStringLiteral("Quarvik.MDB"), true, true);
+
+        QVERIFY(Quarvis::Main());
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui->messages.size(), 1);
+        const QString shown = m_ui->messages[0].prompt;
+        for (const QString &words : says + QStringList{QDir::toNativeSeparators(m_folder)})
+            QVERIFY2(shown.contains(words), qPrintable(words + QStringLiteral(" not in: ") + shown));
+        for (const char *english : {"Could not use", "already in use"})
+            QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown));
+        QVERIFY(gMainWindow && gMainWindow->isVisible());
+        QVERIFY(!gMainWindow->application()->LoggedIn());
+        held->Close();
     }
 
     void unreadablePage_data()

@@ -5,6 +5,7 @@
 #include "tests/app/browse/SampleWindowTest.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -127,6 +128,11 @@ private slots:
     void addressBoxGrowsWithThePage();
     void combinationWindowOpensOverThePages();
     void statusCountGoesWithItsList();
+    void languageSwitchLaysOutThePageInView();
+    void comparisonShowsEveryTextWhole_data();
+    void comparisonShowsEveryTextWhole();
+    void steelGroupsAreToldApart_data();
+    void steelGroupsAreToldApart();
 
 private:
     // Each page in turn: nothing a user reads is cut.
@@ -235,6 +241,14 @@ void tst_LayoutFits::dialogsOpenCentredAndWhole()
         titleFont.setBold(true);
         if (QFontMetrics(titleFont).horizontalAdvance(d.windowTitle()) + 100 > d.width())
             problems << QStringLiteral("%1 title \"%2\"").arg(name, d.windowTitle());
+        // The tolerance is given in percent, and the dialog says so once.
+        if (name == QLatin1String("DlgPropertyFuzzyPara")) {
+            QString labels;
+            for (const QLabel *l : d.findChildren<QLabel *>())
+                labels += l->text() + QLatin1Char(' ');
+            if (labels.count(QLatin1Char('%')) != 1)
+                problems << name + QStringLiteral(": ") + labels;
+        }
         // The about box opens the system information from its button.
         if (auto *sysinfo = d.findChild<QPushButton *>(QStringLiteral("cmdSysinfo")); sysinfo && sysinfo->isVisible())
             QTest::mouseClick(sysinfo, Qt::LeftButton);
@@ -377,6 +391,106 @@ void tst_LayoutFits::statusCountGoesWithItsList()
     QVERIFY(forget);
     forget->trigger();
     QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), QString());
+}
+
+// The page in view lays itself out at once for the captions of the new language, not at the next
+// resize.
+void tst_LayoutFits::languageSwitchLaysOutThePageInView()
+{
+    startWindow(0, QSize(1024, 740));
+    auto *selection = static_cast<QWidget *>(m_frm->uctlSelection());
+    QVERIFY(selection->isVisible());
+    QCOMPARE(cutTexts(selection), QStringList());
+    m_frm->menuItem(QStringLiteral("mnuSprache"), 1)->trigger();
+    QCOMPARE(LocalSettings::instance().Language(), 1);
+    QVERIFY(selection->isVisible());
+    QCOMPARE(cutTexts(selection), QStringList());
+}
+
+void tst_LayoutFits::comparisonShowsEveryTextWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("points");   // the desktop's font size; 0 leaves it
+    for (const int language : {0, 1, 2}) {
+        for (const QSize size : {QSize(800, 600), QSize(1024, 768)}) {
+            for (const int points : {0, 11})
+                QTest::addRow("language %d, %dx%d, %d pt", language, size.width(), size.height(), points)
+                    << language << size << points;
+        }
+    }
+}
+
+// Every cell of the standard comparison shows its text whole, the long ISO number among them,
+// also with a larger desktop font.
+void tst_LayoutFits::comparisonShowsEveryTextWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QFETCH(int, points);
+    const QFont desktop = QApplication::font();
+    const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
+    if (points > 0) {
+        QFont larger = desktop;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+    }
+    startWindow(language, size);
+    choose(QStringLiteral("1.4301"));
+    clickItem(QStringLiteral("NORMENVERGLEICH"));
+    auto *grid = m_frm->findChild<FlexGrid *>(QStringLiteral("grdNormenvergleich"));
+    QVERIFY(grid && grid->isVisible());
+    QStringList cut;
+    bool iso = false;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+        for (int c = 5; c <= 8; ++c) {
+            const QString t = grid->TextMatrix(r, c);
+            iso = iso || t == QLatin1String("4301-304-00-I");
+            if (grid->TextWidth(t) + 90 > grid->ColWidth(c))
+                cut << QStringLiteral("row %1 column %2 \"%3\"").arg(r).arg(c).arg(t);
+        }
+    }
+    QVERIFY(iso);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void tst_LayoutFits::steelGroupsAreToldApart_data()
+{
+    dialogsOpenCentredAndWhole_data();
+}
+
+// On a 1024x768 screen the open list of steel groups shows every group whole, so that two long
+// ones never look the same; the closed box, narrower than a long group, tells it as its tip.
+void tst_LayoutFits::steelGroupsAreToldApart()
+{
+    QFETCH(int, language);
+    startWindow(language, QSize(1024, 768));
+    auto *groups = m_frm->findChild<QComboBox *>(QStringLiteral("cboStahlgruppe"));
+    QVERIFY(groups && groups->isVisible());
+    int longest = 0;
+    for (int i = 1; i < groups->count(); ++i) {
+        if (groups->itemText(i).size() > groups->itemText(longest).size())
+            longest = i;
+    }
+    QTest::mouseClick(groups, Qt::LeftButton);
+    QAbstractItemView *list = groups->view();
+    QTRY_VERIFY(list->isVisible());
+    const QFontMetrics fm = list->fontMetrics();
+    QStringList cut;
+    for (int i = 0; i < groups->count(); ++i) {
+        const QRect cell = list->visualRect(groups->model()->index(i, 0));
+        if (fm.horizontalAdvance(groups->itemText(i)) + 8 > std::min(cell.width(), list->viewport()->width()))
+            cut << groups->itemText(i);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    // Down to the longest group and Enter, as a user chooses it.
+    for (int i = groups->currentIndex(); i < longest; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(groups->currentIndex(), longest);
+    QVERIFY(groups->fontMetrics().horizontalAdvance(groups->currentText()) > groups->width());
+    QCOMPARE(groups->toolTip(), groups->currentText());
 }
 
 QTEST_MAIN(tst_LayoutFits)

@@ -1,12 +1,15 @@
-// The Alt keys of the main window in each language: no two of the menus and the buttons of the
-// page in view share a letter, on every page, so that each Alt+letter reaches one control; every
-// menu has its letter; Alt alone reaches the menu bar.
+// The Alt keys of the main window in each language: every button of the page in view has its
+// letter, no two of the menus and the buttons share one, on every page, so that each Alt+letter
+// reaches one control; every menu has its letter, and no two items of one menu share one; Alt
+// alone reaches the menu bar.
 #include "tests/app/browse/SampleWindowTest.h"
 
 #include "platform/widgets/ListBar.h"
 
 #include <QAbstractButton>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -41,16 +44,40 @@ private:
             if (menu->isVisible())
                 named.insert(mnemonic(menu->text()), QStringLiteral("menu ") + menu->text());
         }
-        for (QAbstractButton *b : m_frm->findChildren<QAbstractButton *>()) {
-            if (b->isVisible() && !mnemonic(b->text()).isEmpty())
-                named.insert(mnemonic(b->text()), b->text());
-        }
         QStringList out;
+        for (QAbstractButton *b : m_frm->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible())
+                continue;
+            if (!mnemonic(b->text()).isEmpty())
+                named.insert(mnemonic(b->text()), b->text());
+            else if (qobject_cast<QPushButton *>(b) && !b->text().isEmpty())
+                out << page + QStringLiteral(": no Alt letter on ") + b->text();
+        }
         for (const QString &letter : named.uniqueKeys()) {
             if (named.count(letter) > 1)
                 out << page + QStringLiteral(": ") + named.values(letter).join(QStringLiteral(" / "));
         }
         return out.join(QLatin1Char('\n'));
+    }
+
+    // Items of one menu, and of every menu below it, that share an Alt letter.
+    static QStringList menuClashes(const QMenu *menu)
+    {
+        QMultiMap<QString, QString> named;
+        QStringList out;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            if (const QString letter = mnemonic(a->text()); !letter.isEmpty())
+                named.insert(letter, a->text());
+            if (a->menu())
+                out << menuClashes(a->menu());
+        }
+        for (const QString &letter : named.uniqueKeys()) {
+            if (named.count(letter) > 1)
+                out << menu->title() + QStringLiteral(": ") + named.values(letter).join(QStringLiteral(" / "));
+        }
+        return out;
     }
 
 private slots:
@@ -70,8 +97,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const auto stop = qScopeGuard([this] { stopWindow(); });
-        for (QAction *menu : m_frm->menuBar()->actions())
+        QStringList inMenus;
+        for (QAction *menu : m_frm->menuBar()->actions()) {
             QVERIFY2(!mnemonic(menu->text()).isEmpty(), qPrintable(menu->text()));
+            if (menu->menu())
+                inMenus << menuClashes(menu->menu());
+        }
+        // Inside an open menu each letter chooses one item.
+        QCOMPARE(inMenus, QStringList());
 
         choose(QStringLiteral("1.4301"));
         if (QTest::currentTestFailed())

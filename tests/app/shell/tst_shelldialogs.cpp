@@ -8,7 +8,9 @@
 #include "tests/app/shell/fakes/FakePageFactory.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -121,19 +123,24 @@ private slots:
     }
 
     // The about box of each language names the platform the program runs on and the one
-    // publisher with its address; it speaks of no other system.
+    // publisher with its address and numbers, in the words of that language; it speaks of no
+    // other system.
     void aboutNamesPlatformAndPublisher_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("platform");
-        QTest::newRow("German") << 0 << "für den Linux-Desktop";
-        QTest::newRow("French") << 1 << "pour le bureau Linux";
-        QTest::newRow("English") << 2 << "for the Linux desktop";
+        QTest::addColumn<QStringList>("contact");
+        QTest::newRow("German") << 0 << "für den Linux-Desktop"
+                                << QStringList{"Telefon +49 40 0000000", "Telefax +49 40 0000001"};
+        QTest::newRow("French") << 1 << "pour le bureau Linux" << QStringList{"Tél. +49 40 0000000", "Fax +49 40 0000001"};
+        QTest::newRow("English") << 2 << "for the Linux desktop"
+                                 << QStringList{"Phone +49 40 0000000", "Fax +49 40 0000001"};
     }
     void aboutNamesPlatformAndPublisher()
     {
         QFETCH(int, language);
         QFETCH(QString, platform);
+        QFETCH(QStringList, contact);
         f.setSetting(QStringLiteral("Language"), language);
         dlgInfo about;
         QStringList shown;
@@ -147,6 +154,8 @@ private slots:
         QVERIFY2(!all.contains(QStringLiteral("Windows")), qPrintable(all));
         for (const char *line : {Publisher::Name, Publisher::Street, Publisher::Town, Publisher::WebAddress})
             QVERIFY2(all.contains(QString::fromUtf8(line)), line);
+        for (const QString &line : contact)
+            QVERIFY2(shown.contains(line), qPrintable(all));
     }
 
     // From the file menu to the file: the chosen name, the header line and one line per supplier.
@@ -176,6 +185,49 @@ private slots:
         QVERIFY(lines[1].startsWith(QStringLiteral("Aciéries Morvan SA;")) || lines[1].startsWith(QStringLiteral("Halvorsen")));
         QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Halvorsen Edelstahl GmbH;Werk Lindenau;")));
         QVERIFY(f.errors.isEmpty());
+    }
+
+    // The export dialog shows the chosen file's name whole; a path too long for the screen shows
+    // its end, the name, not its first folders.
+    void exportShowsTheFileName_data()
+    {
+        QTest::addColumn<QString>("folders");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short path") << QString() << true;
+        QTest::newRow("deep path") << QStringLiteral("Abteilung Werkstoffpruefung/Lieferantenverzeichnisse des Jahres 2026/"
+                                                     "Nichtrostende Staehle und Werkzeugstaehle/Quartal 4/Einkauf/")
+                                   << false;
+    }
+    void exportShowsTheFileName()
+    {
+        QFETCH(QString, folders);
+        QFETCH(bool, whole);
+        QVERIFY(QDir().mkpath(f.folder + folders));
+        const QString name = QStringLiteral("Lieferfirmen 1.4301.txt");
+        const QString file = f.folder + folders + name;
+        onSuppliers(file);
+        QString shown;
+        f.onDialog = [&](QDialog &dialog) {
+            auto &d = static_cast<dlgSteuerdatei &>(dialog);
+            d.show();
+            if (QTest::qWaitForWindowExposed(&d)) {
+                const QLineEdit *field = d.txtFile();
+                const QRect room = field->contentsRect();
+                const int nameWidth = field->fontMetrics().horizontalAdvance(name);
+                // The end of the text stands in the field, and the name before it.
+                const QRect end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                const bool endShown = field->cursorPosition() == file.size() && room.contains(end.center())
+                    && end.left() - nameWidth >= room.left();
+                const bool wholeShown = field->fontMetrics().horizontalAdvance(file) < room.width();
+                shown = QStringLiteral("%1 %2 %3").arg(field->text()).arg(endShown).arg(wholeShown);
+                if (!endShown || wholeShown != whole)
+                    shown.prepend(QStringLiteral("cut: "));
+            }
+            d.reject();
+            return d.result();
+        };
+        f.frm->mnuDatei_Click(3);
+        QVERIFY2(!shown.isEmpty() && !shown.startsWith(QStringLiteral("cut: ")), qPrintable(shown));
     }
 
     // In another language the file dialog and the file's header speak it too.

@@ -16,6 +16,7 @@
 #include "tools/WholeDataSheet.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +50,26 @@ bool isTitle(const ReportBlock &b)
 {
     return b.kind == ReportBlock::Kind::SectionTitle || b.kind == ReportBlock::Kind::PartTitle
         || b.kind == ReportBlock::Kind::GroupTitle;
+}
+
+// The text of the part title (or section title) a block stands under.
+QString partOf(const QList<ReportBlock> &blocks, int index)
+{
+    for (int i = index; i >= 0; --i) {
+        if (blocks.at(i).kind == ReportBlock::Kind::PartTitle || blocks.at(i).kind == ReportBlock::Kind::SectionTitle)
+            return blocks.at(i).text;
+    }
+    return QString();
+}
+
+// The value an analysis block prints for an element (whose heading may carry footnote marks).
+QString analysisValue(const ReportBlock &across, const QString &element)
+{
+    for (qsizetype column = 1; column < across.headers.size(); ++column) {
+        if (across.headers.at(column).section(QLatin1Char(' '), 0, 0) == element && !across.rows.isEmpty())
+            return across.rows.first().value(column);
+    }
+    return QString();
 }
 
 } // namespace
@@ -102,6 +123,129 @@ private slots:
         QVERIFY2(DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), m_folder, DataFolderBuilder::Options(),
                                           &error),
                  qPrintable(error));
+    }
+
+    // Each analysis stands under its name and standard, as the composition page lists it: 1.4301 has the
+    // analysis of its flat products (EN 10088-2) and that of its long products (EN 10088-3).
+    void sheetNamesEachAnalysis()
+    {
+        const Sheet sheet = sheetOf(QStringLiteral("1.4301"), 2);
+        const QList<ReportBlock> &blocks = sheet.content.blocks;
+        QStringList names;
+        for (int b = 1; b < blocks.size(); ++b) {
+            if (blocks.at(b).kind != ReportBlock::Kind::Across)
+                continue;
+            QCOMPARE(blocks.at(b - 1).kind, ReportBlock::Kind::GroupTitle);
+            names << blocks.at(b - 1).text;
+        }
+        // The analysis of the chosen designation comes first.
+        QCOMPARE(names, (QStringList{QStringLiteral("1.4301 (EN 10088-3)"), QStringLiteral("X5CrNi18-10 (EN 10088-2)")}));
+    }
+
+    // The printed sheet of a steel, as the checks below read it: each table or analysis with the part it stands
+    // under, its heading, its rows and its notes.
+    void sheetSections_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addRow("S355J2") << "1.0577";
+        QTest::addRow("S235JR") << "1.0038";
+        QTest::addRow("1.4301") << "1.4301";
+        QTest::addRow("42CrMo4") << "1.7225";
+    }
+    void sheetSections()
+    {
+        QFETCH(QString, steel);
+        const Sheet sheet = sheetOf(steel, 2);
+        const QList<ReportBlock> &blocks = sheet.content.blocks;
+        QVERIFY(!blocks.isEmpty());
+        QStringList standards;   // the standards section
+        QStringList headings;    // the standards the property tables name
+        QMap<QString, QStringList> marksOf;   // part -> footnote letters in print order
+        QMap<QString, QStringList> notesOf;   // part -> letters of the notes in print order
+        for (int b = 0; b < blocks.size(); ++b) {
+            const ReportBlock &block = blocks.at(b);
+            const QString part = partOf(blocks, b);
+            if (block.kind == ReportBlock::Kind::Table && block.section == QLatin1String("Normen")) {
+                for (const QStringList &row : block.rows)
+                    standards << row.value(0);
+            }
+            if (block.section != QLatin1String("eigenschaften.rpt"))
+                continue;
+            // A table of a standard is headed by its code (a table of guide values by its title alone).
+            static const QRegularExpression code(QStringLiteral("^[A-Z]{2,} "));
+            const QString heading = block.text.section(QLatin1Char('\n'), 0, 0).trimmed();
+            if (block.kind == ReportBlock::Kind::GroupTitle && code.match(heading).hasMatch())
+                headings << heading;
+            static const QRegularExpression mark(QStringLiteral("(?:^|\\s)([a-z]+)\\)"));
+            if (block.kind == ReportBlock::Kind::Table) {
+                // No carbon equivalent under the heat treatment: it has a part of its own.
+                for (const QStringList &row : block.rows) {
+                    if (row.value(0).startsWith(QLatin1String("Carbon equivalent")))
+                        QCOMPARE(part, QStringLiteral("Welding"));
+                }
+                for (const QStringList &row : block.rows) {
+                    for (auto it = mark.globalMatch(row.value(0)); it.hasNext();) {
+                        const QString letter = it.next().captured(1);
+                        if (!marksOf[part].contains(letter))
+                            marksOf[part] << letter;
+                    }
+                }
+            }
+            if (block.kind == ReportBlock::Kind::Notes) {
+                for (const QString &line : block.text.split(QLatin1Char('\n'))) {
+                    if (!line.trimmed().isEmpty())
+                        notesOf[part] << line.trimmed().section(QLatin1Char(')'), 0, 0);
+                }
+            }
+        }
+        // Every standard whose table is printed is listed with the steel's standards.
+        headings.removeDuplicates();
+        for (const QString &heading : std::as_const(headings))
+            QVERIFY2(standards.contains(heading), qPrintable(heading + QStringLiteral(" not in ") + standards.join(QStringLiteral(", "))));
+        // The footnote letters of a part run a, b, c … in the order printed, and the notes follow them.
+        for (auto it = marksOf.cbegin(); it != marksOf.cend(); ++it) {
+            QStringList expected;
+            for (qsizetype i = 0; i < it.value().size(); ++i)
+                expected << QString(QChar(char16_t(u'a' + i)));
+            QCOMPARE(it.value(), expected);
+            QCOMPARE(notesOf.value(it.key()).mid(0, expected.size()), expected);
+        }
+    }
+
+    // The figures of a sheet as the standards write them: the decimals of each limit (nitrogen ≤ 0.10 of the
+    // stainless steel, ≤ 0.012 of S235JR), the range forms "<=", ">=" and "~ ", and for a thickness the
+    // catalogue does not hold, the remark saying so.
+    void sheetFigures_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("1.4301 nitrogen") << "1.4301" << "N" << "<=0.10" << ">=";
+        QTest::addRow("S235JR nitrogen") << "1.0038" << "N" << "<=0.012" << "~ 7.85";
+        QTest::addRow("S355J2 beyond the table") << "1.0577" << "Mn" << "<=1.60"
+                                                 << "For thicknesses beyond those of this table";
+    }
+    void sheetFigures()
+    {
+        QFETCH(QString, steel);
+        QFETCH(QString, element);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        const Sheet sheet = sheetOf(steel, 2);
+        QStringList values;
+        QString all;
+        for (const ReportBlock &block : sheet.content.blocks) {
+            if (block.kind == ReportBlock::Kind::Across)
+                values << analysisValue(block, element);
+            all += block.text + QLatin1Char('\n');
+            for (const QStringList &row : block.rows)
+                all += row.join(QLatin1Char('|')) + QLatin1Char('\n');
+        }
+        QVERIFY(!values.isEmpty());
+        for (const QString &v : std::as_const(values))
+            QCOMPARE(v, value);
+        QVERIFY2(all.contains(text), qPrintable(all.left(4000)));
     }
 
     void sheetsKeepHeadingsAndValuesTogether_data()

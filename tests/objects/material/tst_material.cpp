@@ -330,6 +330,29 @@ private slots:
         QCOMPARE(m->Suppliers(), list);
     }
 
+    // A supplier's address names its numbers in the words of the interface language, on the
+    // suppliers page as for the supplier of a trade name.
+    void supplierAddressInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("phone");
+        QTest::newRow("German") << 0 << "Tel. 040 123";
+        QTest::newRow("French") << 1 << QString::fromUtf8("Tél. 040 123");
+        QTest::newRow("English") << 2 << "Tel. 040 123";
+    }
+    void supplierAddressInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, phone);
+        LocalSettings::instance().setLanguage(language);
+        const auto back = qScopeGuard([] { LocalSettings::instance().setLanguage(0); });
+        const QString nord = QStringLiteral("Nordstahl\r\nHafenweg 1\r\nD-20095 Hamburg\r\n") + phone;
+        QCOMPARE(material(QStringLiteral("100"), QStringLiteral("1005"), 2007)->Supplier(), nord);
+        const auto list = material(QStringLiteral("100"), QStringLiteral("1001"), 2002)->Suppliers();
+        QVERIFY(list && list->Count() == 3);
+        QCOMPARE(list->Item(2)->Address, nord);
+    }
+
     void productShapesWithoutSuppliersLeftOut()
     {
         const MaterialPtr m = material(QStringLiteral("100"), QStringLiteral("1001"), 2002);

@@ -1,4 +1,5 @@
 #include "objects/connection/Application.h"
+#include "objects/material/Footnotes.h"
 #include "objects/material/Material.h"
 #include "objects/material/PrintSheetTexts.h"
 #include "objects/material/PrintSteel.h"
@@ -426,6 +427,9 @@ private slots:
         // "Zusatz" is part of "Zusatz erlaubt" but another footnote: it gets its own line.
         QCOMPARE(texts(QStringLiteral("SELECT * FROM tabAnalyseFussnote")),
                  QStringList{QStringLiteral("1|a) Zusatz erlaubt") + CrLf + QStringLiteral("c) Zusatz")});
+        // Each written analysis under its name, so that the sheet tells them apart.
+        QCOMPARE(texts(QStringLiteral("SELECT * FROM tabAnalysekopf ORDER BY Analysennummer")),
+                 (QStringList{QStringLiteral("1|EN 10088-2 (1.4301)"), QStringLiteral("2|EN 10088-2 (X2CrNi18-9)")}));
     }
 
     // A failing section is reported under its writer's name; the sections after it are written.
@@ -499,23 +503,56 @@ private slots:
         QCOMPARE(PrintSheetTexts::rangeText(min, max, unit), expected);
     }
 
-    // A property's footnote letters stand apart from its name, each closed as in the analysis.
-    void footnoteMarks_data()
+    // The footnote letters of a sheet section run a, b, c … in the order the marks are printed, on from
+    // table to table, whatever symbols the catalogue gave; the symbols come on lines of their own or apart
+    // by blanks or commas.
+    void sectionLetters_data()
     {
-        QTest::addColumn<QString>("symbols");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("one letter") << "a" << "a)";
-        QTest::newRow("two on lines of their own") << "a\r\nb" << "a) b)";
-        QTest::newRow("apart by a comma") << "a, b" << "a) b)";
-        QTest::newRow("closed already") << "1)" << "1)";
-        QTest::newRow("none") << "" << "";
-        QTest::newRow("blanks only") << " \r\n" << "";
+        QTest::addColumn<QList<QStringList>>("tables");   // the symbols of each printed row, per table
+        QTest::addColumn<QList<QStringList>>("marks");
+        QTest::newRow("gaps closed") << QList<QStringList>{{"b", "d", "b"}} << QList<QStringList>{{"a)", "b)", "a)"}};
+        QTest::newRow("on to the next table") << QList<QStringList>{{"a", "b"}, {"a"}}
+                                              << QList<QStringList>{{"a)", "b)"}, {"c)"}};
+        QTest::newRow("two on lines of their own") << QList<QStringList>{{"c\r\nd", "d, e"}}
+                                                   << QList<QStringList>{{"a) b)", "b) c)"}};
+        QTest::newRow("closed already") << QList<QStringList>{{"1)", "2)"}} << QList<QStringList>{{"a)", "b)"}};
+        QTest::newRow("none") << QList<QStringList>{{"", " \r\n", "f"}} << QList<QStringList>{{"", "", "a)"}};
     }
-    void footnoteMarks()
+    void sectionLetters()
     {
-        QFETCH(QString, symbols);
-        QFETCH(QString, expected);
-        QCOMPARE(PrintSheetTexts::footnoteMarks(symbols), expected);
+        QFETCH(QList<QStringList>, tables);
+        QFETCH(QList<QStringList>, marks);
+        PrintSheetTexts::SectionLetters letters;
+        QList<QStringList> printed;
+        for (const QStringList &rows : tables) {
+            letters.beginTable();
+            printed << QStringList();
+            for (const QString &symbols : rows)
+                printed.last() << letters.marks(symbols);
+        }
+        QCOMPARE(printed, marks);
+    }
+
+    // A table's footnotes stand under the letters its rows print, in letter order; one that no printed row
+    // refers to is left out.
+    void sectionLettersFootnotes()
+    {
+        Footnotes footnotes;
+        for (const char *symbol : {"a", "b", "c", "d", ""}) {
+            auto f = std::make_shared<Footnote>();
+            f->Symbol = QString::fromLatin1(symbol);
+            f->Footnote = QStringLiteral("note ") + f->Symbol;
+            footnotes.Add(f);
+        }
+        PrintSheetTexts::SectionLetters letters;
+        letters.beginTable();
+        letters.marks(QStringLiteral("b"));
+        letters.beginTable();
+        QCOMPARE(letters.marks(QStringLiteral("d")), QStringLiteral("b)"));
+        QCOMPARE(letters.marks(QStringLiteral("a\nd")), QStringLiteral("c) b)"));
+        QCOMPARE(letters.footnotes(footnotes),
+                 QStringLiteral("b) note d") + CrLf + CrLf + QStringLiteral("c) note a") + CrLf + CrLf
+                     + QStringLiteral("note "));
     }
 
     void createReportFailsOnAMissingDesignOrSubreport()

@@ -297,8 +297,9 @@ private slots:
         QCOMPARE(add->text(), newButton);
     }
 
-    // On the real German table: the number column is as wide as the numbers, the text columns
-    // take the rest, and a long text is shown whole on lines of its own.
+    // On the real German table: the key column shows every key whole, a long caption key on
+    // lines broken after its dots, the text columns take the rest, and a long text is shown whole
+    // on lines of its own.
     void editorShowsEveryTextWhole()
     {
         QTemporaryDir dir;
@@ -308,16 +309,23 @@ private slots:
         lang.setDataPath(path);
         lang.Load();
         OwnLanguageEditor editor(lang);
-        editor.resize(720, 520);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QTableWidget *table = editor.table();
         const QFontMetrics metrics = table->fontMetrics();
         const int keyWidth = table->columnWidth(OwnLanguageEditor::KeyColumn);
-        QVERIFY2(keyWidth >= metrics.horizontalAdvance(QStringLiteral("1710")), qPrintable(QString::number(keyWidth)));
-        QVERIFY2(keyWidth <= metrics.horizontalAdvance(QStringLiteral("Nummer")) + 40, qPrintable(QString::number(keyWidth)));
+        for (const char *key : {"1710", "frmMain.SSListBar1.Item.SUCHEN_MECH_EIGENSCHAFTEN",
+                                "uctlPropertySearch.grdMechSuchen.Row0.Col13", "dlgOptionen.chkSuppressNationalEnDesignations"}) {
+            const int row = editor.rowOf(QLatin1String(key));
+            QVERIFY2(row >= 0, key);
+            QString shown = table->item(row, OwnLanguageEditor::KeyColumn)->text();
+            QCOMPARE(shown.remove(QChar(0x200B)), QLatin1String(key));
+            const QRect needed = metrics.boundingRect(QRect(0, 0, keyWidth - 8, 10000), Qt::TextWordWrap,
+                                                      table->item(row, OwnLanguageEditor::KeyColumn)->text());
+            QVERIFY2(needed.width() <= keyWidth - 8 && table->rowHeight(row) >= needed.height(), key);
+        }
         const int textWidth = table->columnWidth(OwnLanguageEditor::LanguageColumn);
-        QVERIFY(textWidth > 3 * keyWidth);
+        QVERIFY2(textWidth > keyWidth, qPrintable(QStringLiteral("%1 %2").arg(keyWidth).arg(textWidth)));
         QVERIFY(keyWidth + textWidth + table->columnWidth(OwnLanguageEditor::OwnColumn)
                 >= table->viewport()->width() - 2);
         for (const char *key : {"2", "42", "141"}) {

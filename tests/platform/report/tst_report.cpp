@@ -59,6 +59,7 @@ void fillSheet(const DatabasePtr &db, int language = 2)
     for (const auto &e : elements)
         db->Execute(QStringLiteral("INSERT INTO tabAnalyse VALUES (1, 1, ?1, ?2, ?3, ?4, ?5)"), e);
     db->Execute(QStringLiteral("INSERT INTO tabAnalyseFussnote VALUES (1, ?1)"), {"1) Cast: up to 20 %"});
+    db->Execute(QStringLiteral("INSERT INTO tabAnalysekopf VALUES (1, ?1)"), {"X5CrNi18-10 (EN 10088-2)"});
     db->Execute(QStringLiteral("INSERT INTO tabEigenschaftenuebersicht VALUES (1, 1, 7, 1, ?1, '1.4301', '', ?2, ?3, 1)"),
                 {"EN 10088-2 \r\nStainless steels - Part 2", "Mechanical properties", "a) annealed"});
     db->Execute(QStringLiteral("INSERT INTO tabEigenschaft VALUES (1, 1, 7, ?1, ?2, '', '', '<=8 mm', ?3, '', '', '', '', "
@@ -362,6 +363,9 @@ private slots:
             if (b.kind != ReportBlock::Kind::Across)
                 continue;
             seen = true;
+            // The analysis under its name.
+            QCOMPARE(c.blocks.at(i - 1).kind, ReportBlock::Kind::GroupTitle);
+            QCOMPARE(c.blocks.at(i - 1).text, QStringLiteral("X5CrNi18-10 (EN 10088-2)"));
             QCOMPARE(b.headers, (QStringList{QStringLiteral("Element"), QStringLiteral("C"), QStringLiteral("Cr 1)"),
                                              QStringLiteral("Ni")}));
             QCOMPARE(b.rows.size(), 1);   // "Remarks" is empty everywhere
@@ -448,6 +452,8 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.pdf"))));
     }
 
+    // The PDF's text holds what the sheet says, letter for letter: a search in the file finds
+    // "Classified" and "flat", which the font would otherwise write with its ligatures.
     void pdfHoldsTheSheet()
     {
         QTemporaryDir dir;
@@ -456,6 +462,7 @@ private slots:
             DatabasePtr db = makePrintDatabase(path);
             fillSheet(db);
             insertSwitches(db, true);
+            db->Execute(QStringLiteral("UPDATE tabWerkstoff SET Verwendungszweck = 'Classified flat stock'"));
             db->Close();
         }
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
@@ -472,6 +479,10 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("540 - 750 MPa")));
         QVERIFY(text.contains(QStringLiteral("O'Neill's Steel")));
         QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+        QVERIFY2(text.contains(QStringLiteral("Classified flat stock")), qPrintable(text));
+        for (const QChar c : text)
+            QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(QStringLiteral("ligature U+%1 in the text")
+                                                                                  .arg(c.unicode(), 4, 16, QLatin1Char('0'))));
     }
 
     void previewShowsThePages()

@@ -155,6 +155,49 @@ private:
         return rs;
     }
 
+    // The designation list's table in memory with the rows `insert` adds, the pattern matcher
+    // registered; null when it cannot be made.
+    static sqlite3 *memoryList(const char *insert = nullptr)
+    {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open(":memory:", &db) != SQLITE_OK
+            || sqlite3_exec(db,
+                            "CREATE TABLE tabSuchliste (Sortierung INTEGER PRIMARY KEY, Id_Stahl, Id_Stahlbez, "
+                            "Id_StahlbezVorkommen, Kennung, Bezeichnung, SuchBezeichnung, ID_Land, IndexSort, "
+                            "ID_Stahlgruppe)",
+                            nullptr, nullptr, nullptr)
+                != SQLITE_OK
+            || (insert && sqlite3_exec(db, insert, nullptr, nullptr, nullptr) != SQLITE_OK)) {
+            sqlite3_close(db);
+            return nullptr;
+        }
+        MaterialManager::registerMatchFunction(db);
+        return db;
+    }
+
+    // The rows a statement gives with its parameters bound (numbers as numbers, the rest as text);
+    // with `counting`, the number its one row holds. -1 when it cannot be prepared.
+    static int rowsOf(sqlite3 *db, const QString &sql, const QList<Variant> &values, bool counting = false)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            return -1;
+        QList<QByteArray> params;
+        for (int i = 0; i < values.size(); ++i) {
+            if (values.at(i).isNumeric()) {
+                sqlite3_bind_int64(stmt, i + 1, values.at(i).toLongLong());
+                continue;
+            }
+            params << values.at(i).toInvariantString().toUtf8();
+            sqlite3_bind_text(stmt, i + 1, params.last().constData(), int(params.last().size()), SQLITE_STATIC);
+        }
+        int n = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            n = counting ? sqlite3_column_int(stmt, 0) : n + 1;
+        sqlite3_finalize(stmt);
+        return n;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -572,33 +615,53 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(QString, form);
-        sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+        sqlite3 *db = memoryList();
+        QVERIFY(db);
         const auto close = qScopeGuard([db] { sqlite3_close(db); });
-        QCOMPARE(sqlite3_exec(db,
-                              "CREATE TABLE tabSuchliste (Sortierung INTEGER PRIMARY KEY, Id_Stahl, Id_Stahlbez, "
-                              "Id_StahlbezVorkommen, Kennung, Bezeichnung, SuchBezeichnung, ID_Land, IndexSort, "
-                              "ID_Stahlgruppe)",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
         sqlite3_stmt *stmt = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO tabSuchliste VALUES (1, 1, 1, 1, 'K', ?1, ?1, 1, 1, 1)", -1, &stmt, nullptr);
         const QByteArray text = form.toUtf8();
         sqlite3_bind_text(stmt, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         QCOMPARE(sqlite3_step(stmt), SQLITE_DONE);
         sqlite3_finalize(stmt);
-        MaterialManager::registerMatchFunction(db);
 
         const MaterialManager::Query q = MaterialManager::buildQuery(-1, -1, -1, -1, -1, true, true, true, pattern);
-        QCOMPARE(sqlite3_prepare_v2(db, q.sql.toUtf8().constData(), -1, &stmt, nullptr), SQLITE_OK);
-        QList<QByteArray> params;
-        for (int i = 0; i < q.params.size(); ++i) {
-            params << q.params.at(i).toInvariantString().toUtf8();
-            sqlite3_bind_text(stmt, i + 1, params.last().constData(), int(params.last().size()), SQLITE_STATIC);
-        }
-        QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
-        sqlite3_finalize(stmt);
+        QCOMPARE(rowsOf(db, q.sql, q.params), 1);
     }
+
+    // Each form of the list's query counts what it lists: the whole list by its highest number, a
+    // filtered one by counting.
+    void countAsListed_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<bool>("symbols");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("the whole list") << -1 << true << QString() << 5;
+        QTest::newRow("one country") << 2 << true << QString() << 2;
+        QTest::newRow("material numbers only") << -1 << false << QString() << 3;
+        QTest::newRow("a pattern") << -1 << true << QStringLiteral("X*") << 2;
+        QTest::newRow("nothing") << 7 << true << QString() << 0;
+    }
+    void countAsListed()
+    {
+        QFETCH(int, country);
+        QFETCH(bool, symbols);
+        QFETCH(QString, pattern);
+        QFETCH(int, rows);
+        sqlite3 *db = memoryList("INSERT INTO tabSuchliste VALUES (1, 1, 1, 1, 'W', '1.4301', '1.4301', 1, 0, 1), "
+                                 "(2, 2, 2, 2, 'W', '1.4401', '1.4401', 2, 0, 1), "
+                                 "(3, 3, 3, 3, 'W', '1.7225', '1.7225', 1, 0, 1), "
+                                 "(4, 1, 4, 4, 'K', 'X5CrNi18-10', 'X5CRNI18-10', 2, 1, 1), "
+                                 "(5, 2, 5, 5, 'K', 'X5CrNiMo17-12-2', 'X5CRNIMO17-12-2', 1, 1, 1)");
+        QVERIFY(db);
+        const auto close = qScopeGuard([db] { sqlite3_close(db); });
+        const MaterialManager::Query q =
+            MaterialManager::buildQuery(-1, -1, -1, -1, country, true, symbols, true, pattern);
+        QCOMPARE(rowsOf(db, q.sql, q.params), rows);
+        QCOMPARE(rowsOf(db, q.countSql, q.params, true), rows);
+    }
+
     // A catalogue refreshed by renaming a new file into place: the very first search after it
     // runs on the new file with every function the search needs, with and without the trigram table.
     void searchAtOnceAfterTheCatalogueIsReplaced_data()

@@ -25,6 +25,7 @@ private slots:
     void filterFromPipes();
     void standardMessageBoxAnswers_data();
     void standardMessageBoxAnswers();
+    void shortMessageShowsItsTitleWhole();
     void dataTextsArePlainText();
     void busyPointerIsASettingNotACount();
     void busyPointerEndsOnEveryWayOut();
@@ -179,6 +180,31 @@ void tst_UiServices::standardMessageBoxAnswers()
     QCOMPARE(ui.MsgBox(QStringLiteral("prompt"), style, QString()), answer);
     QCOMPARE(title, QStringLiteral("Quarvik 2010"));
     QCOMPARE(shownIcon, icon);
+}
+
+// A message as short as a folder (the data folder that Ctrl+Shift+P shows) keeps its box wide
+// enough for the title beside the buttons of the title bar.
+void tst_UiServices::shortMessageShowsItsTitleWhole()
+{
+    QtUiServices ui;
+    QString title;
+    int width = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        title = box->windowTitle();
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start();
+    ui.MsgBox(QStringLiteral("/d/"), UiServices::vbInformation, QStringLiteral("Quarvik 2010 – Stahlschlüssel"));
+    QCOMPARE(title, QStringLiteral("Quarvik 2010 – Stahlschlüssel"));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 100, qPrintable(QString::number(width)));
 }
 
 // A link put into a language table or a catalogue text is shown as written: the message box and
