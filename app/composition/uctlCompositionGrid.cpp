@@ -28,13 +28,20 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTimer>
+
+#include <numeric>
+#include <utility>
 
 using namespace CompositionRows;
 
 namespace {
 
 constexpr int RowTwips = 240;
+// The names of the search methods.
+constexpr int InsideText = 2600;
+constexpr int OutsideText = 2601;
 const QColor FocusColor(0xFF, 0xFF, 0xC0);   // &HC0FFFF
 
 // Two arrows towards the bar (inside) or away from it (outside).
@@ -77,13 +84,17 @@ uctlCompositionGrid::uctlCompositionGrid(QWidget *parent)
     grdSearch->setFixedRows(1);
     grdSearch->setRows(2);
     grdSearch->setHighLight(FlexGrid::flexHighlightNever);
+    grdSearch->setScrollBars(FlexGrid::flexScrollBarVertical);
     // The grid is never edited in place: a click on it moves the editors and leaves the focus in
     // them, and Tab never stops on it.
     grdSearch->setFocusPolicy(Qt::NoFocus);
     grdSearch->focusProxy()->setFocusPolicy(Qt::NoFocus);
+    // The control itself takes Tab and hands the focus on to the editors (focusInEvent).
+    setFocusPolicy(Qt::TabFocus);
     grdSearch->setColAlignment(ColElement, 1);   // left centre
     for (int c = ColMin; c <= ColFurther2; ++c)
         grdSearch->setColAlignment(c, 7);        // right centre
+    grdSearch->setColAlignment(ColPicture, 7);   // the method's name, its picture on the left
     static const char *const Headings[] = {"", "Element", "Min. %", "Max. %", "Wert %", "Tol. unter Min. %",
                                            "Tol. über Max. %", "Methode", ""};
     for (int c = 0; c < ColumnCount; ++c)
@@ -113,6 +124,8 @@ uctlCompositionGrid::uctlCompositionGrid(QWidget *parent)
     cboSearchMethod->ComboItemsAdd(2, Outside, QString(), Outside);
     cboSearchMethod->setSelectedKey(Outside);
     connect(cboSearchMethod, &ImageCombo::Click, this, [this] { writeMethod(); });
+    connect(cboSearchMethod, &ImageCombo::Change, this,
+            [this] { cboSearchMethod->setToolTip(cboSearchMethod->currentText()); });
 
     // Qt reports every arrow key in the list as a choice: the choice is only noted here and
     // checked when the user leaves the list or presses Enter, so that arrowing over the first
@@ -242,32 +255,63 @@ void uctlCompositionGrid::translate()
         LanguageForms::TranslateForm(*m_language->LanguageClass(), this);
     if (m_advanced && !text(81).isEmpty())
         grdSearch->setTextMatrix(0, ColFurther1, text(81));
+    // The methods by name beside their pictures, in the list and in the method column.
+    for (int i = 0; i < cboSearchMethod->count(); ++i) {
+        const QString name = methodName(cboSearchMethod->ItemKey(i + 1));
+        cboSearchMethod->setItemText(i, name);
+        cboSearchMethod->setItemData(i, name, Qt::ToolTipRole);
+    }
+    cboSearchMethod->setToolTip(cboSearchMethod->currentText());
+    for (int r = 1; r <= int(m_rows.size()) && r < grdSearch->Rows(); ++r)
+        refreshRow(r);
+    // The columns make room for the headings of the language; the editors follow them.
+    setColumnWidths();
+    if (!cboElement->isHidden() || !txtElement->isHidden())
+        ShowRow(false);
+}
+
+QString uctlCompositionGrid::methodName(const QString &method) const
+{
+    return text(isInside(method) ? InsideText : OutsideText);
 }
 
 void uctlCompositionGrid::setColumnWidths()
 {
-    const int w = std::max(0, int(Twips::fromPixels(grdSearch->contentsRect().width())) - 110);
+    // The columns share what the vertical scroll bar leaves, so that a long query never needs a
+    // sideways scroll bar (which would hide the last column and a row).
+    const int scrollBar = int(Twips::fromPixels(grdSearch->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2));
+    const int w = std::max(0, int(Twips::fromPixels(grdSearch->contentsRect().width())) - std::max(110, scrollBar));
     const int m = Allgemein::GetFontScaleFactor(this) != 1.0 ? 10 : 0;
-    auto pct = [w](double p) { return int(std::lround(w * p)); };
-    grdSearch->setColWidth(ColKey, 0);
-    grdSearch->setColWidth(ColMethod, 0);
+    auto pct = [this, w, m](double p) { return std::max(0, int(std::lround(w * p)) - (m_advanced ? 0 : m)); };
+    // The planned shares, and last what they leave of the width.
+    QList<int> planned(ColumnCount + 1, 0);
     if (m_advanced) {
-        grdSearch->setColWidth(ColElement, pct(0.12));
-        grdSearch->setColWidth(ColMin, pct(0.10));
-        grdSearch->setColWidth(ColMax, pct(0.10));
-        grdSearch->setColWidth(ColValue, 0);
-        grdSearch->setColWidth(ColFurther1, pct(0.19));
-        grdSearch->setColWidth(ColFurther2, pct(0.19));
-        grdSearch->setColWidth(ColPicture, pct(0.23));
+        planned[ColElement] = pct(0.12);
+        planned[ColMin] = pct(0.10);
+        planned[ColMax] = pct(0.10);
+        planned[ColFurther1] = pct(0.19);
+        planned[ColFurther2] = pct(0.19);
+        planned[ColPicture] = pct(0.23);
     } else {
-        grdSearch->setColWidth(ColElement, std::max(0, pct(0.20) - m));
-        grdSearch->setColWidth(ColMin, std::max(0, pct(0.20) - m));
-        grdSearch->setColWidth(ColMax, std::max(0, pct(0.20) - m));
-        grdSearch->setColWidth(ColValue, std::max(0, pct(0.19) - m));
-        grdSearch->setColWidth(ColFurther1, std::max(0, pct(0.18) - m));
-        grdSearch->setColWidth(ColFurther2, 0);
-        grdSearch->setColWidth(ColPicture, 0);
+        for (const auto &[col, share] : {std::pair{ColElement, 0.20}, {ColMin, 0.20}, {ColMax, 0.20}, {ColValue, 0.19},
+                                         {ColFurther1, 0.18}})
+            planned[col] = pct(share);
     }
+    planned[ColumnCount] = std::max(0, w - std::accumulate(planned.begin(), planned.end() - 1, 0));
+    // A narrow grid gives each column the room its heading and its values need, where the others
+    // can spare it: no heading cut, no number shown by its end alone.
+    QList<int> needs(ColumnCount + 1, 0);
+    for (int c = 0; c < ColumnCount; ++c)
+        needs[c] = grdSearch->HeadingWidth(c);
+    for (const Row &row : m_rows) {
+        for (int c = ColMin; c <= ColFurther2; ++c) {
+            if (!row[size_t(c)].isEmpty())
+                needs[c] = std::max(needs[c], grdSearch->TextWidth(row[size_t(c)]) + FlexGrid::CellPadding());
+        }
+    }
+    const QList<int> widths = FlexGrid::FitWidths(planned, needs);
+    for (int c = 0; c < ColumnCount; ++c)
+        grdSearch->setColWidth(c, widths[c]);
 }
 
 void uctlCompositionGrid::resizeEvent(QResizeEvent *event)
@@ -275,8 +319,37 @@ void uctlCompositionGrid::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     grdSearch->setGeometry(rect());
     setColumnWidths();
-    if (txtItem[0]->isVisible() || cboElement->isVisible() || txtElement->isVisible())
-        ShowRow(false);
+    ShowRow(false);
+}
+
+void uctlCompositionGrid::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ShowRow(false);
+}
+
+void uctlCompositionGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        return;
+    if (std::exchange(m_leavingBackwards, false) && reason == Qt::BacktabFocusReason) {
+        focusNextPrevChild(false);
+        return;
+    }
+    m_col = reason == Qt::TabFocusReason ? int(ColElement) : lastVisibleCol();
+    ShowRow(true);
+}
+
+void uctlCompositionGrid::showFault()
+{
+    if (m_faultRow < 1 || m_faultRow > int(m_rows.size()))
+        return;
+    m_row = m_faultRow;
+    m_col = std::clamp(m_faultCol, int(ColElement), lastVisibleCol());
+    m_faultRow = 0;
+    ShowRow(true);
 }
 
 Row &uctlCompositionGrid::rowAt(int gridRow) { return m_rows[size_t(gridRow - 1)]; }
@@ -288,11 +361,14 @@ void uctlCompositionGrid::refreshRow(int gridRow)
         if (c != ColPicture)
             grdSearch->setTextMatrix(gridRow, c, row[size_t(c)]);
     }
-    if (m_advanced && !row[ColElement].isEmpty())
+    if (m_advanced && !row[ColElement].isEmpty()) {
         grdSearch->setCellPicture(gridRow, ColPicture, ImageList1.Picture(isInside(row[ColMethod]) ? Inside : Outside),
-                                  flexAlignCenterCenter);
-    else
+                                  flexAlignLeftCenter);
+        grdSearch->setTextMatrix(gridRow, ColPicture, methodName(row[ColMethod]));
+    } else {
         grdSearch->setCellPicture(gridRow, ColPicture, QPixmap());
+        grdSearch->setTextMatrix(gridRow, ColPicture, QString());
+    }
 }
 
 void uctlCompositionGrid::refresh()
@@ -303,6 +379,7 @@ void uctlCompositionGrid::refresh()
     for (int r = 1; r <= int(m_rows.size()); ++r)
         refreshRow(r);
     m_row = std::clamp(m_row, 1, int(m_rows.size()));
+    setColumnWidths();
 }
 
 int uctlCompositionGrid::lastVisibleCol() const
@@ -601,8 +678,10 @@ bool uctlCompositionGrid::eventFilter(QObject *watched, QEvent *event)
         if (tab && !back && fromCol == lastVisibleCol() && m_row == int(m_rows.size())
             && rowAt(m_row)[ColElement].isEmpty())
             return false;
-        if (tab && back && fromCol == ColElement && m_row == 1)
+        if (tab && back && fromCol == ColElement && m_row == 1) {
+            m_leavingBackwards = true;
             return false;
+        }
         PosRow(fromCol, enter, back);
         return true;
     }
@@ -669,8 +748,12 @@ void uctlCompositionGrid::RemoveActiveRow()
 
 bool uctlCompositionGrid::isValid()
 {
-    if (commitElement() == ElementCheck::Refused)
+    m_faultRow = 0;
+    if (commitElement() == ElementCheck::Refused) {
+        m_faultRow = m_row;
+        m_faultCol = ColElement;
         return false;
+    }
     hideEditors();
     removeEmptyRows(m_rows);
     const bool ok = ValidateRows();
@@ -685,6 +768,10 @@ bool uctlCompositionGrid::isValid()
 bool uctlCompositionGrid::ValidateRows()
 {
     const Validation v = validateRows(m_rows, m_advanced);
+    // A reversed range is mended at its minimum; a query without rows in the first element cell
+    // (the host appends the empty row).
+    m_faultRow = v.ok ? 0 : v.failedRow >= 0 ? v.failedRow + 1 : 1;
+    m_faultCol = v.failedRow >= 0 ? int(ColMin) : int(ColElement);
     if (!m_rows.empty())
         refresh();
     if (v.textNumber)

@@ -68,17 +68,27 @@ public:
     int currentRow() const { return m_row; }
     int currentCol() const { return m_col; }
     void moveTo(int row, int col);
+    // After isValid refused the rows: the editors stand on the cell at fault (the minimum of a
+    // row whose range is reversed, the first element cell of an empty query) and it has the focus.
+    void showFault();
 
 signals:
     void Change();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The editors stand over the current row whenever the grid is in view.
+    void showEvent(QShowEvent *event) override;
+    // The grid stands in the page's tab order: Tab from the control before it (Shift+Tab from
+    // the one after it) brings the editors back, on the current row, and focuses its first (last)
+    // cell; Shift+Tab out of the first cell passes the grid by.
+    void focusInEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setColumnWidths();
     void translate();
+    QString methodName(const QString &method) const;
     void refresh();
     void refreshRow(int gridRow);
     void ShowRow(bool focus);
@@ -122,4 +132,8 @@ private:
     bool m_loading = false;        // editors are being filled from the row: nothing is written back
     bool m_suppressChange = false;
     bool m_placing = false;
+    bool m_leavingBackwards = false;   // Shift+Tab out of the first cell: the grid itself is passed by
+    // The cell isValid found at fault (grid row, column); row 0 for none.
+    int m_faultRow = 0;
+    int m_faultCol = 0;
 };

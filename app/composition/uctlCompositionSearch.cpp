@@ -39,6 +39,8 @@
 #include <QStyle>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace {
 
 using Col = HitAnalysis::Column;
@@ -161,11 +163,17 @@ uctlCompositionSearch::uctlCompositionSearch(QWidget *parent) : IPageComposition
     connect(cmdAnalyseFuzzySearch, &QPushButton::clicked, this, [this] { FuzzySearch(); });
     connect(cmdAnalyseEintragLoeschen, &QPushButton::clicked, this, [this] { m_grid->RemoveActiveRow(); });
     connect(cmdAnalyseListeLoeschen, &QPushButton::clicked, this, [this] {
-        if (MsgBox(text(43), UiServices::vbYesNo | UiServices::vbQuestion) == UiServices::vbYes)
+        if (MsgBox(text(43), UiServices::vbYesNo | UiServices::vbQuestion) == UiServices::vbYes) {
             m_grid->Clear();
+            hideAnalysisLabel();
+        }
     });
     connect(cmdAnalyseUebernehmen, &QPushButton::clicked, this, [this] { CopyComposition(); });
-    connect(m_grid, &uctlCompositionGrid::Change, this, [this] { lblSuchenAnalyse->setText(QString()); });
+    // An edited query is no longer the analysis the label names: the chooser comes back.
+    connect(m_grid, &uctlCompositionGrid::Change, this, [this] {
+        lblSuchenAnalyse->setText(QString());
+        hideAnalysisLabel();
+    });
 
     connect(m_materialList, &uctlMaterialList::MaterialHighlited, this, [this] { ShowHitAnalysis(); });
     connect(m_materialList, &uctlMaterialList::MaterialSelected, this, [this](const ActivatedMaterial &m) {
@@ -290,7 +298,12 @@ void uctlCompositionSearch::setIsAdvanced(bool advanced)
     InitHitGrid();
 }
 
-void uctlCompositionSearch::setMaterial(MaterialRef material) { m_Material = std::move(material); }
+void uctlCompositionSearch::setMaterial(MaterialRef material)
+{
+    if (material != m_Material)
+        m_materialChanged = true;
+    m_Material = std::move(material);
+}
 
 void uctlCompositionSearch::setStatusBarText(const QString &text)
 {
@@ -324,11 +337,30 @@ void uctlCompositionSearch::ResetControl()
     cboSuchenAnalyse->clear();
     cboSuchenAnalyse->setVisible(true);
     cboSuchenAnalyse->setEnabled(false);
+    hideAnalysisLabel();
+}
+
+void uctlCompositionSearch::hideAnalysisLabel()
+{
     lblSuchenAnalyse->hide();
+    lblSuchenAnalyse->setToolTip(QString());
+}
+
+void uctlCompositionSearch::showAnalysisLabel(const QString &caption)
+{
+    lblSuchenAnalyse->setText(caption);
+    // A long designation is cut at the chooser's edge; the whole of it is at hand.
+    lblSuchenAnalyse->setToolTip(caption);
+    lblSuchenAnalyse->setGeometry(cboSuchenAnalyse->geometry());
+    lblSuchenAnalyse->show();
 }
 
 void uctlCompositionSearch::Show()
 {
+    // The label of a taken-over or loaded analysis stands over the chooser: another steel brings
+    // the chooser back, with that steel's analyses.
+    if (std::exchange(m_materialChanged, false))
+        hideAnalysisLabel();
     try {
         cboSuchenAnalyse->clear();
         const auto analyses = m_Material ? m_Material->ChemicalCompositions(Variant(0)) : nullptr;
@@ -354,9 +386,7 @@ void uctlCompositionSearch::CopyComposition()
         if (!analyses || analyses->Count() == 0)
             return;
         const int index = std::max(0, cboSuchenAnalyse->currentIndex());
-        lblSuchenAnalyse->setText(cboSuchenAnalyse->currentText());
-        lblSuchenAnalyse->setGeometry(cboSuchenAnalyse->geometry());
-        lblSuchenAnalyse->show();
+        showAnalysisLabel(cboSuchenAnalyse->currentText());
         SelectCountryOfMaterial();
         if (const auto analysis = analyses->Item(Variant(index + 1)))
             m_grid->ShowComposition(*analysis);
@@ -409,11 +439,20 @@ void uctlCompositionSearch::Search(bool isFuzzy, qint32 reqCompositions, qint32 
     EnableSearchControls(false);
     clearHitGrid();
     m_materialList->ClearList();
-    if (m_grid->isValid())
+    const bool valid = m_grid->isValid();
+    if (valid) {
         SearchComposition(isFuzzy, reqCompositions, maxTolerance);
+    } else {
+        // The list is empty now: the count of the previous search goes with it.
+        m_StatusBarText.clear();
+        emit DisplayStatusBarText(m_StatusBarText);
+    }
     EnableSearchControls(true);
     m_grid->AddEmptyRow();
-    m_materialList->setFocus();
+    if (valid)
+        m_materialList->setFocus();
+    else
+        m_grid->showFault();
     Allgemein::DoEvents();
 }
 
@@ -633,9 +672,7 @@ void uctlCompositionSearch::LoadComposition(const QString &file)
         ShowError(UserControlName(), QStringLiteral("loadAnalyse"), f.Number(), f.Description());
     }
     m_grid->ReadFile(read.content.lines);
-    lblSuchenAnalyse->setText(read.content.designation);
-    lblSuchenAnalyse->setGeometry(cboSuchenAnalyse->geometry());
-    lblSuchenAnalyse->show();
+    showAnalysisLabel(read.content.designation);
 }
 
 void uctlCompositionSearch::SaveComposition()
@@ -715,7 +752,8 @@ void uctlCompositionSearch::layoutPage()
     fraUebernahme->setGeometry(left, 0, frameWidth, rowH + s(420));
     lblAnalyseSuchen[0]->setGeometry(s(120), s(260), s(900), rowH);
     cboSuchenAnalyse->setGeometry(s(1080), s(260), std::max(0, frameWidth - s(1080) - buttonW - s(240)), rowH);
-    if (lblSuchenAnalyse->isVisible())
+    // Laid out with the chooser also while the page is hidden, so that it never outgrows it.
+    if (!lblSuchenAnalyse->isHidden())
         lblSuchenAnalyse->setGeometry(cboSuchenAnalyse->geometry());
     cmdAnalyseUebernehmen->setGeometry(frameWidth - buttonW - s(120), s(240), buttonW, rowH + s(40));
 

@@ -83,6 +83,8 @@ private:
     void SelectCountryOfMaterial();
     void countriesAvailable(const std::shared_ptr<Dictionary> &countries);
     void clearHitGrid();
+    void showAnalysisLabel(const QString &caption);
+    void hideAnalysisLabel();
     void showFileFault(const QString &file, int textNumber, int line, const QString &detail);
     QString text(int number) const;
     void translate();
@@ -112,6 +114,7 @@ private:
     bool m_bAnalyseComboEnabled = false;
     int m_disableDepth = 0;
     bool m_searching = false;
+    bool m_materialChanged = false;   // since the last Show
     ImageList imlAnalyse;
 
     QGroupBox *fraUebernahme;

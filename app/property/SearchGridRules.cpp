@@ -96,8 +96,9 @@ int pairText(int minColumn)
 
 CheckResult checkData(Rows &rows, const Mask &mask, const std::function<QString(int)> &text)
 {
-    auto failure = [&](int row, int number) {
-        return CheckResult{false, cell(rows, row, PropertyColumn) + QStringLiteral(":\n") + text(number)};
+    auto failure = [&](int row, int number, int column) {
+        const QString message = cell(rows, row, PropertyColumn) + QStringLiteral(":\n") + text(number);
+        return CheckResult{false, message, row, column};
     };
     int pairMin = -1;
     for (int r = HeadingRows; r < rows.size(); ++r) {
@@ -107,7 +108,7 @@ CheckResult checkData(Rows &rows, const Mask &mask, const std::function<QString(
                 if (!own.trimmed().isEmpty()) {
                     const std::optional<QString> number = PropertyFilter::numberText(own);
                     if (!number)
-                        return failure(r, NotANumberText);
+                        return failure(r, NotANumberText, field.Column);
                     setCell(rows, r, field.Column, *number);
                 } else if (!own.isEmpty()) {
                     setCell(rows, r, field.Column, QString());
@@ -121,12 +122,12 @@ CheckResult checkData(Rows &rows, const Mask &mask, const std::function<QString(
                     } else {
                         const std::optional<double> hi = PropertyFilter::cellNumber(cell(rows, r, pairMin + 1));
                         if (lo && hi && *lo > *hi)
-                            return failure(r, pairText(pairMin));
+                            return failure(r, pairText(pairMin), pairMin);
                     }
                 }
             }
             if (cell(rows, r, PropertyColumn).isEmpty())
-                return CheckResult{false, text(76)};
+                return CheckResult{false, text(76), r, PropertyColumn};
         }
     }
     return {};

@@ -41,6 +41,10 @@ struct CheckResult
 {
     bool ok = true;
     QString message;   // the one message box text when not ok
+    // The cell to mend when not ok: the number that is none, the minimum of a reversed pair, the
+    // property of a row without one.
+    int row = -1;
+    int column = -1;
 };
 
 // The check before a search, in the mask's order per row. It empties a minimum of 0 (except the

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 using namespace SearchGridRules;
 
@@ -112,6 +113,10 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
         // another row shows nothing.
         if (n > 0)
             connect(cboMechSuchen[n], &QComboBox::activated, this, [this, n] { cboMechSuchen_Click(n); });
+        // A name cut at the editor's edge is read whole in the tooltip (several properties
+        // share their first words).
+        connect(cboMechSuchen[n], &QComboBox::currentIndexChanged, this,
+                [combo = cboMechSuchen[n]] { combo->setToolTip(combo->currentText()); });
     }
     for (int n = 0; n < 10; ++n) {
         NumEntry *e = new NumEntry(fraMechSuchen);
@@ -125,6 +130,7 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
         e->setFormatEnabled(false);
         e->setAlignment(1);
         e->setAllowNegativ(n >= 2 && n <= 5);
+        e->installEventFilter(this);
         e->hide();
         connect(e, &NumEntry::Change, this, [this, e](int) { TextIntoGridMech(e->Tag(), e->Text()); });
         connect(e, &NumEntry::GotFocus, this, [this](int i) { txtMechSuchen_GotFocus(i); });
@@ -166,6 +172,9 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
         w->installEventFilter(this);
     }
     grdMechSuchen->installEventFilter(this);
+    // Tab gives the focus to the grid's view: it places the editors as entering the grid does.
+    if (grdMechSuchen->focusProxy())
+        grdMechSuchen->focusProxy()->installEventFilter(this);
 
     connect(cmdMechSuchen, &QPushButton::clicked, this, [this] { Search(PropertyFilter::NormalSearch, 0); });
     connect(cmdFuzzySearch, &QPushButton::clicked, this, [this] { cmdFuzzySearch_Click(); });
@@ -214,6 +223,16 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
         emit HideToolTip();
         emit DisplayStatusBarText(m_statusBarText);
     });
+
+    // Tab follows the page as it is laid out: the row of editors, the country, the buttons from
+    // left to right, the hits and their details. The editors take their places between the two
+    // focus traps when they are placed over a row.
+    QWidget *const tabOrder[] = {grdMechSuchen,         txtWorkaroundMech[0],   txtWorkaroundMech[1],
+                                 cboMechLand,           cmdMechListeLoeschen,   cmdMechEintragLoeschen,
+                                 cmdFuzzySearch,        cmdMechSuchen,          grdMechTrefferliste,
+                                 grdResultDetails};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Initialisation
     m_toleranceText = QStringLiteral("20");
@@ -412,7 +431,7 @@ void uctlPropertySearch::InitSearchGrid()
     Mask fields;
     if (loggedIn())
         fields = maskFields();
-    const QList<int> widths = columnWidths(fields, usable, loggedIn());
+    const QList<int> widths = FlexGrid::FitWidths(columnWidths(fields, usable, loggedIn()), columnNeeds(fields));
     for (int c = 0; c < Columns; ++c)
         g->setColWidth(c, widths[c]);
     for (const PropertySearchField &field : fields) {
@@ -423,6 +442,48 @@ void uctlPropertySearch::InitSearchGrid()
     }
     m_ready = true;
     notReady.commit();
+}
+
+QList<int> uctlPropertySearch::columnNeeds(const SearchGridRules::Mask &fields) const
+{
+    // Each column's heading, and the texts of the columns whose values must be read whole: the
+    // numbers, the property names (several share their first words) and the units.
+    const FlexGrid *g = grdMechSuchen;
+    QList<int> needs(Columns, 0);
+    for (int c = 0; c < Columns; ++c)
+        needs[c] = g->HeadingWidth(c);
+    QList<int> valued{PropertyColumn, UnitColumn};
+    for (const PropertySearchField &field : fields) {
+        if (field.Visible && !field.isCombo && field.Column >= 0 && field.Column < Columns)
+            valued << field.Column;
+    }
+    for (int r = HeadingRows; r < g->Rows(); ++r) {
+        for (int c : valued) {
+            const QString text = g->TextMatrix(r, c);
+            if (!text.isEmpty())
+                needs[c] = std::max(needs[c], g->TextWidth(text) + FlexGrid::CellPadding());
+        }
+    }
+    return needs;
+}
+
+void uctlPropertySearch::refitColumn(int col)
+{
+    FlexGrid *g = grdMechSuchen;
+    if (m_settingUp || col < 0 || col >= Columns || g->ColWidth(col) < 1)
+        return;
+    bool outgrown = false;
+    for (int r = HeadingRows; r < g->Rows() && !outgrown; ++r)
+        outgrown = g->TextWidth(g->TextMatrix(r, col)) + FlexGrid::CellPadding() > g->ColWidth(col);
+    if (!outgrown)
+        return;
+    InitSearchGrid();
+    // The editors over the row follow the columns; the one with the focus keeps it.
+    if (txtWorkaroundMech[0]->isVisible() && loggedIn()) {
+        const Mask fields = maskFields();
+        PositionEntryFieldsMech(fields);
+        setControlWidthMech(fields);
+    }
 }
 
 void uctlPropertySearch::Init()
@@ -470,8 +531,10 @@ void uctlPropertySearch::InitFields()
 
 void uctlPropertySearch::Clear()
 {
-    if (grdMechSuchen->Rows() > HeadingRows + 1)
-        grdMechSuchen->setRows(HeadingRows + 1);
+    // The criteria stay, each of them, and below them the empty row to write the next one in.
+    FlexGrid *g = grdMechSuchen;
+    if (g->Rows() < HeadingRows + 1 || !g->TextMatrix(g->Rows() - 1, PropertyColumn).isEmpty())
+        g->setRows(g->Rows() + 1);
     HideEntryFieldsMech();
     SetRowHeightsMech(false);
     releaseHits();
@@ -539,6 +602,7 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
     cmdFuzzySearch->setEnabled(false);
 
     bool found = false;
+    m_faultCell.reset();
     try {
         found = runSearch(searchMethod, adjustmentValue);
     } catch (const Failure &f) {
@@ -559,7 +623,21 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
     m_searching = false;
     if (found)
         ShowProperties();
+    else if (m_faultCell)
+        enterFault();
     UiServices::instance().SetBusy(false);
+}
+
+void uctlPropertySearch::enterFault()
+{
+    const auto [row, col] = *std::exchange(m_faultCell, std::nullopt);
+    FlexGrid *g = grdMechSuchen;
+    if (row < HeadingRows || row >= g->Rows() || col < 0 || col >= Columns)
+        return;
+    const bool unchanged = g->Row() == row && g->Col() == col;
+    g->Select(row, col);
+    if (unchanged)
+        grdMechSuchen_EnterCell();
 }
 
 void uctlPropertySearch::ReloadHits()
@@ -653,8 +731,10 @@ bool uctlPropertySearch::tidyAndCheck()
     grdResultDetails->Init();
     const CheckResult check = checkData(rows, loggedIn() ? maskFields() : Mask(), [this](int n) { return text(n); });
     setGridRows(rows);
-    if (!check.ok)
+    if (!check.ok) {
+        m_faultCell = {check.row, check.column};
         MsgBox(check.message, UiServices::vbExclamation);
+    }
     return check.ok && rows.size() >= HeadingRows + 1;
 }
 
@@ -663,7 +743,8 @@ bool uctlPropertySearch::tidyAndCheck()
 bool uctlPropertySearch::runSearch(qint32 searchMethod, double adjustmentValue)
 {
     if (!tidyAndCheck()) {
-        emit DisplayStatusBarText(QString());
+        // The hit list is empty now: the count of the previous search goes with it.
+        showStatus(QString());
         return false;
     }
     // The previous hits go before the search builds its own, the combination's hold on them too
@@ -969,6 +1050,8 @@ void uctlPropertySearch::cmdMechListeLoeschen_Click()
     grdMechSuchen->setRows(HeadingRows);
     grdMechSuchen->setRows(HeadingRows + 1);
     SetRowHeightsMech(false);
+    // The empty list is shown from its first column, where a criterion starts.
+    grdMechSuchen->setLeftCol(0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -989,8 +1072,13 @@ void uctlPropertySearch::HideEntryFieldsMech()
     const auto holds = [focus](const auto &editors) {
         return std::find(std::begin(editors), std::end(editors), focus) != std::end(editors);
     };
-    if (focus && (holds(cboMechSuchen) || holds(txtMechSuchen) || holds(txtWorkaroundMech)))
+    if (focus && (holds(cboMechSuchen) || holds(txtMechSuchen) || holds(txtWorkaroundMech))) {
         grdMechSuchen->setFocus(Qt::OtherFocusReason);
+        // A grid switched off for a search takes no focus: the editor lets it go without passing
+        // it on.
+        if (QApplication::focusWidget() == focus)
+            focus->clearFocus();
+    }
     for (QComboBox *c : cboMechSuchen)
         c->hide();
     for (NumEntry *t : txtMechSuchen)
@@ -1116,6 +1204,7 @@ void uctlPropertySearch::TextIntoGridMech(const QString &tag, const QString &val
         return;
     const std::optional<QString> number = PropertyFilter::numberText(value);
     grdMechSuchen->setTextMatrix(cell->first, cell->second, number ? *number : value);
+    refitColumn(cell->second);
 }
 
 void uctlPropertySearch::grdMechSuchen_EnterCell()
@@ -1146,8 +1235,15 @@ void uctlPropertySearch::grdMechSuchen_EnterCell()
             else if (g->Col() == UnitColumn)
                 g->setCol(all->First_Visible_Column());
         }
-        const PropertySearchFieldPtr field = all->Item(Variant(g->Col()));
+        PropertySearchFieldPtr field = all->Item(Variant(g->Col()));
         QWidget *editor = field ? editorOf(*field) : nullptr;
+        // A column without an editor of its own (hidden) is entered at the row's first editor.
+        if (!editor || !editor->isVisible()) {
+            QScopedValueRollback<bool> settingUp(m_settingUp, true);
+            g->setCol(all->First_Visible_Column());
+            field = all->Item(Variant(g->Col()));
+            editor = field ? editorOf(*field) : nullptr;
+        }
         if (editor && editor->isVisible()) {
             editor->setFocus();
             if (auto *entry = qobject_cast<NumEntry *>(editor))
@@ -1179,8 +1275,9 @@ void uctlPropertySearch::PosRowMech(int keyCode, int shift, const QString &tag)
             const auto all = mask()->PropertySearchFields();
             const CellPos p = normalizeCellPos(newRow, newCol, grdMechSuchen->Rows(), all->First_Visible_Column(),
                                                all->Last_Visible_Column());
+            // The row past the last one is appended (not the row the move started from).
             if (p.appendRow)
-                grdMechSuchen->setRows(newRow + 1);
+                grdMechSuchen->setRows(p.row + 1);
             newRow = p.row;
             newCol = p.col;
             sameCell = newRow == row && newCol == col;
@@ -1217,6 +1314,8 @@ void uctlPropertySearch::cboMechSuchen_Click(int n)
             grdMechSuchen->setTextMatrix(row, cell->second, chosen);
             if (n == 0 && !chosen.isEmpty() && row == grdMechSuchen->Rows() - 1)
                 grdMechSuchen->setRows(grdMechSuchen->Rows() + 1);
+            if (n == 0)
+                refitColumn(cell->second);
         }
         if (n == 7 && id < 1)
             id = 1;
@@ -1315,6 +1414,31 @@ void uctlPropertySearch::txtMechSuchen_LostFocus(int n)
     emit DisplayStatusBarText(QString());
 }
 
+bool uctlPropertySearch::shiftTabBeforeTheRow(QObject *editor)
+{
+    // Shift+Tab in the row's first editor goes back to the row before (on the first row to its
+    // last cell), as Tab past the last editor goes on to the next row.
+    try {
+        if (!loggedIn() || !qobject_cast<QWidget *>(editor) || !static_cast<QWidget *>(editor)->isVisible())
+            return false;
+        auto *combo = qobject_cast<QComboBox *>(editor);
+        if (combo && combo->view()->isVisible())
+            return false;
+        auto *entry = qobject_cast<NumEntry *>(editor);
+        const QString tag = combo ? combo->property("tag").toString() : entry ? entry->Tag() : QString();
+        const auto cell = parseTag(tag);
+        if (!cell || cell->second != mask()->PropertySearchFields()->First_Visible_Column())
+            return false;
+        if (combo == cboMechSuchen[0] && cboMechSuchen_Validate(0) != PropertyCheck::Passed)
+            return true;
+        PosRowMech(KeyTab, 1, tag);
+        return true;
+    } catch (const Failure &f) {
+        reportError(QStringLiteral("PosRowMech"), f.Number(), f.Description());
+        return true;
+    }
+}
+
 void uctlPropertySearch::txtWorkaroundMech_GotFocus(int n, bool backwards)
 {
     if (!txtWorkaroundMech[n]->isVisible())
@@ -1326,6 +1450,12 @@ void uctlPropertySearch::txtWorkaroundMech_GotFocus(int n, bool backwards)
         QWidget *editor = field ? editorOf(*field) : nullptr;
         if (!editor)
             return;
+        // Tab into the row from the control before it (Shift+Tab from the one after it) stops
+        // at the row's first (last) editor; past the row's end it moves on to the next cell.
+        if ((n == 0) != backwards) {
+            editor->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return;
+        }
         const QString tag = field->isCombo ? editor->property("tag").toString() : static_cast<NumEntry *>(editor)->Tag();
         PosRowMech(KeyTab, backwards ? 1 : 0, tag);
     } catch (const Failure &f) {
@@ -1341,6 +1471,8 @@ bool uctlPropertySearch::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Backtab && shiftTabBeforeTheRow(watched))
+            return true;
         for (int n = 0; n < 8; ++n) {
             if (watched != cboMechSuchen[n])
                 continue;
@@ -1368,7 +1500,10 @@ bool uctlPropertySearch::eventFilter(QObject *watched, QEvent *event)
             if (watched == c)
                 setEditorColor(c, FocusColor);
         }
-        if (watched == grdMechSuchen && focus->reason() != Qt::OtherFocusReason)
+        // Tab into the grid's view places the editors; a click does so through the grid's Click.
+        const bool tab = focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason;
+        if ((watched == grdMechSuchen && focus->reason() != Qt::OtherFocusReason)
+            || (watched == grdMechSuchen->focusProxy() && tab))
             grdMechSuchen_EnterCell();
         break;
     }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class FlexGrid;
@@ -94,6 +95,8 @@ private:
     // Search
     bool runSearch(qint32 searchMethod, double adjustmentValue);
     bool tidyAndCheck();
+    // The editors on the cell the check found at fault, its editor focused.
+    void enterFault();
     // The choices of the rows looked up by what they show in the lists as read now; rows whose
     // choice is gone are removed, with one message. False when that left no row with a property.
     bool reassignRowIds();
@@ -135,9 +138,15 @@ private:
     void txtMechSuchen_GotFocus(int n);
     void txtMechSuchen_LostFocus(int n);
     void txtWorkaroundMech_GotFocus(int n, bool backwards);
+    // Shift+Tab in an editor: true when it stood in the row's first column and was handled.
+    bool shiftTabBeforeTheRow(QObject *editor);
     QWidget *editorOf(const PropertySearchField &field) const;
 
     void layoutPage();
+    // What each column needs to show its heading and its values whole (twips).
+    QList<int> columnNeeds(const SearchGridRules::Mask &fields) const;
+    // The columns laid out anew when a value written into `col` no longer fits it.
+    void refitColumn(int col);
 
     QGroupBox *fraMechSuchen;
     FlexGrid *grdMechSuchen;
@@ -176,6 +185,8 @@ private:
     bool m_ready = false;
     bool m_scrollGuard = false;
     bool m_searching = false;
+    // The cell (row, column) to mend after the check refused the rows.
+    std::optional<std::pair<int, int>> m_faultCell;
     // The kind of the last search, for running it again.
     qint32 m_lastMethod = 2;
     double m_lastAdjustment = 0;

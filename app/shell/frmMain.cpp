@@ -217,7 +217,8 @@ frmMain::frmMain(PageFactory *factory, QWidget *parent) : QMainWindow(parent)
     m_compositionTabs = new QTabBar(m_tabCompositionSearch);
     m_compositionTabs->addTab(QStringLiteral("Search"));
     m_compositionTabs->addTab(QStringLiteral("Advanced Search"));
-    connect(m_compositionTabs, &QTabBar::tabBarClicked, this, [this](int tab) { SelectCompositionTab(tab); });
+    // Whatever makes a tab current (a click, the arrow keys on the bar) shows its page.
+    connect(m_compositionTabs, &QTabBar::currentChanged, this, [this](int tab) { SelectCompositionTab(tab); });
 
     PageFactory defaults;
     PageFactory &pages = factory ? *factory : defaults;
@@ -1218,6 +1219,8 @@ void frmMain::onBeforeGroupChange(ListBarGroup *newGroup, ListBarGroup *, bool &
 
 void frmMain::SelectCompositionTab(int tab)
 {
+    // The bar marks the page shown; the commands act on the page the bar marks.
+    m_compositionTabs->setCurrentIndex(tab);
     if (tab == 0) {
         m_advancedCompositionSearch->hide();
         m_compositionSearch->show();

@@ -20,6 +20,9 @@
 
 namespace {
 
+// Room for a cell text's inset on both sides and the grid line (pixels).
+constexpr int PaddingPx = 8;
+
 void setUpView(FlexGridView *v, FlexGridDelegate *delegate)
 {
     v->horizontalHeader()->hide();
@@ -178,8 +181,7 @@ void FlexGrid::measureHeadings()
     boldFont.setBold(true);
     const QFontMetrics fm(font());
     const QFontMetrics fmBold(boldFont);
-    // Room for the text's inset on both sides and the grid line.
-    constexpr int padding = 8;
+    const int padding = PaddingPx;
     const int fixed = std::min(m_data.fixedRows(), m_data.rowCount());
     for (int r = 0; r < fixed; ++r) {
         for (int c = 0; c < cols;) {
@@ -938,6 +940,19 @@ bool FlexGrid::RowIsVisible(int row) const
 
 int FlexGrid::LeftCol() const { return std::max(0, m_body->columnAt(0)); }
 
+void FlexGrid::setLeftCol(int col)
+{
+    checkCol(col);
+    QScrollBar *bar = m_body->horizontalScrollBar();
+    for (int guard = bar->maximum() + 1; guard > 0 && LeftCol() != col; --guard) {
+        const int before = bar->value();
+        bar->setValue(before + (LeftCol() < col ? 1 : -1));
+        if (bar->value() == before)
+            break;
+    }
+    checkScroll();
+}
+
 int FlexGrid::HighLight() const { return m_highlight; }
 
 void FlexGrid::setHighLight(int mode)
@@ -1033,6 +1048,74 @@ void FlexGrid::SortNumericKey(int col)
 }
 
 // ---- measures -----------------------------------------------------------------------------
+
+int FlexGrid::HeadingWidth(int col) const
+{
+    checkCol(col);
+    return col < int(m_headingPx.size()) ? int(Twips::fromPixels(m_headingPx[size_t(col)])) : 0;
+}
+
+int FlexGrid::CellPadding() { return int(Twips::fromPixels(PaddingPx)); }
+
+QList<int> FlexGrid::FitWidths(QList<int> planned, const QList<int> &needs)
+{
+    qint64 deficit = 0;
+    qint64 surplus = 0;
+    for (int c = 0; c < planned.size(); ++c) {
+        const int need = c < needs.size() ? needs[c] : 0;
+        if (planned[c] <= 0)
+            continue;
+        if (need > planned[c])
+            deficit += need - planned[c];
+        else
+            surplus += planned[c] - need;
+    }
+    const qint64 moved = std::min(deficit, surplus);
+    // Where the others cannot spare enough, a column still gets its need and the sum grows (the
+    // grid scrolls sideways, as it does for a heading wider than its column).
+    const auto atLeastNeeds = [&needs](QList<int> &widths) {
+        for (int c = 0; c < widths.size() && c < needs.size(); ++c) {
+            if (widths[c] > 0)
+                widths[c] = std::max(widths[c], needs[c]);
+        }
+    };
+    if (moved <= 0) {
+        atLeastNeeds(planned);
+        return planned;
+    }
+    int given = 0;
+    int lastTaker = -1;
+    for (int c = 0; c < planned.size(); ++c) {
+        const int need = c < needs.size() ? needs[c] : 0;
+        if (planned[c] <= 0)
+            continue;
+        if (need > planned[c]) {
+            const int more = int((need - planned[c]) * moved / deficit);
+            planned[c] += more;
+            given += more;
+            lastTaker = c;
+        } else {
+            const int less = int((planned[c] - need) * moved / surplus);
+            planned[c] -= less;
+            given -= less;
+        }
+    }
+    // What the rounding left over goes to (or comes from) the last column that took.
+    if (lastTaker >= 0)
+        planned[lastTaker] -= given;
+    atLeastNeeds(planned);
+    return planned;
+}
+
+QString FlexGrid::CellTextShown(int row, int col) const
+{
+    checkCell(row, col);
+    QFont f = font();
+    f.setBold(CellFontBold(row, col));
+    const QRect cell(0, 0, Twips::toPixels(ColWidth(col)), Twips::toPixels(RowHeight(row)));
+    return FlexGridDelegate::shownText(QFontMetrics(f), TextMatrix(row, col),
+                                       FlexGridDelegate::textRect(cell).width(), WordWrap());
+}
 
 int FlexGrid::TextWidth(const QString &text) const
 {

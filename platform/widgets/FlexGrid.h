@@ -3,6 +3,7 @@
 #include "platform/widgets/FlexGridData.h"
 
 #include <QFrame>
+#include <QList>
 #include <QPair>
 #include <QPixmap>
 
@@ -103,6 +104,8 @@ public:
     int VisibleRows() const;                                         // data rows that fit wholly
     bool RowIsVisible(int row) const;                                // shown whole
     int LeftCol() const;
+    // Scrolls sideways until `col` is the first column shown (0: back to the left edge).
+    void setLeftCol(int col);
     int HighLight() const;
     void setHighLight(int mode);
     int SelectionMode() const;
@@ -124,6 +127,17 @@ public:
     // Stable, by the number in column `col`; rows whose key is not a number go last.
     void SortNumericKey(int col);
 
+    // What the cell shows of its text at the column's present width (see FlexGridDelegate).
+    QString CellTextShown(int row, int col) const;
+    // The width (twips) the column's own heading needs; 0 without one.
+    int HeadingWidth(int col) const;
+    // The room a cell takes besides its text (twips): the inset on both sides and the grid line.
+    static int CellPadding();
+    // Column widths (twips) planned as shares of a width, brought to what each column needs: a
+    // column below its need takes from those above theirs, in proportion, and the sum stays;
+    // where they cannot spare enough it gets its need all the same and the sum grows. Columns of
+    // width 0 stay hidden.
+    static QList<int> FitWidths(QList<int> planned, const QList<int> &needs);
     // Text measures in the grid's font (twips).
     int TextWidth(const QString &text) const;
     int TextHeight(const QString &text) const;

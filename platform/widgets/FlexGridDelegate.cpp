@@ -2,7 +2,12 @@
 
 #include "platform/widgets/FlexGridModel.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 FlexGridDelegate::FlexGridDelegate(bool head, QObject *parent) : QStyledItemDelegate(parent), m_head(head)
 {
@@ -54,6 +59,32 @@ void FlexGridDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     int flags = int(a);
     if (wordWrap)
         flags |= Qt::TextWordWrap;
-    p->drawText(r.adjusted(3, 1, -3, -1), flags, text);
+    const QRect room = textRect(r);
+    p->drawText(room, flags, shownText(QFontMetrics(font), text, room.width(), wordWrap));
     p->restore();
+}
+
+QString FlexGridDelegate::shownText(const QFontMetrics &metrics, const QString &text, int width, bool wrap)
+{
+    if (wrap || text.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(text) <= width)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, std::max(width, metrics.horizontalAdvance(QChar(0x2026))));
+}
+
+bool FlexGridDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    if (event && event->type() == QEvent::ToolTip && index.isValid()) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        QFont font = option.font;
+        const int bold = index.data(FlexGridModel::BoldRole).toInt();
+        if (bold >= 0)
+            font.setBold(bold == 1);
+        const QFontMetrics metrics(font);
+        if (!text.isEmpty() && shownText(metrics, text, textRect(option.rect).width(), wordWrap) != text) {
+            QToolTip::showText(event->globalPos(), text, view ? view->viewport() : nullptr, option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

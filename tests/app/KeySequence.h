@@ -5,8 +5,8 @@
 #include <QtTest>
 
 // The keys of the grids' case tables, pressed as a user presses them: a named key ("Tab",
-// "Backtab", "Enter", "Shift+Enter", "Down", "Up", "Home", "End") goes to the widget that has the
-// focus, any other text is typed there.
+// "Backtab", "Enter", "Shift+Enter", "Down", "Up", "Home", "End", "Left", "Right") goes to the
+// widget that has the focus, any other text is typed there.
 namespace KeySequence {
 
 struct NamedKey
@@ -20,6 +20,7 @@ inline const NamedKey Keys[] = {
     {"Enter", Qt::Key_Return, Qt::NoModifier},    {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
     {"Down", Qt::Key_Down, Qt::NoModifier},       {"Up", Qt::Key_Up, Qt::NoModifier},
     {"Home", Qt::Key_Home, Qt::NoModifier},       {"End", Qt::Key_End, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},       {"Right", Qt::Key_Right, Qt::NoModifier},
 };
 
 // Presses one key of a table into the focused widget; false when no widget has the focus.

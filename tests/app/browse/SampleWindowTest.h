@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/app/KeySequence.h"
+
 #include "app/browse/uctlMaterialList.h"
 #include "app/browse/uctlSelection.h"
 #include "app/combination/frmErgebniskombination.h"
@@ -76,11 +78,11 @@ protected:
         QVERIFY(m_frm->application()->LoggedIn());
     }
     // The window the keyboard tests work in: settings and files kept apart from the user's, the
-    // larger size, and active, so that the keys reach it.
-    void startActiveWindow()
+    // larger size unless told, and active, so that the keys reach it.
+    void startActiveWindow(QSize size = QSize(1200, 860))
     {
         QStandardPaths::setTestModeEnabled(true);
-        startWindow(-1, QSize(1200, 860));
+        startWindow(-1, size);
         if (QTest::currentTestFailed())
             return;
         m_frm->activateWindow();
@@ -140,6 +142,37 @@ protected:
         QTest::keyClicks(target, text);
         QCoreApplication::processEvents();
     }
+    // Ansicht > Suchen > the search page at `index` (0 selection, 1 composition, 2 properties),
+    // with the menu's keys.
+    static void openSearchPage(int index)
+    {
+        key(Qt::Key_A, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        key(Qt::Key_Right);   // the first entry is the search submenu
+        for (int i = 0; i < index; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+    // One key of a case table: "Alt+X" presses the access key X, the rest as KeySequence has it.
+    static void press(const QString &k)
+    {
+        if (k.size() == 5 && k.startsWith(QLatin1String("Alt+"))) {
+            key(Qt::Key(k.at(4).toUpper().unicode()), Qt::AltModifier);
+            return;
+        }
+        QVERIFY2(KeySequence::press(k), qPrintable(QStringLiteral("no focus for ") + k));
+    }
+    // A keyboard case on the search page at `index`, opened with the menu's keys in a window of
+    // its own.
+    void startOnSearchPage(int index)
+    {
+        startActiveWindow();
+        if (QTest::currentTestFailed())
+            return;
+        forgetRecords();
+        openSearchPage(index);
+    }
     // Tab until the focus reaches a widget that `wanted` accepts; false after a full round.
     static bool tabTo(const std::function<bool(QWidget *)> &wanted)
     {
@@ -159,6 +192,28 @@ protected:
                 return c;
         }
         return nullptr;
+    }
+    // The prompts of the message boxes shown so far.
+    QStringList messagesShown() const
+    {
+        QStringList out;
+        for (const auto &m : m_ui.messages)
+            out << m.prompt;
+        return out;
+    }
+    // A case of its own: no error, message or scripted answer left from the one before.
+    void forgetRecords()
+    {
+        m_errors.clear();
+        m_ui.messages.clear();
+        m_ui.msgBoxAnswers.clear();
+    }
+    // Closes the window; the errors it reported, which the case then compares.
+    QString stopWindowTakingErrors()
+    {
+        const QString errors = m_errors.join(QLatin1Char('\n'));
+        stopWindow();
+        return errors;
     }
     void stopWindow()
     {

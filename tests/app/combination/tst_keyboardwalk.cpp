@@ -21,19 +21,6 @@
 class TestKeyboardWalk : public SampleWindowTest
 {
     Q_OBJECT
-private:
-    // Ansicht > Suchen > the search page at `index` (0 selection, 1 composition, 2 properties).
-    void searchPage(int index)
-    {
-        key(Qt::Key_A, Qt::AltModifier);
-        QVERIFY(QApplication::activePopupWidget());
-        key(Qt::Key_Right);   // the first entry is the search submenu
-        for (int i = 0; i < index; ++i)
-            key(Qt::Key_Down);
-        key(Qt::Key_Return);
-        QVERIFY(!QApplication::activePopupWidget());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -50,7 +37,7 @@ private slots:
             return;
 
         // The composition search: the analysis of 1.4301 taken over and searched.
-        searchPage(1);
+        openSearchPage(1);
         if (QTest::currentTestFailed())
             return;
         auto *composition = static_cast<uctlCompositionSearch *>(m_frm->uctlCompositionSearch());
@@ -60,7 +47,7 @@ private slots:
         QVERIFY(composition->hits() && composition->hits()->RecordCount() > 0);
 
         // The property search: tensile strength of at least 500 MPa.
-        searchPage(2);
+        openSearchPage(2);
         if (QTest::currentTestFailed())
             return;
         auto *property = static_cast<uctlPropertySearch *>(m_frm->uctlPropertySearch());

@@ -2,6 +2,7 @@
 // folder: each case presses its keys on whatever widget has the focus, as a user's keyboard does,
 // and reads the rows the grid keeps and the cell the cursor stands in.
 #include "tests/app/KeySequence.h"
+#include "tests/app/composition/CompositionGridProbe.h"
 #include "tests/app/browse/SampleWindowTest.h"
 
 #include "app/composition/uctlCompositionGrid.h"
@@ -38,41 +39,8 @@ private:
     }
     QString text(int n) const { return gLanguage->Text(n); }
 
-    // The rows as "element;min;max;value;further1;further2", empty cells at the end left off,
-    // and "/inside" or "/outside" after a row of the advanced mode that names its method.
-    static QStringList contents(const uctlCompositionGrid *grid)
-    {
-        QStringList out;
-        for (const Row &r : grid->rows()) {
-            QStringList cells;
-            for (int c = ColElement; c <= ColFurther2; ++c)
-                cells << r[size_t(c)];
-            while (!cells.isEmpty() && cells.last().isEmpty())
-                cells.removeLast();
-            QString line = cells.join(QLatin1Char(';'));
-            if (grid->IsAdvanced() && !r[ColMethod].isEmpty())
-                line += QLatin1Char('/') + r[ColMethod];
-            out << line;
-        }
-        return out;
-    }
-    // "row,col" of the editor that has the focus, "-" when no editor of the grid has it.
-    static QString cursor(const uctlCompositionGrid *grid)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        int col = -1;
-        if (focus && (focus == grid->elementCombo() || focus == grid->elementText()))
-            col = ColElement;
-        for (int i = 0; i < 5; ++i) {
-            if (focus && focus == grid->item(i))
-                col = ColMin + i;
-        }
-        if (focus && focus == grid->methodCombo())
-            col = ColPicture;
-        if (col < 0)
-            return QStringLiteral("-");
-        return QString::number(grid->currentRow()) + QLatin1Char(',') + QString::number(col);
-    }
+    static QStringList contents(const uctlCompositionGrid *grid) { return CompositionGridProbe::contents(grid); }
+    static QString cursor(const uctlCompositionGrid *grid) { return CompositionGridProbe::cursor(grid); }
     // A left click on the middle of a cell, on whatever the user sees there: an editor over the
     // current row, the grid elsewhere.
     static void click(uctlCompositionGrid *grid, int row, int col, Qt::MouseButton button = Qt::LeftButton)

@@ -16,6 +16,7 @@
 #include "platform/widgets/ScriptedUiServices.h"
 #include "tools/DataFolderBuilder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -101,6 +102,29 @@ public:
                 return i;
         }
         return -1;
+    }
+
+    // The data rows of the search grid as "property;minimum;maximum", empty cells at the end left off.
+    static QStringList contents(const FlexGrid *grid)
+    {
+        QStringList out;
+        for (int r = 2; r < grid->Rows(); ++r) {
+            QStringList cells{grid->TextMatrix(r, 1), grid->TextMatrix(r, 2), grid->TextMatrix(r, 3)};
+            while (!cells.isEmpty() && cells.last().isEmpty())
+                cells.removeLast();
+            out << cells.join(QLatin1Char(';'));
+        }
+        return out;
+    }
+    // The cell of the editor that has the focus ("row|col"), "-" for any other widget.
+    static QString cursor()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (auto *entry = qobject_cast<NumEntry *>(focus))
+            return entry->Tag();
+        if (auto *combo = qobject_cast<QComboBox *>(focus); combo && !combo->property("tag").isNull())
+            return combo->property("tag").toString();
+        return QStringLiteral("-");
     }
 
     // Enters a cell as a click does and hands back the editor that took the focus.

@@ -19,28 +19,8 @@ class TestPropertySearchGrid : public QObject
     uctlPropertySearch *page() const { return f.page(); }
     FlexGrid *grid() const { return f.grid(); }
 
-    // The data rows as "property;minimum;maximum", empty cells at the end left off.
-    QStringList contents() const
-    {
-        QStringList out;
-        for (int r = 2; r < grid()->Rows(); ++r) {
-            QStringList cells{grid()->TextMatrix(r, 1), grid()->TextMatrix(r, 2), grid()->TextMatrix(r, 3)};
-            while (!cells.isEmpty() && cells.last().isEmpty())
-                cells.removeLast();
-            out << cells.join(QLatin1Char(';'));
-        }
-        return out;
-    }
-    // The cell of the editor that has the focus ("row|col"), "-" for any other widget.
-    static QString cursor()
-    {
-        QWidget *focus = QApplication::focusWidget();
-        if (auto *entry = qobject_cast<NumEntry *>(focus))
-            return entry->Tag();
-        if (auto *combo = qobject_cast<QComboBox *>(focus); combo && !combo->property("tag").isNull())
-            return combo->property("tag").toString();
-        return QStringLiteral("-");
-    }
+    QStringList contents() const { return PropertySearchFixture::contents(grid()); }
+    static QString cursor() { return PropertySearchFixture::cursor(); }
     // A left click on the middle of a cell, on whatever the user sees there.
     void click(int row, int col)
     {
@@ -140,6 +120,15 @@ private slots:
         QTest::newRow("over the first entry and back")
             << QStringList{"Z", "Tab", "500", "Backtab", "Up", "Down", "Tab"} << QStringList{rm + ";500", ""} << "2|2"
             << 0;
+        // Shift+Tab in the row's first cell goes to the last cell of the row above (on the first
+        // row, of the same row); Tab past the last cell of the last row appends a row.
+        QTest::newRow("shift+tab on the first row") << QStringList{"Backtab"} << QStringList{""} << "2|18" << 0;
+        QTest::newRow("shift+tab to the row above")
+            << QStringList{"Z", "Tab", "500", "Enter", "Backtab", "Backtab"} << QStringList{rm + ";500", ""} << "2|18"
+            << 0;
+        QTest::newRow("tab past the last row")
+            << QStringList{"Z", "Tab", "500", "Enter", "Backtab", "Backtab", "Enter", "Tab"}
+            << QStringList{rm + ";500", "", ""} << "4|1" << 0;
         QTest::newRow("Enter on the first entry removes the row")
             << QStringList{"Z", "Tab", "500", "Backtab", "Home", "Enter"} << QStringList{""} << "-" << 0;
         QTest::newRow("left on the first entry removes the row")

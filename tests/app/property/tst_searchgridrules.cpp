@@ -123,32 +123,37 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("after");   // columns 2, 3, 9, 13
-        QTest::newRow("plain minimum") << QStringList{"Rm|1000|"} << true << "" << QStringList{"1000|||"};
+        QTest::addColumn<QString>("fault");       // "row,column" of the cell to mend, "" when ok
+        QTest::newRow("plain minimum") << QStringList{"Rm|1000|"} << true << "" << QStringList{"1000|||"} << QString();
         QTest::newRow("decimal comma written with point")
-            << QStringList{"Rm|2,5|7,25|9=16,0"} << true << "" << QStringList{"2.5|7.25|16|"};
-        QTest::newRow("exponent written out") << QStringList{"Rm|1e3|"} << true << "" << QStringList{"1000|||"};
+            << QStringList{"Rm|2,5|7,25|9=16,0"} << true << "" << QStringList{"2.5|7.25|16|"} << QString();
+        QTest::newRow("exponent written out") << QStringList{"Rm|1e3|"} << true << ""
+            << QStringList{"1000|||"} << QString();
         QTest::newRow("minimum above maximum")
-            << QStringList{"Rm|10|5"} << false << "Rm:\nT71" << QStringList{"10|5||"};
-        QTest::newRow("equal bounds pass") << QStringList{"Rm|5|5,0"} << true << "" << QStringList{"5|5||"};
+            << QStringList{"Rm|10|5"} << false << "Rm:\nT71" << QStringList{"10|5||"} << QString("2,2");
+        QTest::newRow("equal bounds pass") << QStringList{"Rm|5|5,0"} << true << ""
+            << QStringList{"5|5||"} << QString();
         QTest::newRow("dimension pair") << QStringList{"Rm|1||9=40|10=16"} << false << "Rm:\nT73"
-                                        << QStringList{"1||40|"};
+                                        << QStringList{"1||40|"} << QString("2,9");
         QTest::newRow("temperature pair")
-            << QStringList{"KV|27||13=20|14=-20"} << false << "KV:\nT75" << QStringList{"27|||20"};
+            << QStringList{"KV|27||13=20|14=-20"} << false << "KV:\nT75" << QStringList{"27|||20"} << QString("2,13");
         QTest::newRow("minimum 0 emptied") << QStringList{"Rm|0|500|9=0"} << true << ""
-                                           << QStringList{"|500||"};
+                                           << QStringList{"|500||"} << QString();
         QTest::newRow("temperature minimum 0 kept")
-            << QStringList{"KV|27||13=0|14=-20"} << false << "KV:\nT75" << QStringList{"27|||0"};
+            << QStringList{"KV|27||13=0|14=-20"} << false << "KV:\nT75" << QStringList{"27|||0"} << QString("2,13");
         QTest::newRow("minimum 0 then not above maximum")
-            << QStringList{"Rm|0|-5"} << true << "" << QStringList{"|-5||"};
+            << QStringList{"Rm|0|-5"} << true << "" << QStringList{"|-5||"} << QString();
         QTest::newRow("not a number names the property")
-            << QStringList{"Rm|abc|"} << false << "Rm:\nT120" << QStringList{"abc|||"};
+            << QStringList{"Rm|abc|"} << false << "Rm:\nT120" << QStringList{"abc|||"} << QString("2,2");
         QTest::newRow("not a number in a later row")
-            << QStringList{"Rm|400|", "A|1.2.3|"} << false << "A:\nT120" << QStringList{"400|||", "1.2.3|||"};
-        QTest::newRow("blank cell emptied") << QStringList{"Rm|400| "} << true << "" << QStringList{"400|||"};
+            << QStringList{"Rm|400|", "A|1.2.3|"} << false << "A:\nT120"
+            << QStringList{"400|||", "1.2.3|||"} << QString("3,2");
+        QTest::newRow("blank cell emptied") << QStringList{"Rm|400| "} << true << ""
+            << QStringList{"400|||"} << QString();
         QTest::newRow("row without property") << QStringList{"Rm|400|", "|5|"} << false << "T76"
-                                              << QStringList{"400|||", "5|||"};
+                                              << QStringList{"400|||", "5|||"} << QString("3,1");
         QTest::newRow("first failure only") << QStringList{"Rm|10|5", "|1|"} << false << "Rm:\nT71"
-                                            << QStringList{"10|5||", "1|||"};
+                                            << QStringList{"10|5||", "1|||"} << QString("2,2");
     }
     void checksTheData()
     {
@@ -156,11 +161,13 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, message);
         QFETCH(QStringList, after);
+        QFETCH(QString, fault);
         Rows rows = grid(before);
         const CheckResult result = checkData(rows, sampleMask(), text);
         QCOMPARE(result.ok, ok);
         QCOMPARE(result.message, message);
         QCOMPARE(summary(rows, {2, 3, 9, 13}), after);
+        QCOMPARE(result.ok ? QString() : QStringLiteral("%1,%2").arg(result.row).arg(result.column), fault);
     }
 
     void normalizesTheCellPosition_data()

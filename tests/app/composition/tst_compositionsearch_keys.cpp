@@ -1,0 +1,202 @@
+// The composition search pages worked with the keyboard alone, from the page just opened through
+// the menu: the grid reached with Tab, a query typed and searched, a refused query mended where the
+// message points, and the tab bar switched with the arrow keys. No click, no call in a key's place.
+#include "tests/app/browse/SampleWindowTest.h"
+#include "tests/app/composition/CompositionGridProbe.h"
+
+#include "app/browse/uctlMaterialList.h"
+#include "app/composition/uctlCompositionGrid.h"
+#include "app/composition/uctlCompositionSearch.h"
+#include "platform/common/LanguageClass.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QtTest>
+
+class TestCompositionSearchKeys : public SampleWindowTest
+{
+    Q_OBJECT
+private:
+    uctlCompositionSearch *page(bool advanced) const
+    {
+        return static_cast<uctlCompositionSearch *>(advanced ? m_frm->uctlAdvancedCompositionSearch()
+                                                             : m_frm->uctlCompositionSearch());
+    }
+    uctlCompositionSearch *shownPage() const { return page(page(true)->isVisible()); }
+    QString status() const { return m_frm->panelText(QStringLiteral("RECHTS")); }
+    // Tab from wherever the focus is into the grid of the page shown; false when that takes more
+    // than `most` presses.
+    static bool tabIntoGrid(const uctlCompositionGrid *grid, int most)
+    {
+        for (int i = 0; i <= most; ++i) {
+            if (CompositionGridProbe::cursor(grid) != QLatin1String("-"))
+                return true;
+            key(Qt::Key_Tab);
+        }
+        return false;
+    }
+    // The keys of a case. "Grid": Tab into the grid of the page shown (a few presses at most);
+    // "TabBar": Tab to the page's tab bar; the rest as SampleWindowTest::press has them.
+    void pressAll(const QStringList &keys)
+    {
+        for (const QString &k : keys) {
+            if (k == QLatin1String("Grid")) {
+                QVERIFY2(tabIntoGrid(shownPage()->compositionGrid(), 6), "Tab does not reach the grid");
+            } else if (k == QLatin1String("TabBar")) {
+                QTabBar *tabs = m_frm->compositionTabs();
+                QVERIFY2(tabTo([tabs](QWidget *w) { return w == tabs; }), "Tab does not reach the tab bar");
+            } else {
+                press(k);
+            }
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    // After a search with hits: the count in the status bar and the focus in the hit list.
+    void verifyHits()
+    {
+        uctlCompositionSearch *p = shownPage();
+        QTRY_VERIFY(p->hits() && p->hits()->RecordCount() > 0);
+        QCOMPARE(status(), QString::number(p->hits()->RecordCount()) + QLatin1Char(' ') + gLanguage->Text(37));
+        QVERIFY(p->materialList()->isAncestorOf(QApplication::focusWidget()));
+    }
+
+private slots:
+    void initTestCase() { QApplication::setKeyboardInputInterval(100); }
+    void init()
+    {
+        startOnSearchPage(1);
+        QVERIFY(page(false)->isVisible());
+    }
+    void cleanup() { QCOMPARE(stopWindowTakingErrors(), QString()); }
+
+    // The first Tabs of the page just opened reach the row's editors, which stand over row 1; Shift+Tab
+    // out of them and Tab back in.
+    void tabReachesTheGrid()
+    {
+        uctlCompositionGrid *grid = page(false)->compositionGrid();
+        QVERIFY(grid->elementCombo()->isVisible());
+        QVERIFY(tabIntoGrid(grid, 4));
+        QCOMPARE(CompositionGridProbe::cursor(grid), QStringLiteral("1,1"));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(CompositionGridProbe::cursor(grid), QStringLiteral("-"));
+        QVERIFY(!grid->isAncestorOf(QApplication::focusWidget()));
+        key(Qt::Key_Tab);
+        QCOMPARE(CompositionGridProbe::cursor(grid), QStringLiteral("1,1"));
+    }
+
+    // Right and Left on the tab bar show the page of the tab they make current; Tab then goes on
+    // into that page's grid.
+    void tabBarSwitchesThePage()
+    {
+        QTabBar *tabs = m_frm->compositionTabs();
+        pressAll({"TabBar", "Right"});
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(page(true)->isVisible());
+        QVERIFY(!page(false)->isVisible());
+        QVERIFY(tabIntoGrid(page(true)->compositionGrid(), 4));
+        pressAll({"TabBar", "Left"});
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(page(false)->isVisible());
+        QVERIFY(!page(true)->isVisible());
+        QVERIFY(tabIntoGrid(page(false)->compositionGrid(), 4));
+    }
+
+    // A search, then a query the grid refuses: the message, the editors on the cell at fault with
+    // the focus, the previous count gone from the status bar; the cell mended with keys and searched.
+    void refusedQueryIsMendedByKeys_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<QStringList>("fault");
+        QTest::addColumn<int>("message");   // the language text said, 0: the message on the range of Cr
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("mend");
+        for (const bool advanced : {false, true}) {
+            const char *mode = advanced ? "advanced" : "simple";
+            const QString cr = advanced ? QStringLiteral("Cr;25;19.5/outside") : QStringLiteral("Cr;25;19.5");
+            QTest::addRow("%s, minimum above maximum", mode)
+                << advanced << QStringList{"Grid", "Tab", "25", "Alt+S"} << 0 << "1,2" << QStringList{cr, ""}
+                << QStringList{"17", "Alt+S"};
+            QTest::addRow("%s, no element", mode)
+                << advanced << QStringList{"Grid", "Alt+E", "Alt+S"} << 44 << "1,1" << QStringList{""}
+                << QStringList{"Cr", "Tab", "17", "Tab", "19.5", "Alt+S"};
+        }
+    }
+    void refusedQueryIsMendedByKeys()
+    {
+        QFETCH(bool, advanced);
+        QFETCH(QStringList, fault);
+        QFETCH(int, message);
+        QFETCH(QString, cursor);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, mend);
+        if (advanced)
+            pressAll({"TabBar", "Right"});
+        pressAll({"Grid", "Cr", "Tab", "17", "Tab", "19.5", "Alt+S"});
+        if (QTest::currentTestFailed())
+            return;
+        verifyHits();
+
+        pressAll(fault);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList said = messagesShown();
+        QCOMPARE(said.size(), 1);
+        if (message)
+            QCOMPARE(said.first(), gLanguage->Text(message));
+        else
+            QVERIFY2(said.first().contains(QLatin1String("'Cr'")), qPrintable(said.first()));
+        uctlCompositionGrid *grid = page(advanced)->compositionGrid();
+        QCOMPARE(CompositionGridProbe::cursor(grid), cursor);
+        QCOMPARE(CompositionGridProbe::contents(grid), rows);
+        QCOMPARE(status(), QString());
+        QCOMPARE(page(advanced)->materialList()->grid()->Rows(), 0);
+
+        pressAll(mend);
+        if (QTest::currentTestFailed())
+            return;
+        verifyHits();
+        QCOMPARE(m_ui.messages.size(), 1);
+    }
+
+    // The label of a taken-over analysis covers the chooser until the query is cleared or
+    // another steel is shown; then the chooser offers that steel's analyses again.
+    void analysisChooserComesBack()
+    {
+        choose(QStringLiteral("1.4301"));
+        if (QTest::currentTestFailed())
+            return;
+        openSearchPage(1);
+        uctlCompositionSearch *p = page(false);
+        auto *chooser = p->findChild<QComboBox *>(QStringLiteral("cboSuchenAnalyse"));
+        auto *label = p->findChild<QLabel *>(QStringLiteral("lblSuchenAnalyse"));
+        QVERIFY(chooser && label);
+        const QString analysis = chooser->currentText();
+        QVERIFY(!analysis.isEmpty());
+        press("Alt+B");
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), analysis);
+
+        m_ui.msgBoxAnswers << UiServices::vbYes;
+        press("Alt+L");
+        QVERIFY(!label->isVisible());
+        QVERIFY(chooser->isEnabled());
+
+        press("Alt+B");
+        QVERIFY(label->isVisible());
+        choose(QStringLiteral("1.4541"));
+        if (QTest::currentTestFailed())
+            return;
+        openSearchPage(1);
+        QVERIFY(!label->isVisible());
+        QVERIFY(chooser->isEnabled());
+        QVERIFY(chooser->count() > 0);
+        QVERIFY(chooser->currentText() != analysis);
+    }
+};
+
+QTEST_MAIN(TestCompositionSearchKeys)
+#include "tst_compositionsearch_keys.moc"

@@ -1,0 +1,151 @@
+// The property search page worked with the keyboard alone, from the page just opened through the
+// menu: the grid reached with Tab, a criterion typed and searched, a refused query mended where the
+// message points. No click, no call in a key's place.
+#include "tests/app/browse/SampleWindowTest.h"
+#include "PropertySearchFixture.h"
+
+#include "app/property/uctlPropertySearch.h"
+#include "platform/common/LanguageClass.h"
+
+#include <QApplication>
+#include <QToolBar>
+#include <QtTest>
+
+class TestPropertySearchKeys : public SampleWindowTest
+{
+    Q_OBJECT
+private:
+    uctlPropertySearch *page() const { return static_cast<uctlPropertySearch *>(m_frm->uctlPropertySearch()); }
+    FlexGrid *grid() const { return page()->searchGrid(); }
+    QString status() const { return m_frm->panelText(QStringLiteral("RECHTS")); }
+    QStringList contents() const { return PropertySearchFixture::contents(grid()); }
+    // Tab (Shift+Tab) from wherever the focus is into the row of editors; false when that takes
+    // more than `most` presses.
+    static bool tabIntoGrid(bool backwards, int most)
+    {
+        for (int i = 0; i <= most; ++i) {
+            if (PropertySearchFixture::cursor() != QLatin1String("-"))
+                return true;
+            if (backwards)
+                key(Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                key(Qt::Key_Tab);
+        }
+        return false;
+    }
+    // The keys of a case. "Grid": Tab into the row of editors; "BackGrid": Shift+Tab into it (from
+    // the hit list, over the buttons); "Back:row|col": Shift+Tab along the rows to that cell; the
+    // rest as SampleWindowTest::press has them.
+    static void pressAll(const QStringList &keys)
+    {
+        for (const QString &k : keys) {
+            if (k == QLatin1String("Grid") || k == QLatin1String("BackGrid")) {
+                QVERIFY2(tabIntoGrid(k == QLatin1String("BackGrid"), 8), "Tab does not reach the grid");
+            } else if (k.startsWith(QLatin1String("Back:"))) {
+                for (int i = 0; i < 40 && PropertySearchFixture::cursor() != k.mid(5); ++i)
+                    key(Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(PropertySearchFixture::cursor(), k.mid(5));
+            } else {
+                press(k);
+            }
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    // After a search with hits: the count in the status bar and the focus in the hit list.
+    void verifyHits()
+    {
+        QTRY_VERIFY(page()->hitList()->Rows() > 0);
+        QCOMPARE(status(), QString::number(page()->hitList()->Rows()) + QLatin1Char(' ') + gLanguage->Text(77));
+        QVERIFY(page()->hitList()->isAncestorOf(QApplication::focusWidget())
+                || page()->hitList() == QApplication::focusWidget());
+    }
+    // Tensile strength of at least 500, searched, from the page just opened.
+    void firstSearch()
+    {
+        pressAll({"Grid"});
+        QCOMPARE(PropertySearchFixture::cursor(), QStringLiteral("2|1"));
+        pressAll({"Z", "Tab", "500", "Alt+S"});
+        if (QTest::currentTestFailed())
+            return;
+        verifyHits();
+    }
+
+private slots:
+    void initTestCase() { QApplication::setKeyboardInputInterval(100); }
+    void init()
+    {
+        startOnSearchPage(2);
+        QVERIFY(page()->isVisible());
+    }
+    void cleanup() { QCOMPARE(stopWindowTakingErrors(), QString()); }
+
+    // After a search, a query the check refuses: the message, the editors on the cell at fault
+    // with the focus, the previous count gone from the status bar; the cell mended with keys.
+    void refusedQueryIsMendedByKeys_data()
+    {
+        QTest::addColumn<QStringList>("fault");
+        QTest::addColumn<int>("message");   // the language text after the property's name
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QStringList>("mend");
+        QTest::newRow("minimum above maximum")
+            << QStringList{"BackGrid", "Back:2|3", "400", "Alt+S"} << 71 << "2|2"
+            << QStringList{"300", "Tab", "2000", "Alt+S"};
+        // The list cleared (the question answered Yes), a value typed without a property.
+        QTest::newRow("value without property")
+            << QStringList{"Alt+L", "BackGrid", "Back:2|2", "5", "Alt+S"} << 76 << "2|1" << QStringList{"Z", "Alt+S"};
+    }
+    void refusedQueryIsMendedByKeys()
+    {
+        QFETCH(QStringList, fault);
+        QFETCH(int, message);
+        QFETCH(QString, cursor);
+        QFETCH(QStringList, mend);
+        firstSearch();
+        if (QTest::currentTestFailed())
+            return;
+        const QString property = grid()->TextMatrix(2, 1);
+
+        pressAll(fault);
+        if (QTest::currentTestFailed())
+            return;
+        const QString expected =
+            message == 76 ? gLanguage->Text(76) : property + QStringLiteral(":\n") + gLanguage->Text(message);
+        const QStringList said = messagesShown();
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(said.last(), expected);
+        QCOMPARE(PropertySearchFixture::cursor(), cursor);
+        QCOMPARE(status(), QString());
+        QCOMPARE(page()->hitList()->Rows(), 0);
+
+        pressAll(mend);
+        if (QTest::currentTestFailed())
+            return;
+        verifyHits();
+        QCOMPARE(messagesShown(), said);
+    }
+
+    // The toolbar's New forgets the steel, not the query: both criteria are there when the user
+    // comes back, and the empty row below them.
+    void newKeepsTheCriteria()
+    {
+        pressAll({"Grid", "Z", "Tab", "500", "Enter", "Backtab", "End", "Tab", "20"});
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList before = contents();
+        QCOMPARE(before.size(), 3);
+        QCOMPARE(before.last(), QString());
+
+        auto *toolbar = m_frm->findChild<QToolBar *>();
+        QVERIFY(toolbar);
+        QWidget *button = toolbar->widgetForAction(m_frm->toolbarButton(QStringLiteral("NEW")));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        openSearchPage(2);
+        QVERIFY(page()->isVisible());
+        QCOMPARE(contents(), before);
+    }
+};
+
+QTEST_MAIN(TestPropertySearchKeys)
+#include "tst_propertysearch_keys.moc"
