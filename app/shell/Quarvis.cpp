@@ -13,6 +13,7 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
+#include "platform/core/SafeFile.h"
 #include "platform/dao/Workspace.h"
 #include "platform/widgets/PlainText.h"
 #include "platform/widgets/UiServices.h"
