@@ -106,10 +106,14 @@ QString randomCatalogue()
             if (rng.bounded(4) == 0)
                 continue;
             const bool rest = e == QStringLiteral("Fe") && rng.bounded(2) == 0;
+            // One draw after the other in a fixed order (the upper limit first, as the expected hits
+            // were recorded): as two arguments of one call their order would be the compiler's.
+            const QString upper = limit(false);
+            const QString lower = limit(true);
             sql += QStringLiteral("INSERT INTO tabAnalyseElement (ID_Analyse, ID_Element, MinWert, MaxWert, Rest) "
                                   "VALUES (%1, '%2', %3, %4, %5);\n")
                        .arg(analysis)
-                       .arg(e, limit(true), limit(false))
+                       .arg(e, lower, upper)
                        .arg(rest ? 1 : 0);
         }
     }
