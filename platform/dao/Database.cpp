@@ -226,6 +226,7 @@ void readAhead(ReadAhead::Sink &sink, const QString &path, const QString &sql, c
             if (head->rowCount() == headRows) {
                 sink.head(count, head->finish());
                 head.reset();
+                sink.pause();
             }
         }
         if ((whole.rowCount() & 4095) == 0 && sink.cancelled())

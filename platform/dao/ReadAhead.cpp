@@ -4,11 +4,23 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <new>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+namespace {
+
+// How long a reader watches for the worker's rows before it sleeps: about what the first rows of
+// a long list take.
+constexpr std::chrono::milliseconds SpinBeforeSleep{20};
+// How long the worker waits after the first rows, unless the rest is asked for: the time a window
+// takes to draw them.
+constexpr std::chrono::milliseconds PauseAfterHead{50};
+
+} // namespace
 
 bool ReadAhead::Sink::cancelled() const
 {
@@ -30,8 +42,15 @@ void ReadAhead::Sink::head(qint32 count, std::shared_ptr<RecordsetData> rows)
         m_state->count = count;
         m_state->head = std::move(rows);
         m_state->headReady = true;
+        m_state->headSignal.store(true, std::memory_order_release);
     }
     m_state->changed.notify_all();
+}
+
+void ReadAhead::Sink::pause()
+{
+    std::unique_lock lock(m_state->mutex);
+    m_state->changed.wait_for(lock, PauseAfterHead, [&] { return m_state->wholeWanted || m_state->cancel; });
 }
 
 void ReadAhead::Sink::whole(std::shared_ptr<RecordsetData> rows)
@@ -40,6 +59,7 @@ void ReadAhead::Sink::whole(std::shared_ptr<RecordsetData> rows)
         const std::lock_guard lock(m_state->mutex);
         m_state->whole = std::move(rows);
         m_state->wholeReady = true;
+        m_state->wholeSignal.store(true, std::memory_order_release);
     }
     m_state->changed.notify_all();
 }
@@ -68,6 +88,8 @@ ReadAhead::ReadAhead(Work work) : m_state(std::make_shared<Sink::State>())
             if (failure)
                 state->failure = std::move(failure);
             state->headReady = state->wholeReady = true;
+            state->headSignal.store(true, std::memory_order_release);
+            state->wholeSignal.store(true, std::memory_order_release);
         }
         state->changed.notify_all();
 #if defined(__GLIBC__)
@@ -86,18 +108,25 @@ ReadAhead::~ReadAhead()
         if (m_state->db)
             sqlite3_interrupt(m_state->db);
     }
+    m_state->changed.notify_all();
     m_thread.join();
 }
 
-void ReadAhead::waitFor(bool Sink::State::*ready)
+void ReadAhead::waitFor(bool Sink::State::*ready, std::atomic<bool> Sink::State::*signal)
 {
+    // The reader is the window, waiting: a sleeping thread can be woken milliseconds after the
+    // worker's signal (an idle processor of a virtual machine wakes on its next tick), so it
+    // watches the flag for a short while before it sleeps.
+    const auto until = std::chrono::steady_clock::now() + SpinBeforeSleep;
+    while (!((*m_state).*signal).load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
     std::unique_lock lock(m_state->mutex);
     m_state->changed.wait(lock, [&] { return (*m_state).*ready; });
 }
 
 qint32 ReadAhead::count()
 {
-    waitFor(&Sink::State::headReady);
+    waitFor(&Sink::State::headReady, &Sink::State::headSignal);
     const std::lock_guard lock(m_state->mutex);
     if (!m_state->head && m_state->failure)
         throw *m_state->failure;
@@ -113,7 +142,12 @@ std::shared_ptr<RecordsetData> ReadAhead::head()
 
 std::shared_ptr<RecordsetData> ReadAhead::whole()
 {
-    waitFor(&Sink::State::wholeReady);
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->wholeWanted = true;
+    }
+    m_state->changed.notify_all();
+    waitFor(&Sink::State::wholeReady, &Sink::State::wholeSignal);
     const std::lock_guard lock(m_state->mutex);
     if (m_state->failure)
         throw *m_state->failure;

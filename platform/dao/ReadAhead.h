@@ -17,7 +17,9 @@ class RecordsetData;
 
 // A query result read by a worker thread on a connection of its own while the program goes on.
 // The worker hands over the row count with the first rows, then the whole result; a reader waits
-// only for what it needs. The last owner stops the worker (interrupting its query) and waits for it.
+// only for what it needs. After the first rows the worker pauses a moment, so that the window
+// draws them without a reader beside it, unless the rest is asked for. The last owner stops the
+// worker (interrupting its query) and waits for it.
 class ReadAhead
 {
 public:
@@ -29,6 +31,9 @@ public:
         // The connection the worker reads on, interrupted when the read is cancelled; null before it closes.
         void setConnection(sqlite3 *db);
         void head(qint32 count, std::shared_ptr<RecordsetData> rows);
+        // Between the first rows and the rest: returns when the rest is asked for, the read is
+        // cancelled, or after a moment.
+        void pause();
         void whole(std::shared_ptr<RecordsetData> rows);
 
     private:
@@ -52,7 +57,7 @@ public:
     std::shared_ptr<RecordsetData> whole();
 
 private:
-    void waitFor(bool Sink::State::*ready);
+    void waitFor(bool Sink::State::*ready, std::atomic<bool> Sink::State::*signal);
     std::shared_ptr<Sink::State> m_state;
     std::thread m_thread;
 };
@@ -65,6 +70,10 @@ struct ReadAhead::Sink::State
     sqlite3 *db = nullptr;
     bool headReady = false;
     bool wholeReady = false;
+    bool wholeWanted = false;
+    // The two above, for a reader that polls without the lock.
+    std::atomic<bool> headSignal{false};
+    std::atomic<bool> wholeSignal{false};
     qint32 count = 0;
     std::shared_ptr<RecordsetData> head;
     std::shared_ptr<RecordsetData> whole;

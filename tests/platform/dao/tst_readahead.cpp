@@ -5,12 +5,35 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <cstdlib>
 
 class TestReadAhead : public QObject
 {
     Q_OBJECT
 private slots:
+    // After the first rows the worker pauses for the window; it reads on by itself when nobody asks
+    // for the rest, and at once when someone does.
+    void pauseAfterTheFirstRowsEnds()
+    {
+        for (const bool asked : {false, true}) {
+            std::atomic<bool> readOn{false};
+            ReadAhead ahead([&](ReadAhead::Sink &sink) {
+                sink.head(1, RecordsetData::Builder({QStringLiteral("a")}).finish());
+                sink.pause();
+                readOn = true;
+                sink.whole(RecordsetData::Builder({QStringLiteral("a")}).finish());
+            });
+            QCOMPARE(ahead.count(), 1);
+            if (asked) {
+                QVERIFY(ahead.whole());
+                QVERIFY(readOn);
+            } else {
+                QTRY_VERIFY(readOn);
+            }
+        }
+    }
+
     // What a read took on its own thread (a connection's page cache, a builder's growing blocks)
     // lies in that thread's pool once freed; it goes back to the system when the read ends, not
     // when the program does.
