@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTimer>
 #include <QWindow>
 #include <QWidget>
 
@@ -60,25 +59,33 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_combo && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        if (watched != m_combo)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::FontChange:
             tip();
+            break;
+        // What can open the list (a click, F4, Alt+Down, Space) comes as one of these first.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            if (m_stale)
+                fit();
+            break;
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    // A box is filled one entry at a time: it is measured once, when the filling is done.
-    void refitLater()
-    {
-        if (m_pending)
-            return;
-        m_pending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_pending = false;
-            fit();
-        });
-    }
+    // A box is filled one entry at a time, and a long one costs a measure of every entry: it is
+    // measured when its list is about to open, not while the window is built.
+    void refitLater() { m_stale = true; }
     void fit()
     {
+        m_stale = false;
         QAbstractItemView *view = m_combo->view();
         const QFontMetrics fm(view->font());
         int widest = 0;
@@ -106,7 +113,7 @@ private:
 
     QComboBox *m_combo;
     int m_minimum;
-    bool m_pending = false;
+    bool m_stale = false;
 };
 
 } // namespace
