@@ -9,6 +9,7 @@
 #include "app/shell/frmPropertyPrintRange.h"
 #include "objects/material/Material.h"
 #include "platform/common/LanguageClass.h"
+#include "platform/core/SafeFile.h"
 #include "platform/dao/Database.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/FlexGrid.h"
@@ -72,6 +73,49 @@ QByteArray heard()
         return QByteArray();
     return in.readLine().trimmed();
 }
+
+// The second program as the test sees it: started on the data folder, stopped at the end.
+struct Partner
+{
+    explicit Partner(const QString &folder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(PartnerVariable), folder);
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(), QStringList());
+    }
+    ~Partner()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    // Its next line, without "partner: "; empty when it said nothing for a minute or ended.
+    QByteArray next()
+    {
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
+            while (process.canReadLine()) {
+                const QByteArray line = process.readLine();
+                said += line;
+                if (line.startsWith(PartnerSays))
+                    return line.mid(PartnerSays.size()).trimmed();
+            }
+            if (!process.waitForReadyRead(1000) && process.state() == QProcess::NotRunning)
+                break;
+        }
+        return QByteArray();
+    }
+    void tell(const QByteArray &line)
+    {
+        process.write(line + '\n');
+        process.waitForBytesWritten(5000);
+    }
+
+    QProcess process;
+    QByteArray said;   // everything it wrote, for a failure's message
+};
 
 } // namespace
 
@@ -649,40 +693,13 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is not installed (scripts/install-deps.sh)");
         QTemporaryDir out;
-        QProcess partner;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(PartnerVariable), m_folder);
-        partner.setProcessEnvironment(environment);
-        partner.start(QCoreApplication::applicationFilePath(), QStringList());
-        const auto stop = qScopeGuard([&] {
-            if (partner.state() != QProcess::NotRunning) {
-                partner.kill();
-                partner.waitForFinished();
-            }
-        });
-        QByteArray said;   // everything the partner wrote, for a failure's message
-        const auto next = [&]() -> QByteArray {
-            QDeadlineTimer deadline(60000);
-            while (!deadline.hasExpired()) {
-                while (partner.canReadLine()) {
-                    const QByteArray line = partner.readLine();
-                    said += line;
-                    if (line.startsWith(PartnerSays))
-                        return line.mid(PartnerSays.size()).trimmed();
-                }
-                if (!partner.waitForReadyRead(1000) && partner.state() == QProcess::NotRunning)
-                    break;
-            }
-            return QByteArray();
-        };
-        const auto tell = [&](const QByteArray &line) {
-            partner.write(line + '\n');
-            partner.waitForBytesWritten(5000);
-        };
+        Partner partner(m_folder);
+        const auto next = [&] { return partner.next(); };
+        const auto tell = [&](const QByteArray &line) { partner.tell(line); };
         const auto firstNumber = [](const QString &numbers) { return numbers.section(QLatin1Char(';'), 0, 0).trimmed(); };
 
         const QByteArray ready = next();
-        QVERIFY2(ready.startsWith("ready "), said.constData());
+        QVERIFY2(ready.startsWith("ready "), partner.said.constData());
         const QString theirs = firstNumber(QString::fromUtf8(ready.mid(6)));
         const QString mine = firstNumber(m_frm->material()->MaterialNo());
         QVERIFY(!theirs.isEmpty());
@@ -717,9 +734,10 @@ private slots:
         const auto noWatch = qScopeGuard([this] { m_ui.whileMessageShown = nullptr; });
         print([](frmPrintSettings &settings) { settings.cmdPrint(1)->click(); });
         tell("quit");
-        QVERIFY(partner.waitForFinished(60000));
-        said += partner.readAllStandardOutput() + partner.readAllStandardError();
-        QVERIFY2(partner.exitStatus() == QProcess::NormalExit && partner.exitCode() == 0, said.constData());
+        QVERIFY(partner.process.waitForFinished(60000));
+        partner.said += partner.process.readAllStandardOutput() + partner.process.readAllStandardError();
+        QVERIFY2(partner.process.exitStatus() == QProcess::NormalExit && partner.process.exitCode() == 0,
+                 partner.said.constData());
         QCOMPARE(m_errors, QStringList());
 
         QVERIFY2(ourPreview.contains(mine) && !ourPreview.contains(theirs), qPrintable(ourPreview));
@@ -730,6 +748,30 @@ private slots:
         QVERIFY2(theirText.contains(theirs) && !theirText.contains(mine), qPrintable(theirText.left(400)));
         const QString ourText = pdfText(ourPdf);
         QVERIFY2(ourText.contains(mine) && !ourText.contains(theirs), qPrintable(ourText.left(400)));
+    }
+
+    // A program killed in the middle of a print run leaves its print database behind in the
+    // temporary folder: the clean-up at the next start removes it, and never a living run's.
+    void killedPrintRunIsCleanedUp()
+    {
+        QTemporaryDir out;
+        Partner partner(m_folder);
+        QVERIFY2(partner.next().startsWith("ready "), partner.said.constData());
+        partner.tell("pdf " + QFile::encodeName(out.filePath(QStringLiteral("partner.pdf"))));
+        QCOMPARE(partner.next(), QByteArray("asking"));
+        const QStringList running = runningPrintDatabases();
+        QCOMPARE(running.size(), 1);
+        const QString folder = QFileInfo(running.at(0)).absolutePath();
+        QCOMPARE(SafeFile::removeLeftScratchFolders(m_temporary.path(), 0), 0);
+        QVERIFY(QFileInfo::exists(running.at(0)));
+
+        partner.process.kill();
+        QVERIFY(partner.process.waitForFinished(60000));
+        QVERIFY(QFileInfo::exists(running.at(0)));
+        // As the start-up calls it, but without its minute of grace.
+        QCOMPARE(SafeFile::removeLeftScratchFolders(m_temporary.path(), 0), 1);
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
+        QCOMPARE(runningPrintDatabases(), QStringList());
     }
 
     // A print run that cannot start (no template of the print database, no report design) is
