@@ -319,6 +319,50 @@ void CombinationResultBuilder::buildFromRecordsets(const std::vector<RecordsetPt
     walked.MoveFirst();
 }
 
+namespace {
+
+inline qint64 cellNumber(std::int64_t v) { return v; }
+inline qint64 cellNumber(std::int32_t v) { return v; }
+inline qint64 cellNumber(std::int16_t v) { return v; }
+inline qint64 cellNumber(std::int8_t v) { return v; }
+inline qint64 cellNumber(const Packed24 &v) { return v.value(); }
+
+template <typename Cell>
+bool exactCells(const Cell *cells, qint32 rows, bool &ascending)
+{
+    // Keys compare as doubles in the search by cell; beyond 2^53 that is not plain equality.
+    constexpr qint64 exact = qint64(1) << 53;
+    ascending = true;
+    qint64 previous = std::numeric_limits<qint64>::min();
+    for (qint32 r = 0; r < rows; ++r) {
+        const qint64 k = cellNumber(cells[r]);
+        if (k <= -exact || k >= exact)
+            return false;
+        ascending = ascending && previous <= k;
+        previous = k;
+    }
+    return true;
+}
+
+// Whether every cell of a number column is a key the search by cell compares exactly, and whether
+// they ascend: one tight loop for the width the column is kept in.
+bool exactKeys(const RecordsetData::Numbers &cells, qint32 rows, bool &ascending)
+{
+    if (cells.i32)
+        return exactCells(cells.i32, rows, ascending);
+    if (cells.i24)
+        return exactCells(cells.i24, rows, ascending);
+    if (cells.i64)
+        return exactCells(cells.i64, rows, ascending);
+    if (cells.i16)
+        return exactCells(cells.i16, rows, ascending);
+    if (cells.i8)
+        return exactCells(cells.i8, rows, ascending);
+    return rows == 0;
+}
+
+} // namespace
+
 // Results whose keys are all whole numbers (as the searches make them) are joined on their number
 // columns in place: the walked result's rows looked up in their order in the other results' keys,
 // a merge while both ascend (as the searches give them), else a search in a sorted copy. The rows
@@ -327,19 +371,9 @@ bool CombinationResultBuilder::joinOnNumbers(size_t s, const std::vector<KeyProb
                                              const int (&columns)[6])
 {
     using Numbers = RecordsetData::Numbers;
-    // Keys compare as doubles in the search by cell; beyond 2^53 that is not plain equality.
-    constexpr qint64 exact = qint64(1) << 53;
     auto numberKeys = [&](const KeyProbe &probe, Numbers &keys, bool &ascending) {
-        if (probe.column < 0 || !probe.rs->wholeNumbers(probe.column, keys))
-            return false;
-        ascending = true;
-        const qint32 rows = probe.rs->RecordCount();
-        for (qint32 r = 0; r < rows; ++r) {
-            if (keys[r] <= -exact || keys[r] >= exact)
-                return false;
-            ascending = ascending && (r == 0 || keys[r - 1] <= keys[r]);
-        }
-        return true;
+        return probe.column >= 0 && probe.rs->wholeNumbers(probe.column, keys)
+               && exactKeys(keys, probe.rs->RecordCount(), ascending);
     };
     Numbers walkedKeys;
     bool ascending = false;
@@ -397,6 +431,8 @@ bool CombinationResultBuilder::joinOnNumbers(size_t s, const std::vector<KeyProb
     const bool designationNumbers = walked.wholeNumbers(cDesignation, designations);
     const bool orderNumbers = walked.wholeNumbers(cOrder, orders);
     const bool countryNumbers = walked.wholeNumbers(cCountry, countries);
+    RecordsetData::Texts texts;
+    const bool textCells = walked.wholeTexts(cText, texts);
     auto smallNumber = [&](bool whole, const Numbers &cells, qint32 r, int c) {
         if (whole && cells[r] >= std::numeric_limits<qint32>::min() && cells[r] <= std::numeric_limits<qint32>::max())
             return qint32(cells[r]);
@@ -424,7 +460,7 @@ bool CombinationResultBuilder::joinOnNumbers(size_t s, const std::vector<KeyProb
         out.IdDesignation = designationNumbers ? CombinationResultList::keepNumber(designations[r])
                                                : list.keep(walked.value(r, cDesignation));
         out.IdDesigCountry = CombinationResultList::keepNumber(key);
-        out.Designation = list.keepTextCell(walked, r, cText);
+        out.Designation = textCells ? list.keepUtf8(texts[r]) : list.keepTextCell(walked, r, cText);
         out.Order = smallNumber(orderNumbers, orders, r, cOrder);
         out.idCountry = smallNumber(countryNumbers, countries, r, cCountry);
         list.append(out);

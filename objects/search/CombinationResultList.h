@@ -63,6 +63,7 @@ public:
     }
     // A text cell of a result; a Null fails as reading it as text does (94).
     Value keepTextCell(const Recordset &rs, qint32 row, int column);
+    Value keepUtf8(std::string_view utf8);
 
     // A new item for the entry at the cursor, null while the cursor is below 1; a cursor past the
     // end fails (9).
@@ -77,7 +78,6 @@ public:
     int CursorPosition() const { return m_cursor; }
 
 private:
-    Value keepUtf8(std::string_view utf8);
     QString text(const Value &value) const;
 
     std::vector<Entry> m_entries;

@@ -218,6 +218,14 @@ bool Recordset::wholeNumbers(int column, RecordsetData::Numbers &out) const
     return whole().wholeNumbers(column, out);
 }
 
+bool Recordset::wholeTexts(int column, RecordsetData::Texts &out) const
+{
+    checkOpen(m_open);
+    if (column < 0 || column >= m_data->columnCount())
+        failUnknownField(QString::number(column));
+    return whole().wholeTexts(column, out);
+}
+
 static int findColumn(const RecordsetData &data, const QString &column)
 {
     const int c = data.columnIndex(column);

@@ -60,6 +60,9 @@ public:
     // holds a whole number (joins over many rows without a Variant a cell); false when any is
     // Null or not a whole number.
     bool wholeNumbers(int column, RecordsetData::Numbers &out) const;
+    // Every cell of a column as text, read in place while the recordset is open; false when any is
+    // Null or not a text.
+    bool wholeTexts(int column, RecordsetData::Texts &out) const;
 
     // Typed look-up by one column's value: the first (next) row at or after the start whose
     // value equals `value` (numbers by value, texts exactly). A hash index of the column is

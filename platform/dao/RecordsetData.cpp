@@ -528,6 +528,25 @@ bool RecordsetData::wholeNumbers(int column, Numbers &out) const
     return true;
 }
 
+bool RecordsetData::wholeTexts(int column, Texts &out) const
+{
+    const Column &c = m_data[size_t(column)];
+    out = {};
+    if (!c.nullBits.empty() || c.kind != Column::Kind::Text)
+        return false;
+    out.arena = c.pool.arena();
+    out.offsets = c.pool.offsets();
+    if (c.width == 1)
+        out.id8 = c.id8.data();
+    else if (c.width == 2)
+        out.id16 = c.id16.data();
+    else if (c.width == 3)
+        out.id24 = c.id24.data();
+    else
+        out.id32 = c.textIds.data();
+    return true;
+}
+
 const RecordsetData::FindIndex &RecordsetData::index(int column) const
 {
     auto &slot = m_indexes[size_t(column)];

@@ -96,6 +96,23 @@ public:
     };
     // False for a column with a Null or a cell that is not a whole number.
     bool wholeNumbers(int column, Numbers &out) const;
+    // The cells of a column of texts without a Null, read in place; valid while the data lives.
+    struct Texts
+    {
+        const char *arena = nullptr;
+        const std::uint32_t *offsets = nullptr;
+        const std::uint32_t *id32 = nullptr;
+        const Packed24 *id24 = nullptr;
+        const std::uint16_t *id16 = nullptr;
+        const std::uint8_t *id8 = nullptr;
+        std::string_view operator[](qint32 row) const
+        {
+            const std::uint32_t id = id32 ? id32[row] : id24 ? id24[row].bits() : id16 ? id16[row] : id8[row];
+            return std::string_view(arena + offsets[id], offsets[id + 1] - offsets[id]);
+        }
+    };
+    // False for a column with a Null or a cell that is not a text.
+    bool wholeTexts(int column, Texts &out) const;
 
     qint64 memoryUsage() const;
 
@@ -110,6 +127,8 @@ private:
         }
         // The number of different texts; their ids are 0 .. size() - 1.
         std::size_t size() const { return m_offsets.size() - 1; }
+        const char *arena() const { return m_arena.data(); }
+        const std::uint32_t *offsets() const { return m_offsets.data(); }
         void finish();
         qint64 memoryUsage() const;
 

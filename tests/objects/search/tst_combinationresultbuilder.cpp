@@ -354,6 +354,7 @@ private slots:
         QTest::newRow("one empty") << QList<int>{100, 0, 50} << 80 << "aaa" << plain;
         QTest::newRow("a walked key Null") << QList<int>{200, 400} << 150 << "aa" << "null key";
         QTest::newRow("steel ids as text") << QList<int>{200, 400} << 150 << "sa" << "text steel";
+        QTest::newRow("keys beyond 2^53") << QList<int>{200, 400} << 150 << "aa" << "huge keys";
     }
     void sameAsPlainJoin()
     {
@@ -372,6 +373,9 @@ private slots:
                     rows[r][2] = Variant();
                 if (odd == QLatin1String("text steel"))
                     rows[r][0] = Variant(QStringLiteral("S%1").arg(rows[r][0].toLongLong()));
+                // Far apart, so that they stay apart as doubles too; the same in every result.
+                if (odd == QLatin1String("huge keys") && rows[r][2].toLongLong() % 7 == 0)
+                    rows[r][2] = Variant((qint64(1) << 60) + rows[r][2].toLongLong() * 1024);
             }
         }
         CombinationResultBuilder b;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -276,8 +277,9 @@ private slots:
         QList<Variant> many;
         for (int i = 0; i < 65537; ++i)
             many.append(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')));
-        many.append(null);
         QTest::newRow("65537 texts") << many << qint64(3);
+        many.append(null);
+        QTest::newRow("65537 texts and a Null") << many << qint64(3);
     }
 
     void narrowColumns()
@@ -302,6 +304,12 @@ private slots:
         QCOMPARE(whole, !cells.contains(Variant::null()) && cells.first().type() == Variant::Type::Integer);
         for (qint32 r = 0; whole && r < rs->RecordCount(); ++r)
             QCOMPARE(numbers[r], cells[r].toLongLong());
+        RecordsetData::Texts textCells;
+        const bool allTexts = rs->wholeTexts(0, textCells);
+        QCOMPARE(allTexts, std::all_of(cells.begin(), cells.end(),
+                                       [](const Variant &v) { return v.type() == Variant::Type::Text; }));
+        for (qint32 r = 0; allTexts && r < rs->RecordCount(); ++r)
+            QCOMPARE(QString::fromUtf8(textCells[r].data(), qsizetype(textCells[r].size())), cells[r].toString());
         // Texts over 2^24 would take a test of its own size; below that every width is crossed.
         // The cells, a Null bitmap and each different text once; no find index is counted here.
         qint64 texts = 0;
