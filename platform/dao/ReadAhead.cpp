@@ -42,7 +42,6 @@ void ReadAhead::Sink::head(qint32 count, std::shared_ptr<RecordsetData> rows)
         m_state->count = count;
         m_state->head = std::move(rows);
         m_state->headReady = true;
-        m_state->headSignal.store(true, std::memory_order_release);
     }
     m_state->changed.notify_all();
 }
@@ -59,7 +58,6 @@ void ReadAhead::Sink::whole(std::shared_ptr<RecordsetData> rows)
         const std::lock_guard lock(m_state->mutex);
         m_state->whole = std::move(rows);
         m_state->wholeReady = true;
-        m_state->wholeSignal.store(true, std::memory_order_release);
     }
     m_state->changed.notify_all();
 }
@@ -87,9 +85,8 @@ ReadAhead::ReadAhead(Work work) : m_state(std::make_shared<Sink::State>())
                                   QStringLiteral("Database"), QStringLiteral("OpenRecordset"));
             if (failure)
                 state->failure = std::move(failure);
-            state->headReady = state->wholeReady = true;
-            state->headSignal.store(true, std::memory_order_release);
-            state->wholeSignal.store(true, std::memory_order_release);
+            state->headReady = true;
+            state->wholeReady = true;
         }
         state->changed.notify_all();
 #if defined(__GLIBC__)
@@ -112,21 +109,21 @@ ReadAhead::~ReadAhead()
     m_thread.join();
 }
 
-void ReadAhead::waitFor(bool Sink::State::*ready, std::atomic<bool> Sink::State::*signal)
+void ReadAhead::waitFor(std::atomic<bool> Sink::State::*ready)
 {
     // The reader is the window, waiting: a sleeping thread can be woken milliseconds after the
     // worker's signal (an idle processor of a virtual machine wakes on its next tick), so it
     // watches the flag for a short while before it sleeps.
     const auto until = std::chrono::steady_clock::now() + SpinBeforeSleep;
-    while (!((*m_state).*signal).load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+    while (!((*m_state).*ready).load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
         std::this_thread::yield();
     std::unique_lock lock(m_state->mutex);
-    m_state->changed.wait(lock, [&] { return (*m_state).*ready; });
+    m_state->changed.wait(lock, [&] { return ((*m_state).*ready).load(); });
 }
 
 qint32 ReadAhead::count()
 {
-    waitFor(&Sink::State::headReady, &Sink::State::headSignal);
+    waitFor(&Sink::State::headReady);
     const std::lock_guard lock(m_state->mutex);
     if (!m_state->head && m_state->failure)
         throw *m_state->failure;
@@ -147,7 +144,7 @@ std::shared_ptr<RecordsetData> ReadAhead::whole()
         m_state->wholeWanted = true;
     }
     m_state->changed.notify_all();
-    waitFor(&Sink::State::wholeReady, &Sink::State::wholeSignal);
+    waitFor(&Sink::State::wholeReady);
     const std::lock_guard lock(m_state->mutex);
     if (m_state->failure)
         throw *m_state->failure;

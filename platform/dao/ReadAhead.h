@@ -57,7 +57,7 @@ public:
     std::shared_ptr<RecordsetData> whole();
 
 private:
-    void waitFor(bool Sink::State::*ready, std::atomic<bool> Sink::State::*signal);
+    void waitFor(std::atomic<bool> Sink::State::*ready);
     std::shared_ptr<Sink::State> m_state;
     std::thread m_thread;
 };
@@ -68,12 +68,10 @@ struct ReadAhead::Sink::State
     std::condition_variable changed;
     std::atomic<bool> cancel{false};
     sqlite3 *db = nullptr;
-    bool headReady = false;
-    bool wholeReady = false;
+    // Set under the mutex; a reader may also poll them without it.
+    std::atomic<bool> headReady{false};
+    std::atomic<bool> wholeReady{false};
     bool wholeWanted = false;
-    // The two above, for a reader that polls without the lock.
-    std::atomic<bool> headSignal{false};
-    std::atomic<bool> wholeSignal{false};
     qint32 count = 0;
     std::shared_ptr<RecordsetData> head;
     std::shared_ptr<RecordsetData> whole;
