@@ -6,7 +6,12 @@
 # unless the function is named in QUARVIK_ALLOWED_SKIPS (Class::function, separated by spaces).
 set -uo pipefail
 log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+# Each test program gets a temporary folder of its own, which also holds the private folder of the
+# programs it starts (XDG_CACHE_HOME): a test run never touches the machine's temporary folder or
+# the user's cache.
+scratch="$(mktemp -d)"
+trap 'rm -f "$log"; rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch" XDG_CACHE_HOME="$scratch/cache"
 "$@" 2>&1 | tee "$log"
 rc=${PIPESTATUS[0]}
 # Qt Test ends with the number of failed functions: 77 failures are failures too.

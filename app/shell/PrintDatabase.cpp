@@ -3,21 +3,46 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
 #include "platform/core/Failure.h"
+#include "platform/core/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+constexpr char RunPrefix[] = "print-";
+
 [[noreturn]] void fail(int number, const QString &description)
 {
     throw Failure(number, description, QStringLiteral("Quarvik"), QStringLiteral("RestorePrintDatabase"));
+}
+
+// Empties a run folder (the database and its journal: plain files only) and removes it.
+void removeRun(int parentFd, int runFd, const char *name)
+{
+    QList<QByteArray> files;
+    if (DIR *dir = ::fdopendir(::fcntl(runFd, F_DUPFD_CLOEXEC, 0))) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArray file(entry->d_name);
+            if (file != "." && file != "..")
+                files.append(file);
+        }
+        ::closedir(dir);
+    }
+    for (const QByteArray &file : std::as_const(files))
+        ::unlinkat(runFd, file.constData(), 0);
+    ::unlinkat(parentFd, name, AT_REMOVEDIR);
 }
 
 } // namespace
@@ -27,26 +52,87 @@ QString PrintDatabase::templatePath()
     return LocalSettings::instance().DataFolder() + QStringLiteral("Daten/print_org.mdb");
 }
 
-PrintDatabase::PrintDatabase() : m_place(QDir::tempPath() + QStringLiteral("/print.mdb"))
+int PrintDatabase::removeLeftRuns(const QString &privateFolder, qint64 idleSeconds)
+{
+    const int parentFd = ::open(QFile::encodeName(privateFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parentFd < 0)
+        return 0;
+    QList<QByteArray> runs;
+    if (DIR *dir = ::fdopendir(::fcntl(parentFd, F_DUPFD_CLOEXEC, 0))) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name.startsWith(RunPrefix) && name.size() == int(sizeof RunPrefix) - 1 + 6)
+                runs.append(name);
+        }
+        ::closedir(dir);
+    }
+    int removed = 0;
+    const time_t now = ::time(nullptr);
+    for (const QByteArray &name : std::as_const(runs)) {
+        const int runFd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (runFd < 0)
+            continue;
+        struct stat st {};
+        // A living run holds the lock of its folder; the kernel lets it go when its program ends.
+        if (::fstat(runFd, &st) == 0 && now - st.st_mtime >= idleSeconds && ::flock(runFd, LOCK_EX | LOCK_NB) == 0) {
+            removeRun(parentFd, runFd, name.constData());
+            ++removed;
+        }
+        ::close(runFd);
+    }
+    ::close(parentFd);
+    return removed;
+}
+
+PrintDatabase::PrintDatabase()
 {
     const QString templ = templatePath();
     if (!SystemTools::FileExists(templ))
         fail(Failure::FileNotFound, QStringLiteral("File not found: %1").arg(templ));
-    if (!m_place.isValid())
-        fail(Failure::FileInUse, QStringLiteral("The print database cannot be made: %1").arg(m_place.errorString()));
+    QString why;
+    const QString place = SafeFile::privateFolder(&why);
+    if (place.isEmpty())
+        fail(Failure::FileInUse, QStringLiteral("The print database cannot be made: %1").arg(why));
+    removeLeftRuns(place);
     // The template lies in a folder others may write to: read as a plain file of bounded size.
     const QByteArray bytes = SafeFile::read(templ, TemplateLimit);
     if (bytes.isNull())
         fail(Failure::FileInUse, QStringLiteral("The template of the print database %1 cannot be read.").arg(templ));
-    const int fd = m_place.openScratch(O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QByteArray run = QFile::encodeName(place) + '/' + RunPrefix + "XXXXXX";
+    if (!::mkdtemp(run.data()))
+        fail(Failure::FileInUse, QStringLiteral("The print database cannot be made: %1: %2")
+                                     .arg(QFile::decodeName(run), QString::fromLocal8Bit(std::strerror(errno))));
+    m_folderFd = ::open(run.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_folderFd >= 0)
+        ::flock(m_folderFd, LOCK_EX | LOCK_NB);
+    m_folder = QFile::decodeName(run) + QLatin1Char('/');
+    const int fd = m_folderFd < 0 ? -1 : ::openat(m_folderFd, "print.mdb", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     QFile copy;
     if (fd < 0 || !copy.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) || copy.write(bytes) != bytes.size()
         || !copy.flush()) {
-        const QString why = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : copy.errorString();
+        const QString reason = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : copy.errorString();
         if (fd >= 0 && !copy.isOpen())
             ::close(fd);
-        fail(Failure::FileInUse, QStringLiteral("The print database %1 cannot be written: %2").arg(path(), why));
+        release();
+        fail(Failure::FileInUse, QStringLiteral("The print database %1 cannot be written: %2").arg(path(), reason));
     }
-    copy.close();
-    m_folder = QFileInfo(m_place.scratchPath()).absolutePath() + QLatin1Char('/');
+}
+
+PrintDatabase::~PrintDatabase()
+{
+    release();
+}
+
+void PrintDatabase::release()
+{
+    if (m_folderFd < 0)
+        return;
+    const QFileInfo run(m_folder.chopped(1));
+    const int parentFd = ::open(QFile::encodeName(run.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parentFd >= 0) {
+        removeRun(parentFd, m_folderFd, QFile::encodeName(run.fileName()).constData());
+        ::close(parentFd);
+    }
+    ::close(m_folderFd);
+    m_folderFd = -1;
 }

@@ -98,11 +98,15 @@ bool Main()
         iniPresent = SystemTools::FileExists(iniPath);
     });
     trapped([] { installQtTranslations(LocalSettings::instance().Language()); });
-    // What a program of this user that was killed while writing left behind.
+    // What a program of this user that was killed while it wrote left behind: a new file not yet
+    // renamed into place, and scratch copies of the settings in its private folder. Nothing but
+    // plain files of the program's own names; never a folder.
     trapped([] {
         const QString folder = LocalSettings::instance().DataFolder();
-        for (const QString &place : {folder, folder + QStringLiteral("Daten/"), QDir::tempPath()})
-            SafeFile::removeLeftScratchFolders(place);
+        SafeFile::removeLeftTemporaryFiles(folder);
+        SafeFile::removeLeftTemporaryFiles(folder + QStringLiteral("Daten"));
+        if (const QString own = SafeFile::privateFolder(); !own.isEmpty())
+            SafeFile::removeLeftTemporaryFiles(own, LocalSettings::ScratchPrefix);
     });
     trapped([] { LocalSettings::instance().setApplicationPath(ProgramFolder()); });
     trapped([&] {
@@ -115,6 +119,8 @@ bool Main()
                                        ? StartupMessage::SettingsDamaged
                                        : StartupMessage::SettingsSetAside,
                                    QDir::toNativeSeparators(aside));
+        else if (LocalSettings::instance().unreadable())
+            StartupMessage::report(StartupMessage::SettingsUnreadable, QDir::toNativeSeparators(iniPath));
         else if (!iniPresent)
             StartupMessage::report(StartupMessage::SettingsFileMissing, QDir::toNativeSeparators(iniPath));
     });

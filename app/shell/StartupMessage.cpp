@@ -48,7 +48,7 @@ QString tableText(Kind kind, qint32 language)
 QString builtInText(Kind kind, qint32 language)
 {
     const int column = language == 0 ? 0 : language == 1 ? 1 : 2;
-    const char *const texts[6][3] = {
+    const char *const texts[7][3] = {
         {"Der Datenordner %1 wurde nicht gefunden.\nDas Programm startet ohne Verbindung zu den Daten.",
          "Le dossier de données %1 est introuvable.\nLe programme démarre sans connexion aux données.",
          "The data folder %1 cannot be found.\nThe program starts without a connection to the data."},
@@ -75,6 +75,12 @@ QString builtInText(Kind kind, qint32 language)
          "Le fichier INI local est illisible et a été mis de côté :\n%1\nLe programme démarre avec les réglages par "
          "défaut.",
          "The local INI file cannot be read and was set aside:\n%1\nThe program starts with the default settings."},
+        {"Die lokale INI-Datei darf von diesem Benutzer nicht gelesen werden:\n%1\nDas Programm startet mit den "
+         "Voreinstellungen; Einstellungen gelten nur bis zum Beenden, die Datei bleibt unverändert.",
+         "Le fichier INI local ne peut pas être lu par cet utilisateur :\n%1\nLe programme démarre avec les "
+         "réglages par défaut ; les réglages ne valent que jusqu'à la fermeture, le fichier reste inchangé.",
+         "The local INI file cannot be read by this user:\n%1\nThe program starts with the default settings; "
+         "settings hold until the program ends, and the file is left as it is."},
     };
     // A folder in use has its own words only in the tables, which are there whenever the
     // catalogue is: without them the words about unusable data serve.
@@ -94,6 +100,9 @@ QString builtInText(Kind kind, qint32 language)
         break;
     case SettingsDamaged:
         row = 5;
+        break;
+    case SettingsUnreadable:
+        row = 6;
         break;
     default:
         break;

@@ -12,7 +12,7 @@ namespace StartupMessage {
 // The numbers are those of the texts in the language tables; %1 stands for the file, folder or
 // the failure that names it.
 enum Kind : qint32 { SettingsDamaged = 189, DataFolderMissing = 190, SettingsFileMissing = 191, DataUnusable = 192,
-                     SettingsSetAside = 193, DiskFull = 194,
+                     SettingsSetAside = 193, DiskFull = 194, SettingsUnreadable = 197,
                      // Another copy of the program holds the catalogue: this folder is set up for one
                      // user at a time, or that copy's settings set it up so.
                      DataInUseOneUser = 2700, DataInUseByOther = 2701 };

@@ -893,6 +893,8 @@ void frmMain::ActivateMaterial(const ActivatedMaterial &am, bool showFootnote)
         }
         m_lblAktuellerStahl->setText(am.Designation + QLatin1Char(' '));
         LocalSettings &settings = LocalSettings::instance();
+        // One write of the settings file for the five values.
+        const LocalSettings::Together together(settings);
         settings.setLastIdSteel(am.IdSteel);
         settings.setLastIdDesignation(am.IdDesignation);
         settings.setLastIdDesignationCountry(am.idDesignationCountry);

@@ -163,6 +163,8 @@ void frmMain::forgetMaterial()
 {
     // Nothing of it is shown, nor opened at the next start.
     LocalSettings &settings = LocalSettings::instance();
+    // One write of the settings file for the five values.
+    const LocalSettings::Together together(settings);
     settings.setLastIdSteel(QString());
     settings.setLastIdDesignation(QString());
     settings.setLastIdDesignationCountry(QString());

@@ -247,6 +247,8 @@ void frmMain::PrintMaterial()
 void frmMain::ForgetMaterial()
 {
     LocalSettings &settings = LocalSettings::instance();
+    // One write of the settings file for the five values.
+    const LocalSettings::Together together(settings);
     settings.setLastIdSteel(QString());
     settings.setLastIdDesignation(QString());
     settings.setLastIdDesignationCountry(QString());

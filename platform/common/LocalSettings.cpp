@@ -7,15 +7,16 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <cerrno>
 #include <limits>
 #include <fcntl.h>
+#include <ctime>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -58,14 +59,25 @@ constexpr int LockWaitMs = 2000;
 
 // The data folder's write lock for the settings file. The kernel lets it go when its holder
 // ends in any way, so only a program that is alive but hangs can hold it for long.
+// The lock file is only ever opened for reading (flock needs no more), so every user of a shared
+// folder can take it whoever made it; it is made readable by all whatever the umask, never through
+// a link planted in the folder, and anything but a plain file in its place is no lock.
 class FolderLock
 {
 public:
     FolderLock(const QString &path, int waitMs)
     {
-        // Never through a link planted in the folder: a lock file is opened, not written, but
-        // making it through a dangling link would make a file elsewhere.
-        m_fd = SafeFile::openNoFollow(path, O_RDWR | O_CREAT, 0666);
+        const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+        m_fd = SafeFile::openNoFollow(path, flags | O_CREAT | O_EXCL, 0644);
+        if (m_fd >= 0)
+            ::fchmod(m_fd, 0644);
+        else if (errno == EEXIST)
+            m_fd = SafeFile::openNoFollow(path, flags);
+        struct stat st {};
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
         if (m_fd < 0)
             return;
         const QDeadlineTimer deadline(waitMs);
@@ -96,17 +108,30 @@ private:
     bool m_busy = false;
 };
 
-// A private folder of the temporary folder, named so that one left by a program that was killed
-// is removed at the next start.
-QString scratchTemplate()
+// A settings object of an older program or of the data-folder builder keeps a lock file beside
+// the settings while it writes them. Its presence is enough to wait for: the file is never opened
+// (it may be a FIFO or a link to a device), and one older than a settings object would keep it
+// was left by a program that ended.
+bool settingsObjectWriting(const QString &settingsFile)
 {
-    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(SafeFile::ProgramScratchPrefix) + QStringLiteral("XXXXXX");
+    struct stat st {};
+    return ::lstat(QFile::encodeName(settingsFile + QStringLiteral(".lock")).constData(), &st) == 0
+        && S_ISREG(st.st_mode) && ::time(nullptr) - st.st_mtime < 30;
 }
 
-bool writePlain(const QString &path, const QByteArray &bytes)
+// Scratch copies of the settings for QSettings, which reads and edits only files by name: in the
+// user's private folder, never in a folder others can write.
+std::unique_ptr<QTemporaryFile> scratchCopy(const QByteArray &bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    const QString place = SafeFile::privateFolder();
+    if (place.isEmpty())
+        return nullptr;
+    auto file = std::make_unique<QTemporaryFile>(place + QLatin1Char('/') + QLatin1String(LocalSettings::ScratchPrefix)
+                                                 + QStringLiteral("XXXXXX.ini"));
+    if (!file->open() || file->write(bytes) != bytes.size() || !file->flush())
+        return nullptr;
+    file->close();
+    return file;
 }
 
 // QSettings parses a section when it is first asked for it: a fault anywhere in the text shows
@@ -125,18 +150,16 @@ void takeValues(QSettings &ini, QHash<QString, QVariant> *values)
     ini.endGroup();
 }
 
-// The values of the section [Settings] of an INI text, read by QSettings from a copy in a private
-// temporary folder: QSettings only reads files, and the data folder's own file may be a link.
+// The values of the section [Settings] of an INI text, read by QSettings from a scratch copy.
 // False when QSettings cannot read the text as settings: it would never write such a file again.
 bool valuesOf(const QByteArray &ini, QHash<QString, QVariant> *values)
 {
     if (ini.isEmpty())
         return true;
-    QTemporaryDir scratch(scratchTemplate());
-    const QString path = scratch.filePath(QStringLiteral("Quarv2010.ini"));
-    if (!scratch.isValid() || !writePlain(path, ini))
+    const std::unique_ptr<QTemporaryFile> copy = scratchCopy(ini);
+    if (!copy)
         return true;
-    QSettings read(path, QSettings::IniFormat);
+    QSettings read(copy->fileName(), QSettings::IniFormat);
     if (!readable(read))
         return false;
     takeValues(read, values);
@@ -167,22 +190,24 @@ void LocalSettings::reset()
 LocalSettings::LocalSettings(const QString &dataFolder)
     : m_dataFolder(dataFolder)
 {
-    bool tooLarge = false;
-    const QByteArray ini = SafeFile::read(fileName(), MaximumSize, &tooLarge);
+    const SafeFile::Reading ini = SafeFile::readFile(fileName(), MaximumSize);
     // Not read into memory: a settings file is a few hundred bytes.
-    if (tooLarge)
+    if (ini.fault == SafeFile::Reading::TooLarge)
         setAsideAs(QStringLiteral(".too-large"), SetAsideReason::TooLarge);
-    else if (!valuesOf(ini, &m_values))
+    // Another user's file closed to this one: never replaced, this run keeps its values to itself.
+    else if (ini.fault == SafeFile::Reading::Unreadable)
+        m_unreadable = true;
+    else if (ini.ok() && !valuesOf(ini.bytes, &m_values))
         setAsideAs(QStringLiteral(".damaged"), SetAsideReason::Damaged);
 }
 
-// Set aside under a name of its own, so that the defaults are written in its place and nothing is lost.
+// Set aside under a new name of its own (one rename: the new name is never opened), so that the
+// defaults are written in its place and nothing is lost.
 void LocalSettings::setAsideAs(const QString &suffix, SetAsideReason reason)
 {
     const QString path = fileName();
-    const QString aside = path + suffix;
-    QFile::remove(aside);
-    m_setAside = QFile::rename(path, aside) ? aside : path;
+    const QString aside = SafeFile::setAside(path, suffix);
+    m_setAside = aside.isEmpty() ? path : aside;
     m_setAsideReason = reason;
     m_values.clear();
 }
@@ -229,11 +254,27 @@ void LocalSettings::setText(const char *key, const QString &value)
     if (text(key) == value && m_values.contains(QLatin1String(key)))
         return;
     m_pending.insert(QLatin1String(key), value);
-    writePending({});
+    if (m_together == 0)
+        writePending({});
+}
+
+LocalSettings::Together::Together(LocalSettings &settings) : m_settings(settings)
+{
+    ++m_settings.m_together;
+}
+
+LocalSettings::Together::~Together()
+{
+    if (--m_settings.m_together == 0 && !m_settings.m_pending.isEmpty())
+        m_settings.writePending({});
 }
 
 bool LocalSettings::writePending(const std::function<void(QSettings &)> &change)
 {
+    if (m_unreadable) {
+        m_problem = WriteProblem::Unreadable;
+        return false;
+    }
     // Once the lock was not had, it is only tried, not waited for, until a write succeeds again:
     // a start that changes several values waits once.
     const FolderLock lock(m_dataFolder + QStringLiteral("Quarv2010.lck"), m_lockMissed ? 0 : LockWaitMs);
@@ -242,35 +283,34 @@ bool LocalSettings::writePending(const std::function<void(QSettings &)> &change)
         m_problem = lock.busy() ? WriteProblem::LockHeld : WriteProblem::NotWritable;
         return false;
     }
-    // A settings object of an older program or of the data-folder builder takes a lock file of its
-    // own while it writes; such a write is waited for later as well, never for long.
-    QLockFile writing(fileName() + QStringLiteral(".lock"));
-    m_lockMissed = !writing.tryLock(0);
+    const QString path = fileName();
+    m_lockMissed = settingsObjectWriting(path);
     if (m_lockMissed) {
-        m_problem = writing.error() == QLockFile::LockFailedError ? WriteProblem::LockHeld : WriteProblem::NotWritable;
+        m_problem = WriteProblem::LockHeld;
         return false;
     }
-    writing.unlock();
     m_problem = WriteProblem::NotWritable;
-    // The file as another program may have left it, read under the lock, changed in a copy in a
-    // private folder of our own (QSettings only edits files, by name) and written beside the file
-    // to replace it: a link planted in its place is replaced, its target never written.
-    const QString path = fileName();
-    const QByteArray current = SafeFile::read(path, MaximumSize);
-    QTemporaryDir scratch(scratchTemplate());
-    if (!scratch.isValid())
+    // The file as another program may have left it, read under the lock, changed in a scratch
+    // copy (QSettings only edits files, by name) and written beside the file to replace it: a link
+    // planted in its place is replaced, its target never written. A file this user cannot read
+    // (made unreadable since the start) is left as it is.
+    const SafeFile::Reading current = SafeFile::readFile(path, MaximumSize);
+    if (current.fault == SafeFile::Reading::Unreadable)
         return false;
-    QString edited = scratch.filePath(QStringLiteral("Quarv2010.ini"));
-    if (!current.isEmpty() && !writePlain(edited, current))
+    std::unique_ptr<QTemporaryFile> edited = scratchCopy(current.ok() ? current.bytes : QByteArray());
+    if (!edited)
         return false;
     QHash<QString, QVariant> values;
     {
-        std::optional<QSettings> next(std::in_place, edited, QSettings::IniFormat);
+        std::optional<QSettings> next(std::in_place, edited->fileName(), QSettings::IniFormat);
         if (!readable(*next)) {
             // Damaged since it was read at start: QSettings would never write it again.
             setAsideAs(QStringLiteral(".damaged"), SetAsideReason::Damaged);
-            edited = scratch.filePath(QStringLiteral("fresh.ini"));
-            next.emplace(edited, QSettings::IniFormat);
+            next.reset();
+            edited = scratchCopy(QByteArray());
+            if (!edited)
+                return false;
+            next.emplace(edited->fileName(), QSettings::IniFormat);
         }
         for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
             next->setValue(Group + it.key(), it.value());
@@ -281,7 +321,7 @@ bool LocalSettings::writePending(const std::function<void(QSettings &)> &change)
             return false;
         takeValues(*next, &values);
     }
-    const QByteArray bytes = SafeFile::read(edited, MaximumSize);
+    const QByteArray bytes = SafeFile::read(edited->fileName(), MaximumSize);
     if (bytes.isNull() || !SafeFile::write(path, bytes))
         return false;
     m_problem = WriteProblem::None;

@@ -24,7 +24,9 @@ class QSettings;
 // program holds it (a program that hangs), the value is kept in this program, read back from
 // here, and written with the next change or when the settings are let go.
 // The file is never written through a link planted in its place: it is read under the lock,
-// changed in a copy beside it and renamed into place. A file larger than MaximumSize is not
+// changed in a scratch copy in the user's private folder and written beside itself under a new
+// name that is renamed into place. A file that this user cannot read (another user's) is never
+// replaced: its values are the defaults and changes hold for this run only. A file larger than MaximumSize is not
 // read, and one that QSettings cannot read is not used: either is set aside (setAside()) and the
 // defaults hold.
 class LocalSettings
@@ -39,6 +41,8 @@ public:
     ~LocalSettings();
 
     static constexpr qint64 MaximumSize = 10 << 20;
+    // The scratch copies of the settings in the private folder start so.
+    static constexpr char ScratchPrefix[] = "settings-";
 
     QString DataFolder() const { return m_dataFolder; }
     // The name under which a settings file too large to be one, or one that cannot be read as
@@ -52,10 +56,26 @@ public:
     // program only (the write failed or found the lock held): it holds for this run, but the next
     // start will not see it unless a later write gets through.
     bool saved() const;
-    enum class WriteProblem { None, LockHeld, NotWritable };
-    // Why the last write did not reach the file: the lock held by another program, or a folder
-    // or file that cannot be written; None after a write that did.
+    enum class WriteProblem { None, LockHeld, NotWritable, Unreadable };
+    // Why the last write did not reach the file: the lock held by another program, a folder or
+    // file that cannot be written, or a file this user cannot read (another user's, closed to
+    // others: never replaced); None after a write that did.
     WriteProblem writeProblem() const { return m_problem; }
+    // Whether the settings file is there but cannot be read by this user: then this run keeps its
+    // settings to itself and the file is never written.
+    bool unreadable() const { return m_unreadable; }
+    // Values set while one lives are written together, once, when the last one goes.
+    class Together
+    {
+    public:
+        explicit Together(LocalSettings &settings);
+        ~Together();
+        Together(const Together &) = delete;
+        Together &operator=(const Together &) = delete;
+
+    private:
+        LocalSettings &m_settings;
+    };
     // Writes what is kept in this program only, waiting for the lock as a first write does.
     // Returns saved().
     bool sync();
@@ -129,5 +149,7 @@ private:
     QString m_setAside;
     SetAsideReason m_setAsideReason = SetAsideReason::None;
     bool m_lockMissed = false;
+    bool m_unreadable = false;
+    int m_together = 0;
     WriteProblem m_problem = WriteProblem::None;
 };

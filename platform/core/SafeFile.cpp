@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <dirent.h>
@@ -67,15 +68,29 @@ Replacement::Seam &seam()
     return hook;
 }
 
-void callSeam(const QString &folder, Replacement::Moment moment)
+void callSeam(const QByteArray &folder, const QByteArray &name, Replacement::Moment moment)
 {
     if (seam())
-        seam()(folder, moment);
+        seam()(QFile::decodeName(folder + '/' + name), moment);
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
+// Letters and digits nobody can foresee.
+QByteArray randomName(int length)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray out(length, Qt::Uninitialized);
+    for (char &c : out)
+        c = letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)];
+    return out;
+}
+
+int openFolder(const QByteArray &folder)
+{
+    int fd;
+    do {
+        fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 } // namespace
@@ -95,106 +110,86 @@ Replacement::Replacement(const QString &path)
     : m_path(path)
 {
     const QFileInfo info(path);
-    m_name = info.fileName();
-    // mkdtemp makes the folder with mode 0700 and a name nobody could have taken before.
-    QByteArray templ = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + m_name
-                                         + QStringLiteral(".XXXXXX"));
-    if (!::mkdtemp(templ.data())) {
+    m_name = QFile::encodeName(info.fileName());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    m_folderFd = openFolder(folder);
+    if (m_folderFd < 0) {
         fail(errno);
         return;
     }
-    // Someone may have swapped it already: only our own private folder is taken, and then held.
-    const int fd = ::open(templ.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // O_EXCL with O_NOFOLLOW: a file or link planted under the name is never opened; a name
+    // nobody could foresee is tried again only in the unlikely case it was taken.
+    for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
+        m_temporary = QByteArray(TemporaryPrefix) + randomName(12);
+        do {
+            m_fd = ::openat(m_folderFd, m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0600);
+        } while (m_fd < 0 && errno == EINTR);
+        if (m_fd < 0 && errno != EEXIST)
+            break;
+    }
     struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
-        const int code = fd < 0 ? errno : EPERM;
-        if (fd >= 0)
-            ::close(fd);
-        fail(code);
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
+        fail(errno);
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
         return;
     }
-    // Held while this lives: a program starting meanwhile sees that its maker is alive.
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    m_folderFd = fd;
-    m_folder = QFile::decodeName(templ);
-    m_scratch = m_folder + QLatin1Char('/') + m_name;
-    callSeam(m_folder, Moment::Made);
-}
-
-Replacement::~Replacement()
-{
-    cleanUp();
-}
-
-int Replacement::openScratch(int flags, mode_t mode) const
-{
-    if (m_folderFd < 0) {
-        errno = EBADF;
-        return -1;
-    }
-    int fd;
-    do {
-        fd = ::openat(m_folderFd, QFile::encodeName(m_name).constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    m_dev = st.st_dev;
+    m_ino = st.st_ino;
+    callSeam(folder, m_temporary, Moment::Made);
 }
 
 namespace {
 
-// What writers left in a private folder we hold open (a new file not committed, a writer's lock or
-// journal) goes by the folder's descriptor, wherever the folder is now; the folder goes by name
-// only while the name still stands for it. rmdir() removes nothing but an empty folder. Files
-// only: a folder in it was made by nobody here, and is left as it is.
-bool removeHeldFolder(int folderFd, const QByteArray &path)
+// Whether `name` in the folder still stands for the file made there (another user of the folder
+// may have renamed it away and put something else under its name).
+bool stillOurs(int folderFd, const QByteArray &name, dev_t dev, ino_t ino)
 {
-    QList<QByteArray> names;
-    const int listFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
-    if (DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr) {
-        while (const dirent *entry = ::readdir(dir)) {
-            const QByteArray name(entry->d_name);
-            if (name != "." && name != "..")
-                names.append(name);
-        }
-        ::closedir(dir);
-    } else if (listFd >= 0) {
-        ::close(listFd);
-    }
-    for (const QByteArray &name : std::as_const(names))
-        ::unlinkat(folderFd, name.constData(), 0);
-    struct stat made {}, there {};
-    return ::fstat(folderFd, &made) == 0 && ::lstat(path.constData(), &there) == 0 && S_ISDIR(there.st_mode)
-        && sameFile(made, there) && ::rmdir(path.constData()) == 0;
+    struct stat st {};
+    return ::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == dev && st.st_ino == ino;
 }
 
 } // namespace
 
-void Replacement::cleanUp()
+Replacement::~Replacement()
 {
-    if (m_folderFd < 0)
-        return;
-    callSeam(m_folder, Moment::CleanUp);
-    removeHeldFolder(m_folderFd, QFile::encodeName(m_folder));
-    ::close(m_folderFd);
-    m_folderFd = -1;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        if (stillOurs(m_folderFd, m_temporary, m_dev, m_ino))
+            ::unlinkat(m_folderFd, m_temporary.constData(), 0);
+    }
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
 }
 
 bool Replacement::commit()
 {
-    if (m_folderFd < 0)
+    if (m_fd < 0)
         return false;
-    const QByteArray target = QFile::encodeName(m_path);
-    const QByteArray name = QFile::encodeName(m_name);
     struct stat old {};
     // A plain file of ours replaced keeps its permissions (a shared folder's settings stay
     // writable by all); nothing else lends its mode, and set-id bits are never taken over.
-    const bool own = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink == 1
-        && old.st_uid == ::geteuid();
+    const bool own = ::fstatat(m_folderFd, m_name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)
+        && old.st_nlink == 1 && old.st_uid == ::geteuid();
     const mode_t mode = own ? (old.st_mode & 0777) : (0666 & ~currentUmask());
-    if (::fchmodat(m_folderFd, name.constData(), mode, 0) != 0
-        || ::renameat(m_folderFd, name.constData(), AT_FDCWD, target.constData()) != 0) {
+    if (::fchmod(m_fd, mode) != 0 || ::fdatasync(m_fd) != 0) {
         fail(errno);
         return false;
     }
+    callSeam(QFile::encodeName(QFileInfo(m_path).absolutePath()), m_temporary, Moment::BeforeRename);
+    // What another user put under the temporary name in the meantime is never renamed into place.
+    if (!stillOurs(m_folderFd, m_temporary, m_dev, m_ino)) {
+        fail(EPERM);
+        return false;
+    }
+    if (::renameat(m_folderFd, m_temporary.constData(), m_folderFd, m_name.constData()) != 0) {
+        fail(errno);
+        return false;
+    }
+    ::close(m_fd);
+    m_fd = -1;
     return true;
 }
 
@@ -210,19 +205,32 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, int *er
     };
     if (!file.isValid())
         return fail(file.errorCode(), file.errorString());
-    const int fd = file.openScratch(O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd < 0) {
+    if (!writeAll(file.fd(), bytes)) {
         const int code = errno;
         return fail(code, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason(code)));
     }
-    const bool written = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
-    const int code = errno;
-    ::close(fd);
-    if (!written)
-        return fail(code, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason(code)));
     if (!file.commit())
         return fail(file.errorCode(), file.errorString());
     return true;
+}
+
+QString setAside(const QString &path, const QString &suffix)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray to = from + QFile::encodeName(suffix) + '.' + randomName(6);
+        // RENAME_NOREPLACE keeps whatever another user put under the new name; where the file
+        // system cannot do that, a plain rename still replaces only that name, never opens it.
+        int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (rc != 0 && (errno == EINVAL || errno == ENOSYS))
+            rc = ::rename(from.constData(), to.constData());
+        if (rc == 0)
+            return QFile::decodeName(to);
+        if (errno != EEXIST)
+            return QString();
+    }
+    errno = EEXIST;
+    return QString();
 }
 
 bool isPlainFile(int fd, bool mustBeOwn)
@@ -322,33 +330,58 @@ bool isLink(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool isScratchFolderName(const QString &name)
+QString privateFolder(QString *error)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\..+\\.|%1)[A-Za-z0-9]{6}$")
-                                                .arg(QRegularExpression::escape(QLatin1String(ProgramScratchPrefix))));
-    return pattern.match(name).hasMatch();
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return QString();
+    };
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    const QString path = QDir::cleanPath(base) + QStringLiteral("/quarvik-2010");
+    const QByteArray native = QFile::encodeName(path);
+    if (!QDir().mkpath(base) || (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST))
+        return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason(errno)));
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason(errno)));
+    struct stat st {};
+    const bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    ::close(fd);
+    if (!ours)
+        return fail(QStringLiteral("%1: not a folder of this user's own that is closed to others")
+                        .arg(QDir::toNativeSeparators(path)));
+    return path;
 }
 
-int removeLeftScratchFolders(const QString &folder, qint64 idleSeconds)
+int removeLeftTemporaryFiles(const QString &folder, const QByteArray &prefix, qint64 idleSeconds)
 {
-    int removed = 0;
-    const QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        if (!isScratchFolderName(name))
-            continue;
-        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        const bool ours = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-            && (st.st_mode & 077) == 0;
-        const bool idle = ::time(nullptr) - st.st_mtime >= idleSeconds;
-        // The lock of a living maker is let go by the kernel when its program ends in any way.
-        if (ours && idle && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && removeHeldFolder(fd, path))
-            ++removed;
-        ::close(fd);
+    QByteArray native = QFile::encodeName(folder);
+    while (native.size() > 1 && native.endsWith('/'))
+        native.chop(1);
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    QList<QByteArray> names;
+    if (DIR *dir = ::fdopendir(::fcntl(fd, F_DUPFD_CLOEXEC, 0))) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name.startsWith(prefix) && name.size() > prefix.size())
+                names.append(name);
+        }
+        ::closedir(dir);
     }
+    int removed = 0;
+    const time_t now = ::time(nullptr);
+    for (const QByteArray &name : std::as_const(names)) {
+        struct stat st {};
+        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1
+            && st.st_uid == ::geteuid() && now - st.st_mtime >= idleSeconds && ::unlinkat(fd, name.constData(), 0) == 0)
+            ++removed;
+    }
+    ::close(fd);
     return removed;
 }
 

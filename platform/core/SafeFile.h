@@ -10,14 +10,15 @@
 // through a link planted there: a link at the path is replaced itself, its target never opened.
 namespace SafeFile {
 
-// A new version of the file at `path`, made in a folder of its own beside it (mode 0700, so
-// nothing can be planted in it) and renamed into place by commit(). Whatever is not committed is
-// removed with the object.
-//
-// Others may rename the private folder away and put a link to any folder under its name: so
-// the folder is held open from the moment it is made, the new file is made, renamed into place
-// and removed through that descriptor, and the folder itself is removed by name only while that
-// name is still the folder that was made (never a recursive removal).
+// Every temporary file the program makes in a folder that is not its own starts so; a program
+// killed while it wrote leaves at most such a file (removeLeftTemporaryFiles()).
+inline constexpr char TemporaryPrefix[] = ".quarvik-new.";
+
+// A new version of the file at `path`: a temporary file beside it under an unpredictable name
+// (made with O_EXCL and O_NOFOLLOW through the folder's descriptor, so nothing planted can stand
+// in its way) that commit() renames over the path. A rename replaces a link at the path, it never
+// follows it. What is not committed is removed with the object. Nothing but that one file is ever
+// made or removed.
 //
 // The new file takes the permission bits (never set-id or sticky bits) of a plain file of this
 // user that it replaces; any other file in its place (another user's, one with more names than
@@ -30,43 +31,47 @@ public:
     Replacement(const Replacement &) = delete;
     Replacement &operator=(const Replacement &) = delete;
 
-    // False when no folder could be made beside the path (a folder that cannot be written, a full disk).
-    bool isValid() const { return m_folderFd >= 0; }
-    // Opens the new file in the private folder (O_CREAT | O_EXCL without O_TRUNC are for the
-    // caller to give); the descriptor or -1 with errno set.
-    int openScratch(int flags, mode_t mode = 0666) const;
-    // The new file's name for a writer that needs a name. The name goes through the folder's name,
-    // which another user may have swapped: prefer openScratch().
-    QString scratchPath() const { return m_scratch; }
-    // Renames the scratch file over the path; false with errorString() when it could not be done.
+    // False when no temporary file could be made beside the path (a folder that cannot be
+    // written, a full disk); errorString() says why.
+    bool isValid() const { return m_fd >= 0; }
+    // The temporary file, open for writing.
+    int fd() const { return m_fd; }
+    // Syncs the temporary file and renames it over the path; false with errorString() when it
+    // could not be done (the old file is then left as it was).
     bool commit();
     QString errorString() const { return m_error; }
     // errno of the failed step (ENOSPC on a full disk), 0 when none failed.
     int errorCode() const { return m_errno; }
 
-    // The moments a hostile user of the folder would pick: right after the private folder was made,
-    // and right before it is cleaned up.
-    enum class Moment { Made, CleanUp };
-    // For tests: called with the private folder's path at each moment (none: no call).
-    using Seam = std::function<void(const QString &folder, Moment)>;
+    // The moments a hostile user of the folder would pick: right after the temporary file was
+    // made, and right before it is renamed into place.
+    enum class Moment { Made, BeforeRename };
+    // For tests: called with the temporary file's path at each moment (none: no call).
+    using Seam = std::function<void(const QString &temporary, Moment)>;
     static void setSeam(Seam seam);
 
 private:
     void fail(int code);
-    void cleanUp();
 
     QString m_path;
-    QString m_name;
-    QString m_folder;
-    QString m_scratch;
+    QByteArray m_name;        // of the path, in its folder
+    QByteArray m_temporary;   // of the temporary file, in the same folder
     QString m_error;
     int m_errno = 0;
     int m_folderFd = -1;
+    int m_fd = -1;
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
 };
 
 // Writes `bytes` as the whole file at `path` through a Replacement (synced to disk before the
 // rename). False with the reason in `error`, the old file left as it was.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr, int *errorCode = nullptr);
+
+// Renames the file at `path` to a new name of its own, `path` + `suffix` + "." and six random
+// letters or digits, that nothing stood under (one rename(2): nothing is opened, nothing
+// followed). Returns the new path, or an empty string with errno set.
+QString setAside(const QString &path, const QString &suffix);
 
 // open(2) that never follows a link at the last step of `path` (O_NOFOLLOW; a link fails with
 // ELOOP). Returns the descriptor or -1 with errno set.
@@ -101,16 +106,17 @@ QByteArray read(const QString &path, qint64 limit, bool *tooLarge = nullptr);
 
 bool isLink(const QString &path);
 
-// The private folders this program makes: beside a replaced file (".Quarv2010.ini.XXXXXX") and,
-// for the settings' edits, in the temporary folder (ProgramScratchPrefix + "XXXXXX").
-inline constexpr char ProgramScratchPrefix[] = "Quarvik 2010-";
-bool isScratchFolderName(const QString &name);
+// The folder of this user's own where the program keeps its scratch files (a print run's
+// database, the settings while they are edited): "quarvik-2010" in the user's cache folder
+// ($XDG_CACHE_HOME, else ~/.cache), made with mode 0700 when missing. Only a folder of this user,
+// not a link and closed to others, is taken. Empty, with the reason in `error`, when there is none.
+QString privateFolder(QString *error = nullptr);
 
-// Removes the private folders that a program of this user left in `folder` when it was killed.
-// Only folders with one of those names, owned by this user and closed to others, that no living
-// program holds (a Replacement holds a lock on its folder while it lives) and that nothing changed
-// for `idleSeconds`; never another user's, never through a link, their files removed through the
-// folder's descriptor and no folder in them. Returns how many were removed.
-int removeLeftScratchFolders(const QString &folder, qint64 idleSeconds = 60);
+// Removes what a program of this user that was killed while it wrote left in `folder`: plain
+// files whose names start with `prefix`, owned by this user, with no second name, unchanged for
+// `idleSeconds`. Removed through the folder's descriptor (a link in the folder's place is not
+// followed), never a folder. Returns how many were removed.
+int removeLeftTemporaryFiles(const QString &folder, const QByteArray &prefix = TemporaryPrefix,
+                             qint64 idleSeconds = 60);
 
 } // namespace SafeFile

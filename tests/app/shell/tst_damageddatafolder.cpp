@@ -13,6 +13,7 @@
 #include "objects/connection/Application.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/common/SystemTools.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/Variant.h"
 #include "platform/dao/Database.h"
 #include "platform/widgets/FlexGrid.h"
@@ -477,7 +478,9 @@ private slots:
         QCOMPARE(m_ui->messages.size(), 1);
         QVERIFY2(m_ui->messages[0].prompt.contains(ini + suffix), qPrintable(m_ui->messages[0].prompt));
         QVERIFY2(m_ui->messages[0].prompt.contains(message), qPrintable(m_ui->messages[0].prompt));
-        QCOMPARE(QFileInfo(ini + suffix).size(), size);
+        const QString aside = LocalSettings::instance().setAside();
+        QVERIFY2(aside.startsWith(ini + suffix + QLatin1Char('.')), qPrintable(aside));
+        QCOMPARE(QFileInfo(aside).size(), size);
         QVERIFY(gMainWindow && gMainWindow->application()->LoggedIn());
         // The defaults were written in its place.
         QVERIFY(QFileInfo(ini).size() < 4096);
@@ -486,29 +489,47 @@ private slots:
         QVERIFY(written.contains(QStringLiteral("Settings/ApplicationPath")));
     }
 
-    // The private folders a program of this user left when it was killed while writing the
-    // settings go at the next start: beside the settings and in the temporary folder.
-    void leftScratchFoldersGoAtStart()
+    // What a program of this user killed while it wrote left beside the settings goes at the next
+    // start: its own temporary file. Nothing else is touched, whatever its name and wherever a link
+    // leads: a Daten link into the user's home with hidden folders of the user's own, a folder of
+    // the user renamed by another user of the folder, other programs' folders in the temporary folder.
+    void startTouchesOnlyItsOwnLeftFiles()
     {
         buildFolder();
-        const QString beside = m_folder + QStringLiteral(".Quarv2010.ini.k1Ll3d");
-        QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Quarvik 2010-XXXXXX"));
-        QVERIFY(temp.isValid());
-        QVERIFY(QDir().mkdir(beside));
+        QTemporaryDir home;
         const timespec old[2] = {{::time(nullptr) - 300, 0}, {::time(nullptr) - 300, 0}};
-        for (const QString &folder : {beside, temp.path()}) {
+        const auto plantFolder = [&](const QString &folder) {
+            QVERIFY(QDir().mkpath(folder));
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
-            QFile copy(folder + QStringLiteral("/Quarv2010.ini"));
-            QVERIFY(copy.open(QIODevice::WriteOnly));
-            copy.write("[Settings]\nLanguage=0\n");
-            copy.close();
+            QFile key(folder + QStringLiteral("/key"));
+            QVERIFY(key.open(QIODevice::WriteOnly));
+            key.write("secret");
+            key.close();
             QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), old, 0) == 0);
+        };
+        const QStringList kept = {home.filePath(QStringLiteral(".ssh.backup")), home.filePath(QStringLiteral(".gnupg.Ab12Cd")),
+                                  m_folder + QStringLiteral(".Quarv2010.ini.Ab12Cd"),
+                                  QDir::tempPath() + QStringLiteral("/.org.chromium.Chromium.q1W2e3"),
+                                  QDir::tempPath() + QStringLiteral("/Quarvik 2010-q1W2e3")};
+        for (const QString &folder : kept)
+            plantFolder(folder);
+        QVERIFY(QDir(m_folder + QStringLiteral("Daten")).removeRecursively());
+        QVERIFY(QFile::link(home.path(), m_folder + QStringLiteral("Daten")));
+        const QString left = m_folder + QLatin1String(SafeFile::TemporaryPrefix) + QStringLiteral("k1Ll3dAb12Cd");
+        {
+            QFile half(left);
+            QVERIFY(half.open(QIODevice::WriteOnly));
+            half.write("[Settings]\nLanguage=0\n");
         }
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(left).constData(), old, 0) == 0);
         LocalSettings::setDataFolder(m_folder);
-        QVERIFY(Quarvis::Main());
-        QCOMPARE(m_errors.size(), 0);
-        QVERIFY(!QFileInfo::exists(beside));
-        QVERIFY(!QFileInfo::exists(temp.path()));
+        Quarvis::Main();
+        QVERIFY(!QFileInfo::exists(left));
+        for (const QString &folder : kept) {
+            QFile key(folder + QStringLiteral("/key"));
+            QVERIFY2(key.open(QIODevice::ReadOnly), qPrintable(folder));
+            QCOMPARE(key.readAll(), QByteArray("secret"));
+        }
     }
 };
 

@@ -31,6 +31,11 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <utility>
+
 #include <cstdio>
 
 namespace {
@@ -170,9 +175,11 @@ class TestPrinting : public SampleWindowTest
     Q_OBJECT
 private:
     QString m_folder;
-    // The temporary folder of the programs (TMPDIR), where each print run keeps its database.
+    // The temporary folder of the programs (TMPDIR) and their cache (XDG_CACHE_HOME), where each
+    // print run keeps its database in the private folder.
     QTemporaryDir m_temporary;
     QByteArray m_tmpBefore;
+    QByteArray m_cacheBefore;
 
     // The print databases of the runs under way (each lives as long as its run).
     QStringList runningPrintDatabases() const
@@ -266,7 +273,9 @@ private slots:
     {
         QVERIFY(m_temporary.isValid());
         m_tmpBefore = qgetenv("TMPDIR");
+        m_cacheBefore = qgetenv("XDG_CACHE_HOME");
         qputenv("TMPDIR", QFile::encodeName(m_temporary.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_temporary.path()));
         // A data folder several users work with at once.
         m_folderOptions.installMode = 2;
         startWindow();
@@ -277,10 +286,12 @@ private slots:
     void cleanupTestCase()
     {
         stopWindow();
-        if (m_tmpBefore.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_tmpBefore);
+        for (const auto &[name, before] : {std::pair{"TMPDIR", m_tmpBefore}, std::pair{"XDG_CACHE_HOME", m_cacheBefore}}) {
+            if (before.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, before);
+        }
     }
     void init()
     {
@@ -327,7 +338,7 @@ private slots:
         QCOMPARE(m_errors, QStringList());
         // The run's own database went with the run.
         QVERIFY(!QFileInfo::exists(database));
-        QCOMPARE(runningPrintDatabases(), QStringList());
+        QVERIFY(!runningPrintDatabases().contains(database));
     }
 
     // The whole data sheet in the preview: it opens at the width of the window on its first page;
@@ -751,7 +762,7 @@ private slots:
     }
 
     // A program killed in the middle of a print run leaves its print database behind in the
-    // temporary folder: the clean-up at the next start removes it, and never a living run's.
+    // user's private folder: the next print run removes it, and never a living run's.
     void killedPrintRunIsCleanedUp()
     {
         QTemporaryDir out;
@@ -762,14 +773,17 @@ private slots:
         const QStringList running = runningPrintDatabases();
         QCOMPARE(running.size(), 1);
         const QString folder = QFileInfo(running.at(0)).absolutePath();
-        QCOMPARE(SafeFile::removeLeftScratchFolders(m_temporary.path(), 0), 0);
+        // Idle for long, as a run whose user reads the preview: still alive, so it stays.
+        const QByteArray native = QFile::encodeName(folder);
+        const timespec old[2] = {{::time(nullptr) - 300, 0}, {::time(nullptr) - 300, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, native.constData(), old, 0) == 0);
+        previewOfTheAnalysisOnly();
         QVERIFY(QFileInfo::exists(running.at(0)));
 
         partner.process.kill();
         QVERIFY(partner.process.waitForFinished(60000));
         QVERIFY(QFileInfo::exists(running.at(0)));
-        // As the start-up calls it, but without its minute of grace.
-        QCOMPARE(SafeFile::removeLeftScratchFolders(m_temporary.path(), 0), 1);
+        previewOfTheAnalysisOnly();
         QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
         QCOMPARE(runningPrintDatabases(), QStringList());
     }

@@ -1,4 +1,5 @@
 #include "platform/common/LocalSettings.h"
+#include "platform/core/SafeFile.h"
 #include "tests/platform/core/OtherProgram.h"
 #include "tests/platform/core/ReadOnlyFolder.h"
 
@@ -10,6 +11,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,6 +35,28 @@ bool startHanging(OtherProgram &other, const QString &folder, bool settingsObjec
             return fd >= 0 && ::flock(fd, LOCK_EX) == 0;
         },
         {}, [=] { QFile::remove(lockFile); });
+}
+
+// Any user but the one running the tests.
+uid_t otherUid()
+{
+    return ::geteuid() == 65534 ? 65533 : 65534;
+}
+
+// Runs `work` in a child process, as another user when `asOtherUser` (root only); returns its
+// result, or -1 when the child did not end normally.
+int runAs(bool asOtherUser, const std::function<int()> &work)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (asOtherUser && (::setgid(otherUid()) != 0 || ::setuid(otherUid()) != 0))
+            ::_exit(100);
+        ::_exit(work());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 ino_t inodeOf(const QString &path)
@@ -277,7 +302,8 @@ private slots:
             QVERIFY(f.resize(LocalSettings::MaximumSize + 1));
         }
         LocalSettings::reset();
-        QCOMPARE(LocalSettings::instance().setAside(), ini + QStringLiteral(".too-large"));
+        QVERIFY2(LocalSettings::instance().setAside().startsWith(ini + QStringLiteral(".too-large.")),
+                 qPrintable(LocalSettings::instance().setAside()));
         QCOMPARE(LocalSettings::instance().Language(), 0);
         QVERIFY(!QFile::exists(ini));
         LocalSettings::instance().setLanguage(1);
@@ -321,11 +347,12 @@ private slots:
             f.write(content);
         }
         LocalSettings::reset();
-        QCOMPARE(LocalSettings::instance().setAside(), ini + QStringLiteral(".damaged"));
+        const QString asideName = LocalSettings::instance().setAside();
+        QVERIFY2(asideName.startsWith(ini + QStringLiteral(".damaged.")), qPrintable(asideName));
         QCOMPARE(LocalSettings::instance().setAsideReason(), LocalSettings::SetAsideReason::Damaged);
         QCOMPARE(LocalSettings::instance().Language(), 0);
         QVERIFY(!QFile::exists(ini));
-        QFile aside(ini + QStringLiteral(".damaged"));
+        QFile aside(asideName);
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), content);
         LocalSettings::instance().setLanguage(1);
@@ -335,6 +362,131 @@ private slots:
         QCOMPARE(LocalSettings::instance().setAside(), QString());
         QCOMPARE(LocalSettings::instance().Language(), 1);
         QCOMPARE(LocalSettings::instance().LastDesignation(), QStringLiteral("C45"));
+    }
+
+    // Another user's settings file that this user cannot read (closed to others) is never
+    // replaced, though the folder lets this user do so: the run keeps its values to itself.
+    void unreadableFileIsLeftAsItIs()
+    {
+        const QString ini = m_folder + QStringLiteral("Quarv2010.ini");
+        writeRaw(QStringLiteral("Language"), QStringLiteral("1"));
+        writeRaw(QStringLiteral("LastDesignation"), QStringLiteral("C45"));
+        const QByteArray before = SafeFile::read(ini, LocalSettings::MaximumSize);
+        QVERIFY(!before.isEmpty());
+        const ino_t inode = inodeOf(ini);
+        QVERIFY(::chmod(QFile::encodeName(ini).constData(), 0600) == 0);
+        QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0777) == 0);
+        // As root, the file is another user's (root can read any); else this user's, closed to itself.
+        const bool asOtherUser = ::geteuid() == 0;
+        if (!asOtherUser)
+            QVERIFY(::chmod(QFile::encodeName(ini).constData(), 0) == 0);
+        const int failed = runAs(asOtherUser, [] {
+            LocalSettings::reset();
+            LocalSettings &settings = LocalSettings::instance();
+            int failures = 0;
+            failures += !settings.unreadable();
+            failures += settings.Language() != 0;
+            settings.setLanguage(2);
+            settings.setLastDesignation(QStringLiteral("X5CrNi18-10"));
+            failures += settings.Language() != 2;
+            failures += settings.saved();
+            failures += settings.writeProblem() != LocalSettings::WriteProblem::Unreadable;
+            failures += settings.sync();
+            LocalSettings::reset();
+            return failures;
+        });
+        QCOMPARE(failed, 0);
+        QVERIFY(::chmod(QFile::encodeName(ini).constData(), 0600) == 0);
+        QCOMPARE(inodeOf(ini), inode);
+        QCOMPARE(SafeFile::read(ini, LocalSettings::MaximumSize), before);
+    }
+
+    // Install mode 2 for several accounts under the usual umask 022: the folder's lock and the
+    // settings file made by the first account's start do not shut the second one out.
+    void secondAccountSavesUnderUmask022()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a second account can only be used by root");
+        QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0777) == 0);
+        // The test's own temporary folder may be closed to others: the shared folder in it must be reachable.
+        struct stat above {};
+        const QByteArray temporary = QFile::encodeName(QDir::tempPath());
+        QVERIFY(::stat(temporary.constData(), &above) == 0);
+        if ((above.st_mode & 0001) == 0)
+            QVERIFY(::chmod(temporary.constData(), (above.st_mode & 07777) | 0011) == 0);
+        const QByteArray cache = QFile::encodeName(m_folder + QStringLiteral("cache-of-the-second"));
+        QVERIFY(::mkdir(cache.constData(), 0700) == 0 && ::chown(cache.constData(), otherUid(), otherUid()) == 0);
+        const auto saveLanguage = [](int language) {
+            return [language] {
+                ::umask(022);
+                LocalSettings::reset();
+                LocalSettings::instance().setLanguage(language);
+                const bool saved = LocalSettings::instance().saved();
+                LocalSettings::reset();
+                return saved ? 0 : 1;
+            };
+        };
+        QCOMPARE(runAs(false, saveLanguage(1)), 0);
+        const QByteArray before = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache);
+        const int second = runAs(true, saveLanguage(2));
+        qputenv("XDG_CACHE_HOME", before);
+        QCOMPARE(second, 0);
+        LocalSettings::reset();
+        QCOMPARE(LocalSettings::instance().Language(), 2);
+    }
+
+    // A lock file of the settings that is no file (a FIFO, a link to an endless device) is never
+    // read: the write neither hangs nor spins.
+    void lockFileThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("settings object's lock, a FIFO") << "Quarv2010.ini.lock" << "fifo" << true;
+        QTest::newRow("settings object's lock, a link to /dev/zero") << "Quarv2010.ini.lock" << "zero" << true;
+        QTest::newRow("folder's lock, a FIFO") << "Quarv2010.lck" << "fifo" << false;
+        QTest::newRow("folder's lock, a link to /dev/zero") << "Quarv2010.lck" << "zero" << false;
+    }
+    void lockFileThatIsNoFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, planted);
+        QFETCH(bool, saved);
+        const QByteArray path = QFile::encodeName(m_folder + name);
+        if (planted == QStringLiteral("fifo"))
+            QVERIFY(::mkfifo(path.constData(), 0666) == 0);
+        else
+            QVERIFY(::symlink("/dev/zero", path.constData()) == 0);
+        LocalSettings::reset();
+        QElapsedTimer clock;
+        clock.start();
+        LocalSettings::instance().setLanguage(2);
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(LocalSettings::instance().saved(), saved);
+        QCOMPARE(LocalSettings::instance().Language(), 2);
+    }
+
+    // Values changed together (the steel shown) are written once.
+    void valuesChangedTogetherAreWrittenOnce()
+    {
+        int writes = 0;
+        SafeFile::Replacement::setSeam([&](const QString &, SafeFile::Replacement::Moment moment) {
+            writes += moment == SafeFile::Replacement::Moment::Made;
+        });
+        {
+            LocalSettings &settings = LocalSettings::instance();
+            const LocalSettings::Together together(settings);
+            settings.setLastIdSteel(QStringLiteral("1"));
+            settings.setLastIdDesignation(QStringLiteral("2"));
+            settings.setLastDesignation(QStringLiteral("C45"));
+            QCOMPARE(writes, 0);
+        }
+        SafeFile::Replacement::setSeam({});
+        QCOMPARE(writes, 1);
+        LocalSettings::reset();
+        QCOMPARE(LocalSettings::instance().LastDesignation(), QStringLiteral("C45"));
+        QCOMPARE(LocalSettings::instance().LastIdDesignation(), QStringLiteral("2"));
     }
 
     void numbersFromFile()

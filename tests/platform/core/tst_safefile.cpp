@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <ctime>
@@ -21,6 +23,8 @@ Q_DECLARE_METATYPE(SafeFile::Reading::Fault)
 class TestSafeFile : public QObject
 {
     Q_OBJECT
+    // Any user but the one running the tests.
+    static uid_t otherUid() { return ::geteuid() == 65534 ? 65533 : 65534; }
     static QByteArray contents(const QString &path)
     {
         QFile f(path);
@@ -99,7 +103,7 @@ private slots:
         } else {
             put(path, "old");
         }
-        if (planted == QStringLiteral("other user's file") && ::chown(nativePath.constData(), 65534, 65534) != 0)
+        if (planted == QStringLiteral("other user's file") && ::chown(nativePath.constData(), otherUid(), otherUid()) != 0)
             QSKIP("a file of another user can only be made by root");
         QVERIFY(::chmod(nativePath.constData(), mode_t(mode)) == 0);
         const mode_t umaskBefore = ::umask(022);
@@ -118,46 +122,161 @@ private slots:
         }
     }
 
-    // Another user of the folder renames the private folder away and puts a link to a folder
-    // of someone else under its name, right after it was made or right before it is cleaned up:
-    // that folder and everything in it stay as they were, and the file is still replaced.
-    void privateFolderSwappedForALink_data()
+    // Another user of the folder renames the new file away and puts a link to a file of someone
+    // else under its name, right after it was made or right before it is renamed into place:
+    // that file stays as it was, the link is never renamed into place, and the old file stays.
+    void temporaryFileSwappedForALink_data()
     {
         QTest::addColumn<SafeFile::Replacement::Moment>("moment");
         QTest::newRow("right after it was made") << SafeFile::Replacement::Moment::Made;
-        QTest::newRow("before the clean-up") << SafeFile::Replacement::Moment::CleanUp;
+        QTest::newRow("before the rename") << SafeFile::Replacement::Moment::BeforeRename;
     }
-    void privateFolderSwappedForALink()
+    void temporaryFileSwappedForALink()
     {
         QFETCH(SafeFile::Replacement::Moment, moment);
         QTemporaryDir shared, victim;
         const QString path = shared.filePath(QStringLiteral("out.txt"));
-        const QString movedAway = shared.filePath(QStringLiteral("moved-away"));
-        put(victim.filePath(QStringLiteral("out.txt")), "victim's out");
-        put(victim.filePath(QStringLiteral("letter.txt")), "letter");
-        QVERIFY(QDir(victim.path()).mkdir(QStringLiteral("documents")));
-        put(victim.filePath(QStringLiteral("documents/report.txt")), "report");
+        const QString letter = victim.filePath(QStringLiteral("letter.txt"));
+        put(path, "old");
+        put(letter, "letter");
         int swaps = 0;
-        SafeFile::Replacement::setSeam([&](const QString &folder, SafeFile::Replacement::Moment now) {
+        SafeFile::Replacement::setSeam([&](const QString &temporary, SafeFile::Replacement::Moment now) {
             if (now != moment)
                 return;
             ++swaps;
-            QVERIFY(QFile::rename(folder, movedAway));
-            QVERIFY(QFile::link(victim.path(), folder));
+            QVERIFY(QFileInfo(temporary).fileName().startsWith(QLatin1String(SafeFile::TemporaryPrefix)));
+            QVERIFY(QFile::rename(temporary, shared.filePath(QStringLiteral("moved-away"))));
+            QVERIFY(QFile::link(letter, temporary));
         });
-        QString error;
-        const bool written = SafeFile::write(path, "new", &error);
+        const bool written = SafeFile::write(path, "new");
         SafeFile::Replacement::setSeam({});
         QCOMPARE(swaps, 1);
-        QVERIFY2(written, qPrintable(error));
-        QCOMPARE(contents(path), QByteArray("new"));
-        QCOMPARE(QDir(victim.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{QStringLiteral("documents"), QStringLiteral("letter.txt"), QStringLiteral("out.txt")}));
-        QCOMPARE(contents(victim.filePath(QStringLiteral("out.txt"))), QByteArray("victim's out"));
-        QCOMPARE(contents(victim.filePath(QStringLiteral("letter.txt"))), QByteArray("letter"));
-        QCOMPARE(contents(victim.filePath(QStringLiteral("documents/report.txt"))), QByteArray("report"));
-        // The private folder, wherever it was put, was emptied through its descriptor.
-        QCOMPARE(QDir(movedAway).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!written);
+        QVERIFY(!SafeFile::isLink(path));
+        QCOMPARE(contents(path), QByteArray("old"));
+        QCOMPARE(contents(letter), QByteArray("letter"));
+    }
+
+    // A file set aside goes under a new name of its own in one rename: whatever another user
+    // keeps planting under the names it could foresee (a dangling link into someone's home) is
+    // never opened, so the link's target is never made.
+    void setAsideNeverOpensTheNewName()
+    {
+        QTemporaryDir shared, home;
+        const QString path = shared.filePath(QStringLiteral("Quarv2010.ini"));
+        const QString target = home.filePath(QStringLiteral(".bash_login"));
+        std::atomic<bool> done {false};
+        std::thread planter([&] {
+            const QByteArray link = QFile::encodeName(path + QStringLiteral(".damaged"));
+            const QByteArray to = QFile::encodeName(target);
+            while (!done) {
+                ::unlink(link.constData());
+                (void)::symlink(to.constData(), link.constData());
+            }
+        });
+        QStringList names;
+        for (int i = 0; i < 200; ++i) {
+            put(path, "attacker's text");
+            const QString aside = SafeFile::setAside(path, QStringLiteral(".damaged"));
+            QVERIFY(!aside.isEmpty());
+            QVERIFY(aside.startsWith(path + QStringLiteral(".damaged.")));
+            QCOMPARE(contents(aside), QByteArray("attacker's text"));
+            QVERIFY(!QFileInfo::exists(path));
+            names << aside;
+        }
+        done = true;
+        planter.join();
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    }
+
+    // The program's private folder: made closed to others where there is none; a link or a
+    // folder open to others in its place is not taken.
+    void privateFolderIsOwnAndClosed_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("an own closed folder") << "closed" << true;
+        QTest::newRow("a link to a folder") << "link" << false;
+        QTest::newRow("a folder open to others") << "open" << false;
+    }
+    void privateFolderIsOwnAndClosed()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, taken);
+        QTemporaryDir cache, elsewhere;
+        const QByteArray before = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        const QString expected = cache.filePath(QStringLiteral("quarvik-2010"));
+        const QByteArray native = QFile::encodeName(expected);
+        if (planted == QStringLiteral("closed"))
+            QVERIFY(::mkdir(native.constData(), 0700) == 0);
+        if (planted == QStringLiteral("open")) {
+            QVERIFY(::mkdir(native.constData(), 0700) == 0);
+            QVERIFY(::chmod(native.constData(), 0777) == 0);
+        }
+        if (planted == QStringLiteral("link"))
+            QVERIFY(QFile::link(elsewhere.path(), expected));
+        QString error;
+        const QString folder = SafeFile::privateFolder(&error);
+        qputenv("XDG_CACHE_HOME", before);
+        QCOMPARE(folder, taken ? expected : QString());
+        QCOMPARE(error.isEmpty(), taken);
+        struct stat st {};
+        QVERIFY(::lstat(native.constData(), &st) == 0);
+        if (taken)
+            QCOMPARE(int(st.st_mode & 0777), 0700);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // What a program killed while it wrote left beside a file goes at the next start: the
+    // program's own temporary files, unchanged for a while; nothing else (another name, a folder,
+    // a link, a file with a second name, another user's file).
+    void leftTemporaryFilesAreRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("old");
+        QTest::addColumn<bool>("removed");
+        const QString left = QLatin1String(SafeFile::TemporaryPrefix) + QStringLiteral("Ab3xYz0123qq");
+        QTest::newRow("the program's own") << left << "file" << true << true;
+        QTest::newRow("changed a moment ago") << left << "file" << false << false;
+        QTest::newRow("another name") << QStringLiteral(".Quarv2010.ini.Ab3xYz") << "file" << true << false;
+        QTest::newRow("a folder") << left << "folder" << true << false;
+        QTest::newRow("a link") << left << "link" << true << false;
+        QTest::newRow("a second name of a file") << left << "hard link" << true << false;
+        QTest::newRow("another user's") << left << "other user's" << true << false;
+    }
+    void leftTemporaryFilesAreRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, old);
+        QFETCH(bool, removed);
+        QTemporaryDir shared, victim;
+        const QString letter = victim.filePath(QStringLiteral("letter.txt"));
+        put(letter, "letter");
+        const QString path = shared.filePath(name);
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == QStringLiteral("folder"))
+            QVERIFY(::mkdir(native.constData(), 0700) == 0);
+        else if (kind == QStringLiteral("link"))
+            QVERIFY(QFile::link(letter, path));
+        else if (kind == QStringLiteral("hard link"))
+            QVERIFY(::link(QFile::encodeName(letter).constData(), native.constData()) == 0);
+        else
+            put(path, "half written");
+        if (kind == QStringLiteral("other user's") && ::chown(native.constData(), otherUid(), otherUid()) != 0)
+            QSKIP("a file of another user can only be made by root");
+        if (old) {
+            const timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, native.constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+        }
+        QCOMPARE(SafeFile::removeLeftTemporaryFiles(shared.path()), removed ? 1 : 0);
+        struct stat st {};
+        QCOMPARE(::lstat(native.constData(), &st) != 0, removed);
+        QCOMPARE(contents(letter), QByteArray("letter"));
     }
 
     // Whatever stands under a file's name, the reader returns at once and never more than the
@@ -242,61 +361,6 @@ private slots:
         writer.join();
         QVERIFY(whole > 0);
         QCOMPARE(SafeFile::readFile(path, limit).fault, SafeFile::Reading::TooLarge);
-    }
-
-    // A program killed while it wrote leaves its private folder behind: the next start of its
-    // user removes it once nothing changed it for a while and no living program holds it, and
-    // nothing else (another user's folder, a link, a folder of another name or open to others).
-    void leftScratchFoldersAreRemoved_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("old");
-        QTest::addColumn<bool>("removed");
-        const QString settings = QStringLiteral(".Quarv2010.ini.Ab3xYz");
-        QTest::newRow("beside a file") << settings << "own" << true << true;
-        QTest::newRow("in the temporary folder") << QStringLiteral("Quarvik 2010-q1W2e3") << "own" << true << true;
-        QTest::newRow("changed a moment ago") << settings << "own" << false << false;
-        QTest::newRow("held by a living program") << settings << "held" << true << false;
-        QTest::newRow("another user's") << settings << "other user's" << true << false;
-        QTest::newRow("open to others") << settings << "open" << true << false;
-        QTest::newRow("a link to a folder") << settings << "link" << true << false;
-        QTest::newRow("another name") << QStringLiteral("Quarv2010.ini.Ab3xYz") << "own" << true << false;
-    }
-    void leftScratchFoldersAreRemoved()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(bool, old);
-        QFETCH(bool, removed);
-        QTemporaryDir shared, victim;
-        put(victim.filePath(QStringLiteral("letter.txt")), "letter");
-        const QString path = shared.filePath(name);
-        const QByteArray native = QFile::encodeName(path);
-        std::unique_ptr<SafeFile::Replacement> living;
-        if (kind == QStringLiteral("link")) {
-            QVERIFY(QFile::link(victim.path(), path));
-        } else if (kind == QStringLiteral("held")) {
-            // A living program's folder, under the name the test gives it.
-            living = std::make_unique<SafeFile::Replacement>(shared.filePath(QStringLiteral("Quarv2010.ini")));
-            QVERIFY(living->isValid());
-            QVERIFY(QFile::rename(QFileInfo(living->scratchPath()).path(), path));
-        } else {
-            QVERIFY(::mkdir(native.constData(), 0700) == 0);
-            put(shared.filePath(name + QStringLiteral("/Quarv2010.ini")), "[Settings]\n");
-        }
-        if (kind == QStringLiteral("open"))
-            QVERIFY(::chmod(native.constData(), 0755) == 0);
-        if (kind == QStringLiteral("other user's") && ::chown(native.constData(), 65534, 65534) != 0)
-            QSKIP("a folder of another user can only be made by root");
-        if (old) {
-            const timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
-            QVERIFY(::utimensat(AT_FDCWD, native.constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
-        }
-        QCOMPARE(SafeFile::removeLeftScratchFolders(shared.path()), removed ? 1 : 0);
-        struct stat st {};
-        QCOMPARE(::lstat(native.constData(), &st) != 0, removed);
-        QCOMPARE(contents(victim.filePath(QStringLiteral("letter.txt"))), QByteArray("letter"));
     }
 
     void failedWriteLeavesTheOldFile()
