@@ -802,7 +802,14 @@ void frmMain::InitForm()
             step();
             LocalSettings &settings = LocalSettings::instance();
             if (settings.ActivateLastSteel() == 1) {
-                ActivateMaterial(lastMaterial());
+                const ActivatedMaterial last = lastMaterial();
+                // An occurrence that names no row (the settings edited, a new edition of the
+                // catalogue) would fail at every start: the steel is forgotten, as one the
+                // catalogue no longer holds.
+                if (last.IdSteel.isEmpty() || last.IdSteel == QLatin1String("0") || occurrenceKnown(last.idDesignationCountry))
+                    ActivateMaterial(last);
+                else
+                    forgetMaterial();
             } else {
                 settings.setLastIdSteel(QStringLiteral("0"));
                 settings.setLastIdDesignation(QStringLiteral("0"));
@@ -920,6 +927,17 @@ ActivatedMaterial frmMain::lastMaterial()
     am.Designation = settings.LastDesignation();
     am.DesignationType = settings.LastDesignationType();
     return am;
+}
+
+bool frmMain::occurrenceKnown(const QString &idDesignationCountry) const
+{
+    // The row the material's country is read from.
+    const DatabasePtr db = mclsApplication->Connection()->Database();
+    return db
+        && !db->ReadIntegers(QStringLiteral("SELECT 1 FROM tabStahlbezVorkommen v JOIN tabLand l ON l.Id_Land = v.Id_Land "
+                                            "WHERE v.Id_StahlbezVorkommen = ?1"),
+                             {Variant(idDesignationCountry)})
+                .empty();
 }
 
 void frmMain::ReactivateMaterial()

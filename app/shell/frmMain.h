@@ -198,6 +198,8 @@ private:
     void ResetMaterialDisplay();
     // The steel shown last, as the settings keep it.
     static ActivatedMaterial lastMaterial();
+    // Whether the occurrence of a designation still names a row of the catalogue.
+    bool occurrenceKnown(const QString &idDesignationCountry) const;
     void onApplicationError(const ErrorPtr &err);
     void onBeforeGroupChange(ListBarGroup *newGroup, ListBarGroup *oldGroup, bool &cancel);
     void onResultCombinationMaterialSelected(const QString &idDesignationCountry);

@@ -12,7 +12,9 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -115,11 +117,27 @@ void bind(sqlite3 *db, sqlite3_stmt *stmt, const QList<Variant> &params, const Q
     }
 }
 
-sqlite3 *openHandle(const QString &path, int flags)
+// The file's name as an SQLite URI that opens it immutable: read-only, and no journal beside it
+// is ever looked at, let alone played back into it.
+QByteArray immutableUri(const QString &path)
+{
+    QByteArray uri("file:");
+    for (const char c : QFile::encodeName(path)) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '-'
+            || c == '_')
+            uri.append(c);
+        else
+            uri.append('%').append(QByteArray::number(uchar(c), 16).rightJustified(2, '0'));
+    }
+    return uri + "?immutable=1";
+}
+
+sqlite3 *openHandle(const QString &path, int flags, bool immutable = false)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                    flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const QByteArray name = immutable ? immutableUri(path) : QFile::encodeName(path);
+    const int rc = sqlite3_open_v2(name.constData(), &db,
+                                    flags | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
@@ -254,7 +272,8 @@ std::shared_ptr<Database> Database::open(const QString &path, bool exclusive, bo
     db->m_readOnlyAsked = readOnly;
     try {
         db->connectFile();
-        if (!exclusive && !db->m_readOnly && db->isMarker()) {
+        if (!exclusive && db->m_marker
+            && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0) {
             try {
                 db->m_roster = RosterEntry::join(path);
             } catch (const Failure &f) {
@@ -299,9 +318,33 @@ void Database::connectFile()
     // Never SQLITE_OPEN_CREATE: a missing file must stay an error.
     // A file written to is never one reached through a link (a link in a shared folder could lead
     // into another user's file).
-    m_db = openHandle(m_path, m_readOnlyAsked ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+    m_marker = false;
+    if (!m_readOnlyAsked) {
+        // A marker is never written: it is held open immutable, so that no journal planted beside
+        // it is ever played back into it (nor, through a hard link, into someone else's file).
+        sqlite3 *probe = openHandle(m_path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, true);
+        try {
+            m_marker = isMarker(probe);
+        } catch (const Failure &) {
+            // No database that can be read as it is: opened for writing below, or refused there.
+        }
+        if (m_marker) {
+            m_db = probe;
+        } else {
+            sqlite3_close_v2(probe);
+            // A file with another name too could be anybody's: nothing of it is written back.
+            struct stat st {};
+            if (::lstat(QFile::encodeName(m_path).constData(), &st) == 0 && st.st_nlink > 1)
+                throw Failure(Failure::SqlError,
+                              QStringLiteral("'%1' cannot be opened for writing: the file has other names too.")
+                                  .arg(QDir::toNativeSeparators(m_path)),
+                              QStringLiteral("Database"), QStringLiteral("open"));
+        }
+    }
+    if (!m_db)
+        m_db = openHandle(m_path, m_readOnlyAsked ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     try {
-        m_readOnly = m_readOnlyAsked || sqlite3_db_readonly(m_db, "main") == 1;
+        m_readOnly = m_readOnlyAsked || m_marker || sqlite3_db_readonly(m_db, "main") == 1;
         // Reads the header now, so that a file that is no database fails here and not later.
         Statement st;
         prepare(m_db, QStringLiteral("PRAGMA schema_version"), st, QStringLiteral("open"));
@@ -666,10 +709,10 @@ qint64 Database::execute(const QString &sql, const QList<Variant> &params)
     return sqlite3_changes64(db);
 }
 
-bool Database::isMarker() const
+bool Database::isMarker(sqlite3 *db)
 {
     Statement st;
-    prepare(m_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tabMarker'"), st,
+    prepare(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tabMarker'"), st,
             QStringLiteral("open"));
     return sqlite3_step(st.stmt) == SQLITE_ROW;
 }

@@ -23,7 +23,10 @@ class RosterEntry;
 // After Close() every call fails with 3420 "Object invalid or no longer set." instead of
 // touching a released handle.
 // A marker database (one holding the table tabMarker) opened shared and writable puts this
-// program into the file's roster of connected users until Close (see Roster.h).
+// program into the file's roster of connected users until Close (see Roster.h), when this user
+// may write the file. The marker itself is never written: it is held open read-only and
+// immutable, whatever journal lies beside it. Any other file opened writable must have no other
+// name (a hard link could lead into another user's file).
 // A file replaced under an open database (copied over or renamed into place, as a catalogue is
 // refreshed) is opened again: before each call when its inode, size or modification time
 // changed, and once after a call that failed on what a half-copied file gives (a damaged
@@ -124,7 +127,7 @@ private:
     template <typename Call>
     auto withReopen(Call call) -> decltype(call());
     bool inTransaction() const;
-    bool isMarker() const;
+    static bool isMarker(sqlite3 *db);
     sqlite3_stmt *cachedStatement(const QString &sql, const QString &procedure);
     void finalizeStatements();
     QString m_path;
@@ -137,6 +140,8 @@ private:
     bool m_exclusive = false;
     bool m_readOnlyAsked = true;
     bool m_readOnly = true;
+    // A marker database (tabMarker): held open immutable, never written.
+    bool m_marker = false;
     FileState m_state;
     // The file of the last connection that opened; a successful connection to another one raises
     // m_generation.

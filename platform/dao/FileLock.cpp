@@ -40,9 +40,14 @@ std::map<int, Holder> &holders()
 int FileLock::acquire(const QString &path, bool exclusive)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0)
+    // Nothing but a plain file is a database: anything else (a FIFO put in the file's place) is
+    // refused at once, as a missing file is.
+    auto notFound = [&] {
         throw Failure(Failure::CouldNotFindFile, QStringLiteral("Could not find file '%1'.").arg(path));
+    };
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        notFound();
     for (auto &[token, h] : holders()) {
         if (h.dev == st.st_dev && h.ino == st.st_ino) {
             if (exclusive || h.exclusive)
@@ -51,9 +56,14 @@ int FileLock::acquire(const QString &path, bool exclusive)
             return token;
         }
     }
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // Without waiting, should a FIFO have come in its place since.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw Failure(Failure::CouldNotFindFile, QStringLiteral("Could not find file '%1'.").arg(path));
+        notFound();
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        notFound();
+    }
     int rc;
     do {
         rc = ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);

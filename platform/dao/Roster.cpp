@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -97,23 +98,57 @@ bool sameFile(int fd, const QString &path)
         && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
 }
 
-// Moves the new roster to its name, over what is there only when `replace`. Never two names for
-// it at once where the file system allows: another program would take it for a foreign file.
-bool putInPlace(const QByteArray &from, const QByteArray &to, bool replace)
+// Moves the new roster to its name in `folder`, over what is there only when `replace`. Never two
+// names for it at once where the file system allows: another program would take it for a foreign file.
+bool putInPlace(int folder, const QByteArray &from, const QByteArray &to, bool replace)
 {
     if (replace)
-        return ::rename(from.constData(), to.constData()) == 0;
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return ::renameat(folder, from.constData(), folder, to.constData()) == 0;
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    if (::link(from.constData(), to.constData()) != 0)
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
         return false;
-    ::unlink(from.constData());
+    ::unlinkat(folder, from.constData(), 0);
     return true;
 }
 
+// A roster of this user that an earlier version left to the umask (0644) shuts every other
+// user out: it is opened up once its owner comes. Best effort; someone else's is left as it is.
+void makeWritableByAll(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666)
+        (void)::fchmod(fd, 0666);
+}
+
+std::function<ssize_t(int, const void *, size_t, off_t)> &writeSeam()
+{
+    static std::function<ssize_t(int, const void *, size_t, off_t)> seam;
+    return seam;
+}
+
+ssize_t writeSlot(int fd, const QByteArray &record, off_t at)
+{
+    if (const auto &seam = writeSeam())
+        return seam(fd, record.constData(), size_t(record.size()), at);
+    return ::pwrite(fd, record.constData(), size_t(record.size()), at);
+}
+
+// The reason a slot's write fell short: errno only when the write failed; a write that wrote less
+// than asked sets no errno, and the disk was full.
+int writeError(ssize_t written)
+{
+    return written < 0 ? errno : ENOSPC;
+}
+
 } // namespace
+
+void RosterEntry::setWriteSeam(std::function<ssize_t(int, const void *, size_t, off_t)> seam)
+{
+    writeSeam() = std::move(seam);
+}
 
 QString RosterEntry::lockFilePath(const QString &databasePath)
 {
@@ -159,6 +194,7 @@ void RosterEntry::enter()
         // owner is whoever started first: every user's program writes into the one roster.
         const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0 && SafeFile::isPlainFile(fd, false)) {
+            makeWritableByAll(fd);
             if (!takeSlot(fd)) {
                 ::close(fd);
                 failFull(m_path);
@@ -181,34 +217,57 @@ void RosterEntry::enter()
 // renamed over a foreign file. False when another program was quicker.
 bool RosterEntry::createWithEntry(bool replace)
 {
-    const QString temp = m_path + QStringLiteral(".%1.new").arg(::getpid());
-    const QByteArray nativeTemp = QFile::encodeName(temp);
-    ::unlink(nativeTemp.constData());
-    const int fd = ::open(nativeTemp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
+    // Made in the roster's folder under a name nobody can foresee, so that nothing planted there
+    // in advance can be in its way; always through the folder's descriptor.
+    const QFileInfo info(m_path);
+    const int folder = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
         failOpen(m_path, errno);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".new";
+        fd = ::openat(folder, temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        ::close(folder);
+        failOpen(m_path, error);
+    }
     auto discard = [&] {
         ::close(fd);
-        ::unlink(nativeTemp.constData());
+        ::unlinkat(folder, temp.constData(), 0);
+        ::close(folder);
     };
+    // Every user of the folder writes into the one roster: its mode is not left to the umask of
+    // whoever started first.
+    if (::fchmod(fd, 0666) != 0) {
+        const int error = errno;
+        discard();
+        failOpen(m_path, error);
+    }
     flock fl = slotRange(0, F_WRLCK);
     if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
         const int error = errno;
         discard();
         failOpen(m_path, error);
     }
-    if (::pwrite(fd, m_record.constData(), size_t(m_record.size()), 0) != SlotSize) {
-        const int error = errno ? errno : ENOSPC;
+    if (const ssize_t written = writeSlot(fd, m_record, 0); written != SlotSize) {
+        const int error = writeError(written);
         discard();
         failWrite(m_path, error);
     }
-    if (!putInPlace(nativeTemp, QFile::encodeName(m_path), replace)) {
+    if (!putInPlace(folder, temp, name, replace)) {
         const int error = errno;
         discard();
         if (error == EEXIST)
             return false;
         failOpen(m_path, error);
     }
+    ::close(folder);
     m_fd = fd;
     m_slot = 0;
     return true;
@@ -221,8 +280,8 @@ bool RosterEntry::takeSlot(int fd)
         flock fl = slotRange(slot, F_WRLCK);
         if (::fcntl(fd, F_OFD_SETLK, &fl) != 0)
             continue;
-        if (::pwrite(fd, m_record.constData(), size_t(m_record.size()), off_t(slot) * SlotSize) != SlotSize) {
-            const int error = errno ? errno : ENOSPC;
+        if (const ssize_t written = writeSlot(fd, m_record, off_t(slot) * SlotSize); written != SlotSize) {
+            const int error = writeError(written);
             ::close(fd);   // lets the slot go
             failWrite(m_path, error);
         }

@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <sys/types.h>
 
 // Who is connected to a database file: the lock file beside it (000.dat -> 000.ldb) holds
 // fixed slots of 64 bytes (user name, then machine name, 32 bytes each, UTF-8, zero-padded).
@@ -13,8 +15,9 @@
 //
 // Database::open joins the roster when it opens a marker database (one holding the table
 // tabMarker) shared and writable, and leaves it on Close; join() is there for other uses.
-// The lock file is created when needed, whole: written under a name of its own and moved into
-// place, so a failed first write leaves nothing behind and two programs starting together never
+// The lock file is created when needed, whole: written under a name nobody can foresee, made
+// writable by every user (mode 0666 whatever the umask: every user of the folder writes into it)
+// and moved into place, so a failed first write leaves nothing behind and two programs starting together never
 // make two rosters. It is left in place. A roster deleted, moved away or cut to zero while
 // programs run: each entry of this program on that file is written again (into the file now at
 // the path) when this program next reads the roster. Anything at the path but a plain file with
@@ -44,6 +47,8 @@ public:
     void restore();
 
     static QString lockFilePath(const QString &databasePath);
+    // For tests: every write of an entry goes to `seam` in place of pwrite(2) (none: pwrite).
+    static void setWriteSeam(std::function<ssize_t(int, const void *, size_t, off_t)> seam);
     static QString currentUser();
     static QString machineName();
 

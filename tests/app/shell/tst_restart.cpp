@@ -164,6 +164,46 @@ private slots:
         setSetting(QStringLiteral("ActivateLastSteel"), 0);
     }
 
+    // The remembered occurrence of the steel names no row (the settings edited by hand, a new
+    // edition): the program starts without the steel and without an error, and forgets it.
+    void lastOccurrenceUnusable_data()
+    {
+        QTest::addColumn<QString>("occurrence");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("no such row") << QStringLiteral("999999");
+        QTest::newRow("text") << QStringLiteral("abc");
+    }
+    void lastOccurrenceUnusable()
+    {
+        QFETCH(QString, occurrence);
+        setSetting(QStringLiteral("ActivateLastSteel"), 1);
+        setSetting(QStringLiteral("ConfirmExit"), 0);
+        setSetting(QStringLiteral("Language"), 0);
+        ScriptedUiServices ui;
+        ScriptedUiServices::Scope scope(ui);
+        QVERIFY(Quarvis::Main());
+        QApplication::setActiveWindow(gMainWindow.data());
+        pick(3);
+        QVERIFY(gMainWindow->MaterialShown());
+        QVERIFY(closeWindow());
+        QVERIFY(m_errors.isEmpty());
+        setSetting(QStringLiteral("LastIdDesignationCountry"), occurrence);
+
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY(Quarvis::Main());
+            QVERIFY(QTest::qWaitForWindowExposed(gMainWindow.data()));
+            QVERIFY(gMainWindow->application()->LoggedIn());
+            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('|'))));
+            QVERIFY(!gMainWindow->MaterialShown());
+            QVERIFY(!gMainWindow->material());
+            QCOMPARE(gMainWindow->currentSteelCaption().trimmed(), QString());
+            QCOMPARE(LocalSettings::instance().LastIdSteel(), QString());
+            QVERIFY(closeWindow());
+            LocalSettings::setDataFolder(m_folder);
+        }
+        setSetting(QStringLiteral("ActivateLastSteel"), 0);
+    }
+
     // The language stored in the settings is the one the window starts in.
     void language_data()
     {

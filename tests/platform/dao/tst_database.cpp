@@ -477,6 +477,88 @@ private slots:
         db->Close();
     }
 
+    // A FIFO in a database's place, at the opening or renamed over the file while it is open, is
+    // no database: refused at once as a missing file is, never waited on.
+    void fifoInPlaceOfTheFile_data()
+    {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("at the opening, read-only") << false << true;
+        QTest::newRow("at the opening, writable") << false << false;
+        QTest::newRow("while open, read-only") << true << true;
+        QTest::newRow("while open, writable") << true << false;
+    }
+    void fifoInPlaceOfTheFile()
+    {
+        QFETCH(bool, whileOpen);
+        QFETCH(bool, readOnly);
+        const QString path = m_dir.filePath(QStringLiteral("fifo-%1-%2.mdb").arg(int(whileOpen)).arg(int(readOnly)));
+        QVERIFY(QFile::copy(m_db, path));
+        DatabasePtr db;
+        if (whileOpen) {
+            db = Database::open(path, false, readOnly);
+            QCOMPARE(firstName(db), QStringLiteral("A"));
+        }
+        const QByteArray fifo = QFile::encodeName(path + QStringLiteral(".fifo"));
+        QVERIFY(::mkfifo(fifo.constData(), 0666) == 0);
+        QVERIFY(::rename(fifo.constData(), QFile::encodeName(path).constData()) == 0);
+        // Waiting on the FIFO would be the fault itself: the alarm ends the test then, not the
+        // suite's time-out.
+        ::alarm(60);
+        QString message;
+        const int got = whileOpen ? failureOf([&] { firstName(db); }, &message)
+                                  : failureOf([&] { Database::open(path, false, readOnly); }, &message);
+        ::alarm(0);
+        QCOMPARE(got, int(Failure::CouldNotFindFile));
+        QCOMPARE(message, QStringLiteral("Could not find file '%1'.").arg(path));
+    }
+
+    // The marker database is never written: a journal planted beside it is not played back into
+    // it, nor, through a hard link put in its place, into another user's file.
+    void plantedJournalBesideTheMarker_data()
+    {
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("the folder's own marker") << false;
+        QTest::newRow("hard link to another user's file") << true;
+    }
+    void plantedJournalBesideTheMarker()
+    {
+        QFETCH(bool, hardLink);
+        QTemporaryDir dir, elsewhere;
+        const QString marker = dir.filePath(QStringLiteral("000.dat"));
+        const QString file = hardLink ? elsewhere.filePath(QStringLiteral("letter.txt")) : marker;
+        if (hardLink) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(50000, 'w'));
+            f.close();
+            QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(marker).constData()) == 0);
+        } else {
+            Database::create(marker)->ExecuteScript(QStringLiteral("CREATE TABLE tabMarker(Id INTEGER);"));
+        }
+        const auto bytesOf = [](const QString &path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = bytesOf(file);
+        QVERIFY(before.size() > 4096);
+        // A rollback journal's header that cuts the database back to one page of 4096 bytes.
+        QByteArray journal = QByteArray::fromHex("d9d505f920a163d7" "00000000" "00000000" "00000001" "00000200" "00001000");
+        journal.append(QByteArray(8192 - journal.size(), '\0'));
+        {
+            QFile f(marker + QStringLiteral("-journal"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(journal);
+        }
+        bool inRoster = false;
+        const int got = failureOf([&] { inRoster = Database::open(marker, false, false)->InRoster(); });
+        QCOMPARE(bytesOf(file), before);
+        if (!hardLink) {
+            QCOMPARE(got, 0);
+            QVERIFY(inRoster);
+        }
+    }
+
     void readOnlyRefusesWrites()
     {
         DatabasePtr db = Database::open(m_db, false, true);

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <grp.h>
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -214,6 +215,72 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".new")), QStringList());
     }
 
+    // Every user of the folder writes into the one roster, whatever the umask of the first one;
+    // nothing planted in the folder in advance is in the way of making it.
+    void rosterIsMadeForEveryUser()
+    {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("000.dat"));
+        const QString ldb = RosterEntry::lockFilePath(marker);
+        // Folders under the names a roster was once made under, for this program and the next ones.
+        for (int pid = ::getpid(); pid < ::getpid() + 8; ++pid)
+            QVERIFY(QDir().mkdir(ldb + QStringLiteral(".%1.new").arg(pid)));
+        const mode_t before = ::umask(022);
+        int got = 0;
+        QString message;
+        try {
+            RosterEntry::join(marker, QStringLiteral("anna"), QStringLiteral("ws-01"));
+        } catch (const Failure &f) {
+            got = f.Number();
+            message = f.Description();
+        }
+        ::umask(before);
+        QVERIFY2(got == 0, qPrintable(message));
+        struct stat st {};
+        QVERIFY(::lstat(QFile::encodeName(ldb).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0666);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".new")), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 8);
+    }
+
+    // Install mode 2 for several accounts: the roster the first account made under umask 022
+    // takes the second one in. Acting as another account needs root.
+    void secondAccountJoins()
+    {
+        if (::geteuid() != 0)
+            QSKIP("secondAccountJoins: only root can start a program as another account");
+        QTemporaryDir dir;
+        for (QString up = QFileInfo(dir.path()).absolutePath();; up = QFileInfo(up).absolutePath()) {
+            if (!(QFileInfo(up).permissions() & QFileDevice::ExeOther))
+                QSKIP("secondAccountJoins: the temporary folder is closed to other accounts");
+            if (QFileInfo(up).isRoot())
+                break;
+        }
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString marker = dir.filePath(QStringLiteral("000.dat"));
+        const mode_t before = ::umask(022);
+        std::shared_ptr<RosterEntry> first;
+        try {
+            first = RosterEntry::join(marker, QStringLiteral("first"), QStringLiteral("box"));
+        } catch (const Failure &) {
+        }
+        ::umask(before);
+        QVERIFY(first);
+        const uid_t other = 65534;
+        QVERIFY(other != ::geteuid());
+        OtherProgram second;
+        QVERIFY(second.start([=] {
+            static std::shared_ptr<RosterEntry> entry;
+            ::umask(022);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(other) != 0 || ::setuid(other) != 0 || ::geteuid() != other)
+                return false;
+            entry = RosterEntry::join(marker, QStringLiteral("second"), QStringLiteral("box"));
+            return true;
+        }));
+        QCOMPARE(names(marker), (QStringList{QStringLiteral("first@box"), QStringLiteral("second@box")}));
+        second.stop();
+    }
+
     // Each reason a program cannot enter the roster has its own message, naming the file and
     // giving the system's reason; none leaves an empty roster file behind.
     void joinFailures_data()
@@ -224,6 +291,7 @@ private slots:
         QTest::newRow("every place taken") << "full" << int(Failure::CouldNotLockFile) << "All 255 places";
         QTest::newRow("roster cannot be opened") << "directory" << int(Failure::CouldNotLockFile) << QString::fromLocal8Bit(strerror(EISDIR));
         QTest::newRow("first write fails") << "write" << int(Failure::DiskFull) << QString::fromLocal8Bit(strerror(EFBIG));
+        QTest::newRow("first write falls short") << "short" << int(Failure::DiskFull) << QString::fromLocal8Bit(strerror(ENOSPC));
     }
     void joinFailures()
     {
@@ -249,6 +317,15 @@ private slots:
             none.rlim_cur = 0;
             setrlimit(RLIMIT_FSIZE, &none);
         }
+        if (cause == QLatin1String("short")) {
+            // A nearly full disk takes part of the entry; such a write sets no errno, and what an
+            // earlier call left there is no reason.
+            RosterEntry::setWriteSeam([](int fd, const void *data, size_t, off_t at) {
+                const ssize_t written = ::pwrite(fd, data, 10, at);
+                errno = ENOENT;
+                return written;
+            });
+        }
         int got = 0;
         QString message;
         try {
@@ -257,11 +334,12 @@ private slots:
             got = f.Number();
             message = f.Description();
         }
+        RosterEntry::setWriteSeam(nullptr);
         setrlimit(RLIMIT_FSIZE, &before);
         QCOMPARE(got, number);
         QVERIFY2(message.contains(text), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(ldb)), qPrintable(message));
-        if (cause == QLatin1String("write"))
+        if (cause == QLatin1String("write") || cause == QLatin1String("short"))
             QVERIFY(!QFileInfo::exists(ldb));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".new")), QStringList());
     }
