@@ -63,6 +63,20 @@ private:
         return designation;
     }
 
+    // A start that shows a steel picked from the list, with the last steel brought back at the next start.
+    void showASteelToBeRemembered()
+    {
+        setSetting(QStringLiteral("ActivateLastSteel"), 1);
+        setSetting(QStringLiteral("ConfirmExit"), 0);
+        setSetting(QStringLiteral("Language"), 0);
+        QVERIFY(Quarvis::Main());
+        QApplication::setActiveWindow(gMainWindow.data());
+        pick(3);
+        QVERIFY(gMainWindow->MaterialShown());
+        QVERIFY(closeWindow());
+        QVERIFY(m_errors.isEmpty());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -131,17 +145,11 @@ private slots:
     // starts without it, says so once, and does not try it again at the next start.
     void lastSteelGoneFromTheCatalogue()
     {
-        setSetting(QStringLiteral("ActivateLastSteel"), 1);
-        setSetting(QStringLiteral("ConfirmExit"), 0);
-        setSetting(QStringLiteral("Language"), 0);
         ScriptedUiServices ui;
         ScriptedUiServices::Scope scope(ui);
-        QVERIFY(Quarvis::Main());
-        QApplication::setActiveWindow(gMainWindow.data());
-        pick(3);
-        QVERIFY(gMainWindow->MaterialShown());
-        QVERIFY(closeWindow());
-        QVERIFY(m_errors.isEmpty());
+        showASteelToBeRemembered();
+        if (QTest::currentTestFailed())
+            return;
         setSetting(QStringLiteral("LastIdSteel"), QStringLiteral("999999"));
 
         QVERIFY(Quarvis::Main());
@@ -176,17 +184,11 @@ private slots:
     void lastOccurrenceUnusable()
     {
         QFETCH(QString, occurrence);
-        setSetting(QStringLiteral("ActivateLastSteel"), 1);
-        setSetting(QStringLiteral("ConfirmExit"), 0);
-        setSetting(QStringLiteral("Language"), 0);
         ScriptedUiServices ui;
         ScriptedUiServices::Scope scope(ui);
-        QVERIFY(Quarvis::Main());
-        QApplication::setActiveWindow(gMainWindow.data());
-        pick(3);
-        QVERIFY(gMainWindow->MaterialShown());
-        QVERIFY(closeWindow());
-        QVERIFY(m_errors.isEmpty());
+        showASteelToBeRemembered();
+        if (QTest::currentTestFailed())
+            return;
         setSetting(QStringLiteral("LastIdDesignationCountry"), occurrence);
 
         for (int start = 0; start < 2; ++start) {
