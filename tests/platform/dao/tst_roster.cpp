@@ -250,6 +250,25 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("secondAccountJoins: only root can start a program as another account");
         QTemporaryDir dir;
+        // The folder of this test's temporary files may be closed to others: it is opened for
+        // search while the test runs, and closed again after.
+        const QByteArray temp = QFile::encodeName(QDir::tempPath());
+        struct stat tempStat {};
+        QVERIFY(::stat(temp.constData(), &tempStat) == 0);
+        const bool reopen = tempStat.st_uid == ::geteuid() && !(tempStat.st_mode & S_IXOTH);
+        if (reopen)
+            QVERIFY(::chmod(temp.constData(), (tempStat.st_mode & 07777) | S_IXOTH) == 0);
+        struct Restore
+        {
+            const QByteArray &path;
+            mode_t mode;
+            bool active;
+            ~Restore()
+            {
+                if (active)
+                    (void)::chmod(path.constData(), mode);
+            }
+        } restore{temp, mode_t(tempStat.st_mode & 07777), reopen};
         for (QString up = QFileInfo(dir.path()).absolutePath();; up = QFileInfo(up).absolutePath()) {
             if (!(QFileInfo(up).permissions() & QFileDevice::ExeOther))
                 QSKIP("secondAccountJoins: the temporary folder is closed to other accounts");
