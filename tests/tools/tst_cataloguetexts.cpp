@@ -19,6 +19,25 @@ QString dataDir()
     return QStringLiteral(QUARVIK_SOURCE_DIR "/data");
 }
 
+// The steels of `steels` that the section of SOURCES.md headed `heading` does not name; the heading
+// itself when there is no such section.
+QStringList unnamedInSources(const QStringList &steels, const QString &heading)
+{
+    QFile sources(dataDir() + QStringLiteral("/SOURCES.md"));
+    if (!sources.open(QIODevice::ReadOnly))
+        return {QStringLiteral("SOURCES.md")};
+    const QString text = QString::fromUtf8(sources.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("\n## ") + heading);
+    if (from < 0)
+        return {heading};
+    const QString section = text.mid(from, text.indexOf(QStringLiteral("\n## "), from + 1) - from);
+    QStringList unnamed;
+    for (const QString &steel : steels)
+        if (!section.contains(steel))
+            unnamed << steel;
+    return unnamed;
+}
+
 QStringList wordsOf(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("[^\\W\\d_]+"), QRegularExpression::UseUnicodePropertiesOption);
@@ -557,17 +576,7 @@ private slots:
             "  ON e.Id_Eigenschaft = w.Id_Eigenschaft WHERE z.Id_Stahl = s.Id_Stahl AND z.Id_Land = 16 "
             "  AND e.Id_Eigenschaftstyp = %1) ORDER BY 1").arg(type));
         QVERIFY(!without.isEmpty());
-
-        QFile sources(dataDir() + QStringLiteral("/SOURCES.md"));
-        QVERIFY(sources.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(sources.readAll());
-        const qsizetype from = text.indexOf(QStringLiteral("\n## ") + section);
-        QVERIFY(from >= 0);
-        const QString part = text.mid(from, text.indexOf(QStringLiteral("\n## "), from + 1) - from);
-        QStringList unnamed;
-        for (const QString &steel : without)
-            if (!part.contains(steel))
-                unnamed << steel;
+        const QStringList unnamed = unnamedInSources(without, section);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     }
 
@@ -594,17 +603,7 @@ private slots:
                                   QStringLiteral("1.4828"), QStringLiteral("1.4841"), QStringLiteral("1.4845"),
                                   QStringLiteral("1.4878")};
         QVERIFY2(incomplete == leftOut, qPrintable(incomplete.join(QLatin1Char(' '))));
-
-        QFile sources(dataDir() + QStringLiteral("/SOURCES.md"));
-        QVERIFY(sources.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(sources.readAll());
-        const qsizetype from = text.indexOf(QStringLiteral("\n## Physical properties left out"));
-        QVERIFY(from >= 0);
-        const QString section = text.mid(from, text.indexOf(QStringLiteral("\n## "), from + 1) - from);
-        QStringList unnamed;
-        for (const QString &steel : leftOut)
-            if (!section.contains(steel))
-                unnamed << steel;
+        const QStringList unnamed = unnamedInSources(leftOut, QStringLiteral("Physical properties left out"));
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     }
 };
