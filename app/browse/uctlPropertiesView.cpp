@@ -143,19 +143,6 @@ void uctlPropertiesView::ShowSelectedStandard()
                 shown = true;
             }
         };
-        // A material with values of the second kind only (welding but no heat treatment,
-        // remarks but no mechanical values) says first that those of the page's own kind are
-        // missing, as a page without any data does.
-        bool firstKind = false;
-        forEachBagOfType(m_firstPropertyType, [&](const PropertyBag &) { firstKind = true; });
-        bool secondKind = false;
-        if (m_secondPropertyType != 0) {
-            forEachBagOfType(m_secondPropertyType, [&](const PropertyBag &bag) {
-                secondKind = secondKind || chosen == AllStandards || bag.Standard_ID == chosen;
-            });
-        }
-        if (!firstKind && secondKind)
-            grdProperties->ShowNote(noDataText());
         forEachBagOfType(m_firstPropertyType, show);
         if (m_secondPropertyType != 0)
             forEachBagOfType(m_secondPropertyType, show);

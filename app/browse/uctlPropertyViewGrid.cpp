@@ -124,13 +124,6 @@ void uctlPropertyViewGrid::writeRow(int gridRow, const Row &row)
     grdProperties->setRowHeight(gridRow, height);
 }
 
-void uctlPropertyViewGrid::ShowNote(const QString &text)
-{
-    const int row = grdProperties->Rows() - 1;
-    grdProperties->setRows(row + 3);
-    ShowValueInMergedRow(text, row);
-}
-
 void uctlPropertyViewGrid::ShowValueInMergedRow(const QString &text, int row, bool bold, quint32 foreColor,
                                                 quint32 backColor)
 {

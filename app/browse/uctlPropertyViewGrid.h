@@ -30,9 +30,6 @@ public:
     // Colours are OLE colour values. The row must exist.
     void ShowValueInMergedRow(const QString &text, int row, bool bold = false, quint32 foreColor = 0,
                               quint32 backColor = 0xFFFFFF);
-    // A message of the host in the grid's last row, with a blank row below it; blocks shown
-    // afterwards follow below.
-    void ShowNote(const QString &text);
     void AddFootnoteAtBottom(const QString &sSymbol, const QString &sFootnote);
     // Both scroll bars once the columns no longer fit; never back.
     void ShowScrollBar();

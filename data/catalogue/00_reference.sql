@@ -96,9 +96,9 @@ INSERT INTO tabElement (ID_Element, Anzahl_NK, Sortierung) VALUES
 
 -- Information titles.
 INSERT INTO tabInfotitel (ID_Infotitel, Titel_D, Titel_F, Titel_E) VALUES
- (1, 'Werkstoffnummern', 'N° de matériau', 'Material no.'),
+ (1, 'Werkstoff Nr.', 'N° de matériau', 'Material no.'),
  (2, 'Stahlgruppe', 'Groupe d''aciers', 'Steel group'),
- (3, 'Kurznamen', 'Désignations symboliques', 'Steel name'),
+ (3, 'Kurzname', 'Désignation symbolique', 'Steel name'),
  (4, 'Normen', 'Normes', 'Standards'),
  (5, 'Verwendungszweck', 'Domaine d''application', 'Range of application'),
  (6, 'Eigenschaften', 'Propriétés', 'Characteristics'),
@@ -193,7 +193,7 @@ INSERT INTO tabAbkuehlung (ID_Abkuehlung, SID_Abkuehlung, Abkuehlung_D, Abkuehlu
  (4, 4, 'Ofen', 'four', 'furnace', 4),
  (5, 5, 'Wasser, Luft', 'eau, air', 'water, air', 5),
  (6, 6, 'Öl, Wasser', 'huile, eau', 'oil, water', 6),
- (7, 7, 'Luft, Öl, Warmbad', 'air, huile, bain chaud', 'air, oil, salt bath', 7);
+ (7, 7, 'Luft, Öl, Salzbad', 'air, huile, bain de sel', 'air, oil, salt bath', 7);
 
 INSERT INTO tabDauer (ID_Dauer, SID_Dauer, Dauer_D, Dauer_F, Dauer_E, Sortierung) VALUES
  (1, 1, 'h', 'h', 'h', 1),

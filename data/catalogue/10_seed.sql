@@ -259,7 +259,7 @@ INSERT INTO tabInfotext (Id_Stahl, ID_Infotitel, Infotext_D, Infotext_F, Infotex
 -- Chemical analyses (mass %) ------------------------------------------------------------------------
 INSERT INTO tabAnalyse (ID_Analyse, Id_Stahl, Id_Land, Id_Stahlbez, ID_Norm, Bezeichnung, Sortierung) VALUES
  (1, 1, 16, 11, 3, 'X5CrNi18-10 (EN 10088-2)', 1),
- (2, 1, 16, 10, 4, '1.4301 (EN 10088-3)', 2),
+ (2, 1, 16, 11, 4, 'X5CrNi18-10 (EN 10088-3)', 2),
  (3, 11, 7, 110, 20, '304 (ASTM A240)', 1),
  (4, 12, 8, 120, 30, 'SUS304 (JIS G 4304)', 1),
  (5, 13, 9, 130, 40, '06Cr19Ni10 (GB/T 1220)', 1),

@@ -23,17 +23,15 @@ INSERT INTO tabStahlbezFussnote (Id_Stahlbez, Info_D, Info_F, Info_E) VALUES
          'Material number of St 52-3 N according to DIN 17100:1980 and of S355J2G3 according to EN 10025:1990+A1:1993; EN 10025-2:2004 gives 1.0577.');
 
 -- The standards whose tables a steel's property pages and data sheet show are standards of the steel: the
--- structural steels' design values of EN 1993-1-1 and EN 1993-1-2.
+-- structural steels' design values of EN 1993-1-1 and EN 1993-1-2. (Eurocode 3 covers the S grades; the
+-- machine steels E295, E335 and E360 carry the general guide values instead.)
 INSERT INTO zuoStahl_Norm (Id_Stahl, Id_Land, ID_Norm, Sortierung) VALUES
  (2, 16, 30006, 4),  -- 1.0038, EN 1993-1-2
  (2, 1, 30006, 5),
  (31000, 16, 11, 2), (31000, 16, 30006, 3),  -- 1.0117
  (31002, 16, 11, 2), (31002, 16, 30006, 3),  -- 1.0044
  (31003, 16, 11, 2), (31003, 16, 30006, 3),  -- 1.0045
- (31005, 16, 11, 2), (31005, 16, 30006, 3),  -- 1.0577
- (31007, 16, 11, 2), (31007, 16, 30006, 3),  -- 1.0050
- (31010, 16, 11, 2), (31010, 16, 30006, 3),  -- 1.0060
- (31012, 16, 11, 2), (31012, 16, 30006, 3);  -- 1.0070
+ (31005, 16, 11, 2), (31005, 16, 30006, 3);  -- 1.0577
 
 -- Nitrogen limits with the decimals of the standards: two (N ≤ 0.10, 0.12–0.22), three where the standard
 -- writes three: EN 10025-2 N ≤ 0.012, EN 10088-2 N ≤ 0.030 (1.4003, 1.4521), ASTM A240 N ≤ 0.035 (type 444).
@@ -100,15 +98,16 @@ INSERT INTO zuoEigenschaftsmatrix_Bemerkung (Id_Eigenschaftswertmatrix, ID_Bemer
  (31012, 50000, 'c'),  -- 1.0050
  (31015, 50000, 'c'),  -- 1.0060
  (31018, 50000, 'c');  -- 1.0070
--- The remark row stands at the thickness where the table's shortest column ends.
-INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, Abmasse_min, Sortierung) VALUES
- (50000, 10, 40, 150, 1000),
- (50001, 31000, 40, 150, 1000),
- (50002, 31003, 40, 150, 1000),
- (50003, 31006, 40, 150, 1000),
- (50004, 31009, 40, 150, 1000),
- (50005, 31012, 40, 150, 1000),
- (50006, 31015, 40, 150, 1000),
- (50007, 31018, 40, 150, 1000);
+-- The remark row names no thickness: the columns of a table end at different ones (ReH and Rm at 250 or 400 mm,
+-- A, KV and CEV at 150 mm).
+INSERT INTO tabEigenschaftswerte (ID_Eigenschaftswert, Id_Eigenschaftswertmatrix, Id_Eigenschaft, Sortierung) VALUES
+ (50000, 10, 40, 1000),
+ (50001, 31000, 40, 1000),
+ (50002, 31003, 40, 1000),
+ (50003, 31006, 40, 1000),
+ (50004, 31009, 40, 1000),
+ (50005, 31012, 40, 1000),
+ (50006, 31015, 40, 1000),
+ (50007, 31018, 40, 1000);
 INSERT INTO zuoEigenschaftswert_Bemerkung (ID_Eigenschaftswert, ID_Bemerkung)
   SELECT ID_Eigenschaftswert, 50000 FROM tabEigenschaftswerte WHERE ID_Eigenschaftswert BETWEEN 50000 AND 50007;

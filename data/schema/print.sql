@@ -161,32 +161,32 @@ CREATE TABLE tabDetails (
 );
 
 INSERT INTO tabSeitenkopf VALUES
- (0, 'Werkstoffdatenblatt', 'Werkstoff', 'Seite', 'von', 'Datum',
+ (0, 'Werkstoffdatenblatt', 'Werkstoff', 'Seite', 'von', 'Datum:',
   'Alle Angaben ohne Gewähr. Maßgebend ist die jeweils gültige Norm. Herausgeber: Brenwick Werkstoffdaten GmbH, Hafenstraße 12, 20457 Hamburg, www.brenwick-werkstoffdaten.example'),
- (1, 'Fiche technique du matériau', 'Matériau', 'Page', 'sur', 'Date',
+ (1, 'Fiche technique du matériau', 'Matériau', 'Page', 'sur', 'Date :',
   'Données sans garantie. Seule la norme en vigueur fait foi. Éditeur : Brenwick Werkstoffdaten GmbH, Hafenstraße 12, 20457 Hamburg, www.brenwick-werkstoffdaten.example'),
- (2, 'Material data sheet', 'Material', 'Page', 'of', 'Date',
+ (2, 'Material data sheet', 'Material', 'Page', 'of', 'Date:',
   'All data without guarantee. The standard in force is authoritative. Publisher: Brenwick Werkstoffdaten GmbH, Hafenstraße 12, 20457 Hamburg, www.brenwick-werkstoffdaten.example');
 
 INSERT INTO tabDetails VALUES
- (0, 'Werkstoffnummern', 'Stahlgruppe', 'Land', 'Verwendungszweck', 'Kurznamen', 'Normen',
+ (0, 'Werkstoff Nr.', 'Stahlgruppe', 'Land', 'Verwendungszweck', 'Kurzname', 'Normen',
   'Chemische Analyse (Massenanteil in %)', 'Element', 'Wert', 'Bemerkungen',
   'Lieferfirmen', 'Anschrift', 'Handelsnamen', 'Lieferformen',
   'Mechanische Eigenschaften', 'Physikalische Eigenschaften', 'Wärmebehandlung',
-  'Eigenschaft', 'Zustand', 'Form', 'Abmaße', 'Probenlage', 'Temperatur', 'Dauer', 'Abkühlung',
+  'Eigenschaft', 'Zustand', 'Form', 'Abmessung', 'Probenlage', 'Temperatur', 'Dauer', 'Abkühlung',
   'Klassifizierung', 'Normenvergleich', 'Bezeichnung', 'Norm', 'Info', 'Fußnoten',
   'ohne bestimmte Erzeugnisform', 'ohne bestimmten Zustand', 'Schweißen'),
- (1, 'N° de matériau', 'Groupe d''aciers', 'Pays', 'Domaine d''application', 'Désignations symboliques', 'Normes',
+ (1, 'N° de matériau', 'Groupe d''aciers', 'Pays', 'Domaine d''application', 'Désignation symbolique', 'Normes',
   'Analyse chimique (teneur en masse en %)', 'Élément', 'Valeur', 'Remarques',
   'Fournisseurs', 'Adresse', 'Noms commerciaux', 'Formes de livraison',
   'Propriétés mécaniques', 'Propriétés physiques', 'Traitement thermique',
-  'Propriété', 'État', 'Forme', 'Dimension', 'Position de l''éprouvette', 'Température d''essai', 'Durée', 'Refroidissement',
+  'Propriété', 'État', 'Forme', 'Dimension', 'Position de l''éprouvette', 'Température', 'Durée', 'Refroidissement',
   'Classification', 'Comparaison des normes', 'Désignation', 'Norme', 'Info', 'Notes',
   'sans forme de produit particulière', 'sans état particulier', 'Soudage'),
  (2, 'Material no.', 'Steel group', 'Country', 'Range of application', 'Steel name', 'Standards',
   'Chemical composition (mass fraction in %)', 'Element', 'Value', 'Remarks',
   'Suppliers', 'Address', 'Trade names', 'Product shapes',
   'Mechanical properties', 'Physical properties', 'Heat treatment',
-  'Property', 'Condition', 'Form', 'Dimension', 'Specimen position', 'Test temperature', 'Duration', 'Cooling',
+  'Property', 'Condition', 'Form', 'Dimension', 'Specimen position', 'Temperature', 'Duration', 'Cooling',
   'Classification', 'Standard comparison', 'Designation', 'Standard', 'Info', 'Footnotes',
   'no particular product form', 'no particular condition', 'Welding');

@@ -8,7 +8,7 @@ namespace MaterialTexts {
 
 namespace {
 
-// Only blanks count for the record's trimming, as the original text functions did.
+// The record's texts are trimmed of blanks only: a line break at either end belongs to the text.
 QString trimBlanks(const QString &text)
 {
     qsizetype begin = 0;

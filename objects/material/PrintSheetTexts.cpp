@@ -6,29 +6,11 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <iterator>
-
 namespace PrintSheetTexts {
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-QStringList symbolsOf(const QString &symbols)
-{
-    static const QRegularExpression apart(QStringLiteral("[\\s,]+"));
-    return symbols.split(apart, Qt::SkipEmptyParts);
-}
-
-// a … z, then aa, ab, …
-QString letter(int index)
-{
-    QString text;
-    for (int n = index + 1; n > 0; n = (n - 1) / 26)
-        text.prepend(QChar(u'a' + (n - 1) % 26));
-    return text;
-}
 
 } // namespace
 
@@ -55,35 +37,22 @@ QString bagHeading(const PropertyBag &bag)
     return bag.StandardTitle;
 }
 
-QString SectionLetters::marks(const QString &symbols)
-{
-    QStringList marks;
-    for (const QString &symbol : symbolsOf(symbols)) {
-        auto known = std::find_if(m_table.cbegin(), m_table.cend(), [&](const auto &s) { return s.first == symbol; });
-        if (known == m_table.cend()) {
-            m_table.append({symbol, letter(m_used++)});
-            known = std::prev(m_table.cend());
-        }
-        marks << known->second + QLatin1Char(')');
-    }
-    return marks.join(QLatin1Char(' '));
-}
-
-QString SectionLetters::footnotes(const Footnotes &footnotes) const
+QString bagFootnotes(const Footnotes &footnotes)
 {
     QStringList entries;
-    for (const auto &[symbol, mark] : m_table) {
-        for (const auto &f : footnotes) {
-            if (symbolsOf(f->Symbol).value(0) == symbol)
-                entries << mark + QStringLiteral(") ") + f->Footnote;
-        }
-    }
-    // A remark without a symbol is a note on the whole table.
-    for (const auto &f : footnotes) {
-        if (symbolsOf(f->Symbol).isEmpty())
-            entries << f->Footnote;
-    }
+    for (const auto &f : footnotes)
+        entries << footnoteMarks(f->Symbol) + QLatin1Char(' ') + f->Footnote;
     return entries.join(CrLf + CrLf);
+}
+
+// A symbol that brings its own ")" keeps it.
+QString footnoteMarks(const QString &symbols)
+{
+    static const QRegularExpression apart(QStringLiteral("[\\s,]+"));
+    QStringList marks;
+    for (const QString &symbol : symbols.split(apart, Qt::SkipEmptyParts))
+        marks << (symbol.endsWith(QLatin1Char(')')) ? symbol : symbol + QLatin1Char(')'));
+    return marks.join(QLatin1Char(' '));
 }
 
 void AnalysisFootnotes::add(const QString &symbol, const QString &footnote)

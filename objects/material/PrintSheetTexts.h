@@ -2,8 +2,6 @@
 
 #include "platform/core/Variant.h"
 
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -22,27 +20,13 @@ QString rangeText(const Variant &min, const Variant &max, const QString &unit);
 // there is no name.
 QString bagHeading(const PropertyBag &bag);
 
-// The footnote letters of one section of the sheet (the mechanical properties, say). The catalogue
-// numbers the remarks of a whole property table, of every kind, so a section printed with the
-// catalogue's symbols shows "b)" alone, or "a) d)"; here the letters run a, b, c … in the order
-// the marks are printed, on from one table of the section to the next.
-class SectionLetters
-{
-public:
-    // A table of the section begins: its symbols get letters as its rows are printed.
-    void beginTable() { m_table.clear(); }
-    // The marks of a printed row ("a) b)"): its symbols, given on lines of their own or apart by
-    // blanks or commas, under their letters.
-    QString marks(const QString &symbols);
-    // The table's footnotes under their letters, in letter order: "letter) text" entries separated
-    // by an empty line, then the remarks without a symbol (notes on the whole table). A footnote
-    // that no printed row refers to is left out.
-    QString footnotes(const Footnotes &footnotes) const;
-
-private:
-    int m_used = 0;
-    QList<QPair<QString, QString>> m_table;   // symbol of the catalogue, letter on the sheet
-};
+// The footnotes of a property table: "symbol) text" entries separated by an empty line. The sheet
+// prints the catalogue's own symbols, as the property pages show them, so that a reader can take a
+// letter from the page to the sheet.
+QString bagFootnotes(const Footnotes &footnotes);
+// The footnote marks after a property's name, as the analysis sets them: "a)", "a) b)" for the
+// symbols "a" and "b" (given on lines of their own, or apart by blanks or commas).
+QString footnoteMarks(const QString &symbols);
 
 // The footnote block of one analysis, growing element by element: an entry "symbol) text" is
 // added unless the block already holds an entry of the same footnote text.

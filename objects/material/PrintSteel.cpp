@@ -10,7 +10,6 @@
 
 #include <QStringList>
 #include <limits>
-#include <map>
 
 #include <sqlite3.h>
 
@@ -348,9 +347,6 @@ void PrintSteel::writeProperties(Database &db)
         const qint32 language = LocalSettings::instance().Language();
         qint32 b = 1;
         qint16 r = 1;
-        // The sheet's sections: mechanical properties with the remarks, physical properties, heat
-        // treatment, welding; each numbers its footnotes on its own.
-        std::map<qint32, PrintSheetTexts::SectionLetters> letters;
         for (const auto &bag : *bags) {
             bool group = false;
             switch (bag->PropertyType) {
@@ -374,24 +370,16 @@ void PrintSteel::writeProperties(Database &db)
                 notSet();
             if (!m_propertyStandardList->containsKey(QString::number(bag->Standard_ID)) || bag->Properties->Count() == 0)
                 continue;
-            if (!m_propertyList)
-                notSet();
-            QList<std::shared_ptr<Property>> printed;
-            QStringList marks;
-            PrintSheetTexts::SectionLetters &section = letters[bag->PropertyType == 4 ? 1 : bag->PropertyType];
-            section.beginTable();
-            for (const auto &p : *bag->Properties) {
-                if (m_propertyList->containsKey(QString::number(p->propertyId))) {
-                    printed << p;
-                    marks << section.marks(p->Footnote_Symbol);
-                }
-            }
             db.Execute(QStringLiteral("INSERT INTO tabEigenschaftenuebersicht VALUES (1, ?1, ?2, ?3, ?4, ?5, '', ?6, ?7, ?8)"),
                        {Variant(b), Variant(bag->Standard_ID), Variant(bag->PropertyType),
                         text(PrintSheetTexts::bagHeading(*bag)), text(m_material->MaterialNo()),
-                        text(bag->PropertyTypeName), text(section.footnotes(*bag->Footnotes)), Variant(int(r))});
-            for (qsizetype i = 0; i < printed.size(); ++i) {
-                const auto &p = printed.at(i);
+                        text(bag->PropertyTypeName), text(PrintSheetTexts::bagFootnotes(*bag->Footnotes)),
+                        Variant(int(r))});
+            for (const auto &p : *bag->Properties) {
+                if (!m_propertyList)
+                    notSet();
+                if (!m_propertyList->containsKey(QString::number(p->propertyId)))
+                    continue;
                 using PrintSheetTexts::rangeText;
                 db.Execute(QStringLiteral("INSERT INTO tabEigenschaft VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
                                           "?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)"),
@@ -401,7 +389,8 @@ void PrintSteel::writeProperties(Database &db)
                             text(rangeText(p->Value_min, p->Value_max, p->Unit)), text(p->Specimen),
                             text(rangeText(p->Temp_min, p->Temp_max, QStringLiteral("°C"))),
                             text(rangeText(p->Duration_min, p->Duration_max, p->DurationUnit)), text(p->Cooling),
-                            text(p->Unit), text(p->Classification), text(marks.at(i)), Variant(int(r)),
+                            text(p->Unit), text(p->Classification),
+                            text(PrintSheetTexts::footnoteMarks(p->Footnote_Symbol)), Variant(int(r)),
                             Variant(language)});
                 r = next(r);
             }

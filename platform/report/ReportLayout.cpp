@@ -493,7 +493,10 @@ private:
         QList<ReportItem> own;
         std::swap(current.items, own);
         double top = s.top;
-        const QString dateText = c.dateLabel.isEmpty() ? c.date : c.dateLabel + QStringLiteral(": ") + c.date;
+        // A caption that brings its colon keeps its own spacing ("Date :" in French).
+        const QString dateText = c.dateLabel.isEmpty() ? c.date
+            : c.dateLabel.endsWith(QLatin1Char(':'))   ? c.dateLabel + QLatin1Char(' ') + c.date
+                                                       : c.dateLabel + QStringLiteral(": ") + c.date;
         const QString numbers = c.numbers.isEmpty() ? QString()
             : (c.materialLabel.isEmpty() ? c.numbers : c.materialLabel + QLatin1Char(' ') + c.numbers);
         if (index == 0) {

@@ -126,7 +126,12 @@ private slots:
             {"Wärmebehandlung", {}, {}},
             {"chemische Analyse", {"chemische Zusammensetzung"}, {}},
             {"Normenvergleich", {}, {}},
-            {"Werkstoff Nr.", {"Werkstoff-Nr."}, {}},
+            {"Werkstoff Nr.", {"Werkstoff-Nr."}, {"Werkstoffnummern", "Werkstoffnummer"}},
+            // The page, the sheet and the information page name a steel's name, its dimension and the
+            // temperature of a value one way (the temperature of a physical value is no test temperature).
+            {"Kurzname", {}, {"Kurznamen"}, Qt::CaseSensitive},
+            {"Abmessung", {"Abmaße"}, {}},
+            {"Temperatur", {}, {"Prüftemperatur"}, Qt::CaseSensitive},
             {"Bemerkungen", {}, {"Sonstiges"}},
             {"Info", {}, {"Information"}, Qt::CaseSensitive},
             {"Nicht genormt", {}, {}},
@@ -146,7 +151,9 @@ private slots:
             {"Comparaison des normes", {"Correspondance des normes", "correspondance de normes"}, {}},
             {"N° de matériau", {"N° de matière", "numéro de matière", "numéros de matière"},
              {"Numéros de matériau", "Numéro de matériau"}},
-            {"Température d'essai", {}, {"Température", "Température °C"}},
+            {"Température", {}, {"Température d'essai"}},
+            {"Désignation symbolique", {}, {"Désignations symboliques"}},
+            {"Date :", {}, {"Date", "Date:"}, Qt::CaseSensitive},
             {"Dimension", {}, {"Dimensions"}},
             {"fichier de données", {"fichier de commande"}, {}},
             // The page count reads "Page 1 sur 4" on the sheet as in the preview.
@@ -170,7 +177,7 @@ private slots:
             {"Chemical composition", {"chemical analysis"}, {}},
             {"Standard comparison", {"comparison of standards"}, {}},
             {"Material no.", {"material No"}, {"Material numbers", "Material number"}, Qt::CaseSensitive},
-            {"Test temperature", {}, {"Temperature", "Temperature °C"}},
+            {"Temperature", {}, {"Test temperature"}},
             {"Dimension", {}, {"Dimensions"}},
             {"Remarks", {}, {"Others"}},
             {"Info", {}, {"Information"}, Qt::CaseSensitive},

@@ -19,6 +19,25 @@ QString dataDir()
     return QStringLiteral(QUARVIK_SOURCE_DIR "/data");
 }
 
+// The steels of `steels` that the section of SOURCES.md headed `heading` does not name; the heading
+// itself when there is no such section.
+QStringList unnamedInSources(const QStringList &steels, const QString &heading)
+{
+    QFile sources(dataDir() + QStringLiteral("/SOURCES.md"));
+    if (!sources.open(QIODevice::ReadOnly))
+        return {QStringLiteral("SOURCES.md")};
+    const QString text = QString::fromUtf8(sources.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("\n## ") + heading);
+    if (from < 0)
+        return {heading};
+    const QString section = text.mid(from, text.indexOf(QStringLiteral("\n## "), from + 1) - from);
+    QStringList unnamed;
+    for (const QString &steel : steels)
+        if (!section.contains(steel))
+            unnamed << steel;
+    return unnamed;
+}
+
 QStringList wordsOf(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("[^\\W\\d_]+"), QRegularExpression::UseUnicodePropertiesOption);
@@ -474,6 +493,93 @@ private slots:
         QVERIFY2(copies == sameRow, qPrintable(copies.join(QLatin1Char('\n'))));
     }
 
+    // Faults a review found, each as a query over the catalogue that must find no rows.
+    void catalogueFindsNoRows_data()
+    {
+        QTest::addColumn<QString>("sql");
+        // Eurocode 3 (EN 1993-1-1, 3.1 and Table 3.1) covers the S grades of EN 10025-2: no other steel has its
+        // tables or lists it among its standards (E295, E335 and E360 are machine steels).
+        QTest::newRow("Eurocode 3 on S grades only")
+            << "SELECT DISTINCT s.Id_Stahl || ' ' || n.Name FROM ("
+               "  SELECT z.Id_Stahl, m.ID_Norm FROM zuoStahl_Eigenschaftsmatrix z "
+               "  JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix "
+               "  UNION SELECT Id_Stahl, ID_Norm FROM zuoStahl_Norm) s JOIN tabNorm n ON n.ID_Norm = s.ID_Norm "
+               "WHERE n.Name LIKE 'EN 1993-%' AND NOT EXISTS (SELECT 1 FROM tabStahlbez b "
+               "  JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez JOIN tabNorm e ON e.ID_Norm = v.ID_Norm "
+               "  WHERE b.Id_Stahl = s.Id_Stahl AND b.Kennung = 'K' AND e.Name = 'EN 10025-2' "
+               "  AND b.Bezeichnung GLOB 'S[0-9][0-9][0-9]*')";
+        // Physical tables of one standard that hold the same properties carry the same remarks: S235JR's
+        // EN 1993-1-1 table the "design values of Eurocode 3" of the seven others.
+        QTest::newRow("equal physical tables, equal remarks")
+            << "WITH t AS (SELECT DISTINCT n.Name, w.Id_Eigenschaftswertmatrix AS mx FROM tabEigenschaftswerte w "
+               "  JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+               "  JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
+               "  JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE e.Id_Eigenschaftstyp = 2), "
+               "r AS (SELECT t.Name, t.mx, "
+               "  (SELECT group_concat(x) FROM (SELECT DISTINCT w.Id_Eigenschaft AS x FROM tabEigenschaftswerte w "
+               "   WHERE w.Id_Eigenschaftswertmatrix = t.mx ORDER BY x)) AS properties, "
+               "  ifnull((SELECT group_concat(x) FROM (SELECT DISTINCT b.ID_Bemerkung AS x FROM zuoEigenschaftsmatrix_Bemerkung b "
+               "   WHERE b.Id_Eigenschaftswertmatrix = t.mx ORDER BY x)), '') AS remarks FROM t) "
+               "SELECT Name || ': ' || group_concat(mx || ' [' || remarks || ']', ', ') FROM r "
+               "GROUP BY Name, properties HAVING count(DISTINCT remarks) > 1";
+        // A remark on a whole table names no thickness at which the table's own values still go on (the
+        // EN 10025-2 tables run to 250 and 400 mm, not to 150 mm).
+        QTest::newRow("remark within its table's thicknesses")
+            << "SELECT w.ID_Eigenschaftswert FROM tabEigenschaftswerte w WHERE w.Id_Eigenschaft = 40 "
+               "AND w.Abmasse_min IS NOT NULL AND w.Abmasse_min < (SELECT max(x.Abmasse_max) FROM tabEigenschaftswerte x "
+               "  WHERE x.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix)";
+        // Each quenching medium has one name in each language: salt bath is Salzbad and bain de sel, not a
+        // "hot bath" in two languages.
+        QTest::newRow("one quenching medium, one name")
+            << "SELECT ID_Abkuehlung || ' ' || Abkuehlung_E FROM tabAbkuehlung WHERE "
+               "replace(replace(replace(replace(replace(Abkuehlung_E, 'salt bath', 'Salzbad'), 'water', 'Wasser'), 'oil', 'Öl'), "
+               "  'air', 'Luft'), 'furnace', 'Ofen') <> Abkuehlung_D "
+               "OR replace(replace(replace(replace(Abkuehlung_E, 'salt bath', 'bain de sel'), 'water', 'eau'), 'oil', 'huile'), "
+               "  'furnace', 'four') <> Abkuehlung_F";
+        // The analyses of one steel in one country are headed alike: all by a symbol, or all by the material
+        // number (1.4301's EN 10088-3 analysis stood under the number, its EN 10088-2 one under the name).
+        QTest::newRow("analyses headed alike")
+            << "SELECT a.Id_Stahl || ' ' || a.Id_Land FROM tabAnalyse a JOIN tabStahlbez b ON b.Id_Stahlbez = a.Id_Stahlbez "
+               "GROUP BY a.Id_Stahl, a.Id_Land HAVING count(DISTINCT b.Kennung) > 1";
+    }
+
+    void catalogueFindsNoRows()
+    {
+        QFETCH(QString, sql);
+        sqlite3_stmt *st = nullptr;
+        QVERIFY2(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK, sqlite3_errmsg(m_db));
+        sqlite3_finalize(st);
+        const QStringList found = rows(sql);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // An EN steel without values of a kind is named where SOURCES.md says why: the tool steels (EN ISO 4957
+    // tabulates no physical values), the bearing, spring and nitriding steels, the EN 10025-2 steels (no heat
+    // treatment temperatures in that standard).
+    void catalogueGapsNamedInSources_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("physical properties") << 2 << "Physical properties left out";
+        QTest::newRow("heat treatment") << 3 << "Heat treatment left out";
+    }
+
+    void catalogueGapsNamedInSources()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, section);
+        const QStringList without = rows(QStringLiteral(
+            "SELECT (SELECT b.Bezeichnung FROM tabStahlbez b WHERE b.Id_Stahl = s.Id_Stahl AND b.Kennung = 'W' "
+            "  ORDER BY b.Id_Stahlbez LIMIT 1) FROM tabStahl s WHERE s.Id_Land = 16 AND NOT EXISTS ("
+            "  SELECT 1 FROM zuoStahl_Eigenschaftsmatrix z JOIN tabEigenschaftswerte w "
+            "  ON w.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix JOIN tabEigenschaft e "
+            "  ON e.Id_Eigenschaft = w.Id_Eigenschaft WHERE z.Id_Stahl = s.Id_Stahl AND z.Id_Land = 16 "
+            "  AND e.Id_Eigenschaftstyp = %1) ORDER BY 1").arg(type));
+        QVERIFY(!without.isEmpty());
+        const QStringList unnamed = unnamedInSources(without, section);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+    }
+
     // Every steel of EN 10088 and EN 10095 has its physical properties (density, modulus of elasticity,
     // thermal expansion, thermal conductivity, specific heat capacity, electrical resistivity) from
     // EN 10088-1 or EN 10095, except the steels SOURCES.md names under "Physical properties left out".
@@ -497,17 +603,7 @@ private slots:
                                   QStringLiteral("1.4828"), QStringLiteral("1.4841"), QStringLiteral("1.4845"),
                                   QStringLiteral("1.4878")};
         QVERIFY2(incomplete == leftOut, qPrintable(incomplete.join(QLatin1Char(' '))));
-
-        QFile sources(dataDir() + QStringLiteral("/SOURCES.md"));
-        QVERIFY(sources.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(sources.readAll());
-        const qsizetype from = text.indexOf(QStringLiteral("\n## Physical properties left out"));
-        QVERIFY(from >= 0);
-        const QString section = text.mid(from, text.indexOf(QStringLiteral("\n## "), from + 1) - from);
-        QStringList unnamed;
-        for (const QString &steel : leftOut)
-            if (!section.contains(steel))
-                unnamed << steel;
+        const QStringList unnamed = unnamedInSources(leftOut, QStringLiteral("Physical properties left out"));
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     }
 };

@@ -169,15 +169,29 @@ private slots:
             QVERIFY2(v.contains(QStringLiteral(" mm|")) && v.endsWith(QStringLiteral("|MPa")), qPrintable(v));
     }
 
-    // A steel with a welding block and no heat treatment: the page says first that it has no
-    // heat-treatment data, then shows the welding block.
-    void weldingWithoutHeatTreatment()
+    // The heat-treatment page says it has no data only when it shows nothing: S355J2 has no heat treatment but
+    // its welding table (the CEV), which the page shows without the note; X6Cr13 has neither.
+    void heatTreatmentNoDataNote_data()
     {
-        choose(QStringLiteral("S355J2"));
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<bool>("welding");
+        QTest::newRow("welding only") << "S355J2" << false << true;
+        QTest::newRow("nothing") << "X6Cr13" << true << false;
+    }
+    void heatTreatmentNoDataNote()
+    {
+        QFETCH(QString, steel);
+        QFETCH(bool, note);
+        QFETCH(bool, welding);
+        choose(steel);
         open("WBH_EIGENSCHAFTEN");
         const QStringList rows = shownRows();
-        QCOMPARE(rows.first(), QStringLiteral("No heat-treatment data are available for this material."));
-        QVERIFY2(rows.join(QLatin1Char('\n')).contains(QStringLiteral("CEV")), qPrintable(rows.join(QLatin1Char('\n'))));
+        const QString all = rows.join(QLatin1Char('\n'));
+        QCOMPARE(all.contains(QStringLiteral("No heat-treatment data are available for this material.")), note);
+        QCOMPARE(all.contains(QStringLiteral("CEV")), welding);
+        if (note)
+            QCOMPARE(rows.first(), QStringLiteral("No heat-treatment data are available for this material."));
     }
 
     // The +A hardness of C45 holds for no product form: it stands under a heading that says so,

@@ -589,14 +589,14 @@ private slots:
         auto *country = composition()->findChild<QComboBox *>(QStringLiteral("cboSuchenLand"));
         QVERIFY(country);
         QVERIFY(tabTo([country](QWidget *w) { return w == country; }));
-        type(QStringLiteral("USA"));
+        type(QStringLiteral("Deutschland"));
         const QString shown = country->currentText();
-        QVERIFY2(shown.startsWith(QStringLiteral("USA")), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("Deutschland")), qPrintable(shown));
         key(Qt::Key_S, Qt::AltModifier);   // Suchen
         FlexGrid *hits = composition()->materialList()->grid();
         const QStringList before = designations(hits);
         QVERIFY(!before.isEmpty());
-        replaceByAnotherProcess(makeRenumberedEdition({{QStringLiteral("Id_Land"), 7, 8}}));
+        replaceByAnotherProcess(makeRenumberedEdition({{QStringLiteral("Id_Land"), 1, 2}}));
 
         QTest::mouseClick(body(hits), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")), text(195));

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +33,11 @@ struct Sheet
 {
     ReportContent content;
     QList<ReportPage> pages;
+    // The footnotes the material's pages show, "symbol|text": those below each property table and those
+    // of the analyses.
+    QSet<QString> pageNotes;
+    QString info;        // the information page
+    QString materialNo;  // the description page and the window's head
 };
 
 // The page an item of block `block`, row `row` stands on first; -1 when none does.
@@ -109,7 +115,17 @@ private:
         chooseWholeDataSheet(print, material, app.LanguageObject());
         print.writeData(daten, Languages(language));
         const ReportPtr report = print.CreateReport(reportFile(), daten);
-        Sheet sheet{report->Content(), report->Pages()};
+        Sheet sheet{report->Content(), report->Pages(), {}, material->Info(), material->MaterialNo()};
+        for (const auto &bag : *material->PropertyBags()) {
+            for (const auto &f : *bag->Footnotes)
+                sheet.pageNotes << f->Symbol + QLatin1Char('|') + f->Footnote;
+        }
+        for (const auto &composition : *material->ChemicalCompositions(0)) {
+            for (const auto &element : *composition->Elements) {
+                for (const auto &f : *element->Footnotes())
+                    sheet.pageNotes << f->Symbol + QLatin1Char('|') + f->Footnote;
+            }
+        }
         app.CloseConnection();
         return sheet;
     }
@@ -138,8 +154,56 @@ private slots:
             QCOMPARE(blocks.at(b - 1).kind, ReportBlock::Kind::GroupTitle);
             names << blocks.at(b - 1).text;
         }
-        // The analysis of the chosen designation comes first.
-        QCOMPARE(names, (QStringList{QStringLiteral("1.4301 (EN 10088-3)"), QStringLiteral("X5CrNi18-10 (EN 10088-2)")}));
+        // Both under the steel's name, as the composition page lists them.
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("X5CrNi18-10 (EN 10088-2)"), QStringLiteral("X5CrNi18-10 (EN 10088-3)")}));
+    }
+
+    // A former material number (filed under a withdrawn standard) never stands in a steel's head as if it were
+    // the steel's own: not on the sheet's head, not in its fields, not on the information page, not on the
+    // description page, unless its note stands with it. The standard comparison keeps the pair.
+    void headsNameNoFormerNumber_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("former");
+        QTest::addColumn<QString>("note");   // the start of the former number's note
+        // DIN 17100:1980 and EN 10025:1990+A1:1993.
+        QTest::addRow("S355J2") << "1.0577" << "1.0570" << "Material number of St 52-3 N";
+        QTest::addRow("S235J2") << "1.0117" << "1.0116" << "Material number of St 37-3 N";
+        QTest::addRow("S235JR") << "1.0038" << "1.0037" << "Material number of St 37-2";
+        // 36CrNiMo4's one number stands under EN 10083-1:1991, withdrawn: with no current one, it is the head's
+        // material number (not the list of all its designations that a steel without one gets).
+        QTest::addRow("36CrNiMo4") << "1.6511" << "" << "";
+    }
+    void headsNameNoFormerNumber()
+    {
+        QFETCH(QString, steel);
+        QFETCH(QString, former);
+        QFETCH(QString, note);
+        const Sheet sheet = sheetOf(steel, 2);
+        QString fields;
+        QString comparison;
+        for (const ReportBlock &block : sheet.content.blocks) {
+            for (const auto &[caption, value] : block.fields)
+                fields += value + QLatin1Char('\n');
+            if (block.section == QLatin1String("Normenvergleich")) {
+                for (const QStringList &row : block.rows)
+                    comparison += row.join(QLatin1Char('|')) + QLatin1Char('\n');
+            }
+        }
+        // The information page's first block: its material numbers.
+        const QString infoNumbers = sheet.info.section(QStringLiteral("\r\n\r\n"), 0, 0);
+        const QList<QPair<QString, QString>> heads{{QStringLiteral("sheet's head"), sheet.content.numbers},
+                                                   {QStringLiteral("sheet's fields"), fields},
+                                                   {QStringLiteral("information page"), infoNumbers},
+                                                   {QStringLiteral("description page"), sheet.materialNo}};
+        QCOMPARE(sheet.content.numbers, steel);
+        for (const auto &[where, text] : heads) {
+            QVERIFY2(text.contains(steel), qPrintable(where + QStringLiteral(": ") + text));
+            QVERIFY2(former.isEmpty() || !text.contains(former) || text.contains(note),
+                     qPrintable(where + QStringLiteral(": ") + text));
+        }
+        QVERIFY2(comparison.contains(former), qPrintable(comparison));
     }
 
     // The printed sheet of a steel, as the checks below read it: each table or analysis with the part it stands
@@ -160,8 +224,9 @@ private slots:
         QVERIFY(!blocks.isEmpty());
         QStringList standards;   // the standards section
         QStringList headings;    // the standards the property tables name
-        QMap<QString, QStringList> marksOf;   // part -> footnote letters in print order
-        QMap<QString, QStringList> notesOf;   // part -> letters of the notes in print order
+        QStringList notes;       // "symbol|text" of every note the sheet prints
+        QStringList wrong;       // a row's mark that no note of its table explains
+        QStringList tableNotes;  // the symbols of the notes of the table being read
         for (int b = 0; b < blocks.size(); ++b) {
             const ReportBlock &block = blocks.at(b);
             const QString part = partOf(blocks, b);
@@ -176,40 +241,63 @@ private slots:
             const QString heading = block.text.section(QLatin1Char('\n'), 0, 0).trimmed();
             if (block.kind == ReportBlock::Kind::GroupTitle && code.match(heading).hasMatch())
                 headings << heading;
-            static const QRegularExpression mark(QStringLiteral("(?:^|\\s)([a-z]+)\\)"));
             if (block.kind == ReportBlock::Kind::Table) {
                 // No carbon equivalent under the heat treatment: it has a part of its own.
                 for (const QStringList &row : block.rows) {
                     if (row.value(0).startsWith(QLatin1String("Carbon equivalent")))
                         QCOMPARE(part, QStringLiteral("Welding"));
                 }
+            }
+        }
+        // Every note of the sheet stands under the symbol the page gives it, in the property tables and in the
+        // analyses; and each mark on a table's row is the symbol of a note of that table.
+        static const QRegularExpression noteLine(QStringLiteral("^(\\S+)\\) (.+)$"));
+        static const QRegularExpression mark(QStringLiteral("(?:^|\\s)([a-z0-9]+)\\)"));
+        QStringList rowMarks;
+        const auto endTable = [&] {
+            for (const QString &m : std::as_const(rowMarks)) {
+                if (!tableNotes.contains(m))
+                    wrong << m + QStringLiteral(") without its note");
+            }
+            rowMarks.clear();
+            tableNotes.clear();
+        };
+        for (const ReportBlock &block : blocks) {
+            if (block.section != QLatin1String("eigenschaften.rpt") && block.section != QLatin1String("Analyse"))
+                continue;
+            if (block.kind == ReportBlock::Kind::GroupTitle)
+                endTable();
+            if (block.kind == ReportBlock::Kind::Table) {
                 for (const QStringList &row : block.rows) {
-                    for (auto it = mark.globalMatch(row.value(0)); it.hasNext();) {
-                        const QString letter = it.next().captured(1);
-                        if (!marksOf[part].contains(letter))
-                            marksOf[part] << letter;
-                    }
+                    for (auto it = mark.globalMatch(row.value(0)); it.hasNext();)
+                        rowMarks << it.next().captured(1);
                 }
             }
             if (block.kind == ReportBlock::Kind::Notes) {
                 for (const QString &line : block.text.split(QLatin1Char('\n'))) {
-                    if (!line.trimmed().isEmpty())
-                        notesOf[part] << line.trimmed().section(QLatin1Char(')'), 0, 0);
+                    const QRegularExpressionMatch m = noteLine.match(line.trimmed());
+                    if (m.hasMatch()) {
+                        notes << m.captured(1) + QLatin1Char('|') + m.captured(2);
+                        tableNotes << m.captured(1);
+                    }
                 }
             }
         }
+        endTable();
+        QVERIFY(!notes.isEmpty());
+        for (const QString &note : std::as_const(notes)) {
+            if (!sheet.pageNotes.contains(note))
+                wrong << note + QStringLiteral(" (the page: ")
+                             + QStringList(sheet.pageNotes.cbegin(), sheet.pageNotes.cend())
+                                   .filter(note.section(QLatin1Char('|'), 1))
+                                   .join(QStringLiteral(", "))
+                             + QLatin1Char(')');
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
         // Every standard whose table is printed is listed with the steel's standards.
         headings.removeDuplicates();
         for (const QString &heading : std::as_const(headings))
             QVERIFY2(standards.contains(heading), qPrintable(heading + QStringLiteral(" not in ") + standards.join(QStringLiteral(", "))));
-        // The footnote letters of a part run a, b, c … in the order printed, and the notes follow them.
-        for (auto it = marksOf.cbegin(); it != marksOf.cend(); ++it) {
-            QStringList expected;
-            for (qsizetype i = 0; i < it.value().size(); ++i)
-                expected << QString(QChar(char16_t(u'a' + i)));
-            QCOMPARE(it.value(), expected);
-            QCOMPARE(notesOf.value(it.key()).mid(0, expected.size()), expected);
-        }
     }
 
     // The figures of a sheet as the standards write them: the decimals of each limit (nitrogen ≤ 0.10 of the

@@ -503,56 +503,41 @@ private slots:
         QCOMPARE(PrintSheetTexts::rangeText(min, max, unit), expected);
     }
 
-    // The footnote letters of a sheet section run a, b, c … in the order the marks are printed, on from
-    // table to table, whatever symbols the catalogue gave; the symbols come on lines of their own or apart
-    // by blanks or commas.
-    void sectionLetters_data()
+    // A property's footnote symbols stand apart from its name, each closed as in the analysis: the
+    // catalogue's own symbols, as the page shows them.
+    void footnoteMarks_data()
     {
-        QTest::addColumn<QList<QStringList>>("tables");   // the symbols of each printed row, per table
-        QTest::addColumn<QList<QStringList>>("marks");
-        QTest::newRow("gaps closed") << QList<QStringList>{{"b", "d", "b"}} << QList<QStringList>{{"a)", "b)", "a)"}};
-        QTest::newRow("on to the next table") << QList<QStringList>{{"a", "b"}, {"a"}}
-                                              << QList<QStringList>{{"a)", "b)"}, {"c)"}};
-        QTest::newRow("two on lines of their own") << QList<QStringList>{{"c\r\nd", "d, e"}}
-                                                   << QList<QStringList>{{"a) b)", "b) c)"}};
-        QTest::newRow("closed already") << QList<QStringList>{{"1)", "2)"}} << QList<QStringList>{{"a)", "b)"}};
-        QTest::newRow("none") << QList<QStringList>{{"", " \r\n", "f"}} << QList<QStringList>{{"", "", "a)"}};
+        QTest::addColumn<QString>("symbols");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one letter") << "a" << "a)";
+        QTest::newRow("a later letter kept") << "e" << "e)";
+        QTest::newRow("two on lines of their own") << "a\r\nd" << "a) d)";
+        QTest::newRow("apart by a comma") << "a, b" << "a) b)";
+        QTest::newRow("closed already") << "1)" << "1)";
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("blanks only") << " \r\n" << "";
     }
-    void sectionLetters()
+    void footnoteMarks()
     {
-        QFETCH(QList<QStringList>, tables);
-        QFETCH(QList<QStringList>, marks);
-        PrintSheetTexts::SectionLetters letters;
-        QList<QStringList> printed;
-        for (const QStringList &rows : tables) {
-            letters.beginTable();
-            printed << QStringList();
-            for (const QString &symbols : rows)
-                printed.last() << letters.marks(symbols);
-        }
-        QCOMPARE(printed, marks);
+        QFETCH(QString, symbols);
+        QFETCH(QString, expected);
+        QCOMPARE(PrintSheetTexts::footnoteMarks(symbols), expected);
     }
 
-    // A table's footnotes stand under the letters its rows print, in letter order; one that no printed row
-    // refers to is left out.
-    void sectionLettersFootnotes()
+    // A table's footnotes under the catalogue's symbols, every one, in the catalogue's order, as the page
+    // lists them below the table.
+    void bagFootnotes()
     {
         Footnotes footnotes;
-        for (const char *symbol : {"a", "b", "c", "d", ""}) {
+        for (const char *symbol : {"b", "e", "a"}) {
             auto f = std::make_shared<Footnote>();
             f->Symbol = QString::fromLatin1(symbol);
             f->Footnote = QStringLiteral("note ") + f->Symbol;
             footnotes.Add(f);
         }
-        PrintSheetTexts::SectionLetters letters;
-        letters.beginTable();
-        letters.marks(QStringLiteral("b"));
-        letters.beginTable();
-        QCOMPARE(letters.marks(QStringLiteral("d")), QStringLiteral("b)"));
-        QCOMPARE(letters.marks(QStringLiteral("a\nd")), QStringLiteral("c) b)"));
-        QCOMPARE(letters.footnotes(footnotes),
-                 QStringLiteral("b) note d") + CrLf + CrLf + QStringLiteral("c) note a") + CrLf + CrLf
-                     + QStringLiteral("note "));
+        QCOMPARE(PrintSheetTexts::bagFootnotes(footnotes),
+                 QStringLiteral("b) note b") + CrLf + CrLf + QStringLiteral("e) note e") + CrLf + CrLf
+                     + QStringLiteral("a) note a"));
     }
 
     void createReportFailsOnAMissingDesignOrSubreport()

@@ -297,19 +297,22 @@ private slots:
         QCOMPARE(tables.at(1).rows.first(), (QStringList{QStringLiteral("Density"), QStringLiteral("~ 7.9 kg/dm3")}));
     }
 
-    // The date speaks the sheet's language whatever the system's; numbers are not touched.
+    // The date speaks the sheet's language whatever the system's, under its caption as that language writes
+    // it (French sets a blank before the colon); numbers are not touched.
     void dateInTheSheetsLanguage_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("date");
-        QTest::newRow("German") << 0 << "13. Dezember 2026";
-        QTest::newRow("French") << 1 << "13 décembre 2026";
-        QTest::newRow("English") << 2 << "13 December 2026";
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("German") << 0 << "13. Dezember 2026" << "Datum: ";
+        QTest::newRow("French") << 1 << "13 décembre 2026" << "Date : ";
+        QTest::newRow("English") << 2 << "13 December 2026" << "Date: ";
     }
     void dateInTheSheetsLanguage()
     {
         QFETCH(int, language);
         QFETCH(QString, date);
+        QFETCH(QString, caption);
         QCOMPARE(ReportBinder::dateText(QDate(2026, 12, 13), language), date);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("print.mdb"));
@@ -319,7 +322,11 @@ private slots:
             insertSwitches(db, true);
             db->Close();
         }
-        QCOMPARE(openSheet(path)->Content().date, ReportBinder::dateText(QDate::currentDate(), language));
+        const ReportPtr sheet = openSheet(path);
+        const QString today = ReportBinder::dateText(QDate::currentDate(), language);
+        QCOMPARE(sheet->Content().date, today);
+        QVERIFY(!sheet->Pages().isEmpty());
+        QVERIFY2(sheet->Pages().first().text().contains(caption + today), qPrintable(sheet->Pages().first().text().left(300)));
     }
 
     void captionsAndHeaderComeFromTheChosenLanguage()
