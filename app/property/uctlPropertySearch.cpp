@@ -340,10 +340,15 @@ void uctlPropertySearch::m_objDialogLanguage_AfterLanguageChange()
     }
     // The outcome of the last search said again, and the details of the current hit read
     // again, in the new language.
+    // The page lays itself out for the new captions and names, its grids included, before the
+    // details are shown again at the widths that brings.
+    ManualResize();
     if (m_materialItems) {
         m_statusBarText = m_materialItems->Count() > 0
             ? QString::number(m_materialItems->Count()) + QLatin1Char(' ') + text(77)
             : text(48);
+        if (isVisible())
+            emit DisplayStatusBarText(m_statusBarText);
         if (grdMechTrefferliste->Rows() > 0)
             ShowProperties();
     }
@@ -531,11 +536,14 @@ void uctlPropertySearch::InitFields()
 
 void uctlPropertySearch::Clear()
 {
-    // The criteria stay, each of them, and below them the empty row to write the next one in.
+    // The grid is cut back to its first criterion. Below a written one stays an empty row: a
+    // property is added by choosing it in the last row, which a mouse cannot do in a row
+    // whose property is chosen already.
     FlexGrid *g = grdMechSuchen;
-    if (g->Rows() < HeadingRows + 1 || !g->TextMatrix(g->Rows() - 1, PropertyColumn).isEmpty())
-        g->setRows(g->Rows() + 1);
     HideEntryFieldsMech();
+    g->setRows(HeadingRows + 1);
+    if (!rowIsEmpty(HeadingRows))
+        g->setRows(HeadingRows + 2);
     SetRowHeightsMech(false);
     releaseHits();
     m_materialItems.reset();
@@ -601,6 +609,18 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
     EnableControlsMech(false);
     cmdFuzzySearch->setEnabled(false);
 
+    // The cell the user wrote in last, known by its row's property across the tidy-up: a search
+    // without hits goes back there, never leaving the focus to a button that clears the query.
+    int editedCol = grdMechSuchen->Col();
+    int editedRow = grdMechSuchen->Row();
+    if (const auto cell = parseTag(m_lastEditorTag); cell && cell->first >= HeadingRows && cell->first < grdMechSuchen->Rows()) {
+        editedRow = cell->first;
+        editedCol = cell->second;
+    }
+    const QString editedId = editedRow >= HeadingRows && editedRow < grdMechSuchen->Rows()
+        ? grdMechSuchen->TextMatrix(editedRow, PropertyIdColumn)
+        : QString();
+
     bool found = false;
     m_faultCell.reset();
     try {
@@ -621,9 +641,17 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
         grdMechTrefferliste->Select(0, 0);
     }
     m_searching = false;
+    if (!found && !m_faultCell) {
+        int row = grdMechSuchen->Rows() - 1;
+        for (int r = HeadingRows; r < grdMechSuchen->Rows() && !editedId.isEmpty(); ++r) {
+            if (grdMechSuchen->TextMatrix(r, PropertyIdColumn) == editedId)
+                row = r;
+        }
+        m_faultCell = {row, editedCol};
+    }
     if (found)
         ShowProperties();
-    else if (m_faultCell)
+    else
         enterFault();
     UiServices::instance().SetBusy(false);
 }
@@ -922,6 +950,8 @@ void uctlPropertySearch::ShowProperties()
                 } else if (bags && bags->Count() >= 1) {
                     for (int i = 1; i <= bags->Count(); ++i)
                         grdResultDetails->ShowProperties(*bags->Item(i));
+                    // Values wider than the grid are reached by scrolling sideways.
+                    grdResultDetails->ShowScrollBar();
                 }
             }
         }
@@ -1273,9 +1303,18 @@ void uctlPropertySearch::PosRowMech(int keyCode, int shift, const QString &tag)
         bool sameCell = false;
         if (newRow != row || newCol != col) {
             const auto all = mask()->PropertySearchFields();
-            const CellPos p = normalizeCellPos(newRow, newCol, grdMechSuchen->Rows(), all->First_Visible_Column(),
-                                               all->Last_Visible_Column());
-            // The row past the last one is appended (not the row the move started from).
+            CellPos p = normalizeCellPos(newRow, newCol, grdMechSuchen->Rows(), all->First_Visible_Column(),
+                                         all->Last_Visible_Column());
+            // Past an empty last row there is nothing more to write: Tab goes on to the country
+            // and the buttons, Enter stays. Otherwise the row past the last one is appended (not the
+            // row the move started from), so that one empty row at most stands below the criteria.
+            if (p.appendRow && rowIsEmpty(grdMechSuchen->Rows() - 1)) {
+                if (keyCode == KeyTab) {
+                    leaveGrid(true);
+                    return;
+                }
+                p = CellPos{row, col, false};
+            }
             if (p.appendRow)
                 grdMechSuchen->setRows(p.row + 1);
             newRow = p.row;
@@ -1431,11 +1470,50 @@ bool uctlPropertySearch::shiftTabBeforeTheRow(QObject *editor)
             return false;
         if (combo == cboMechSuchen[0] && cboMechSuchen_Validate(0) != PropertyCheck::Passed)
             return true;
-        PosRowMech(KeyTab, 1, tag);
+        // Before the first row the keys leave the grid, as Tab leaves it after the last one.
+        if (cell->first <= HeadingRows)
+            leaveGrid(false);
+        else
+            PosRowMech(KeyTab, 1, tag);
         return true;
     } catch (const Failure &f) {
         reportError(QStringLiteral("PosRowMech"), f.Number(), f.Description());
         return true;
+    }
+}
+
+bool uctlPropertySearch::rowIsEmpty(int row) const
+{
+    if (row < HeadingRows || row >= grdMechSuchen->Rows())
+        return false;
+    for (int c = 0; c < PropertyIdColumn; ++c) {
+        if (!grdMechSuchen->TextMatrix(row, c).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool uctlPropertySearch::isGridPart(const QWidget *w) const
+{
+    const auto among = [w](const auto &editors) { return std::find(std::begin(editors), std::end(editors), w) != std::end(editors); };
+    return w == grdMechSuchen || grdMechSuchen->isAncestorOf(w) || among(cboMechSuchen) || among(txtMechSuchen)
+        || among(txtWorkaroundMech);
+}
+
+void uctlPropertySearch::leaveGrid(bool forward)
+{
+    // The next control in the tab order that is neither the grid nor one of its editors; the
+    // editors stay over their row for the way back.
+    QWidget *w = txtWorkaroundMech[forward ? 1 : 0];
+    for (QWidget *start = w;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start)
+            return;
+        if (!isGridPart(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
+            && !w->focusProxy()) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
     }
 }
 
@@ -1497,8 +1575,14 @@ bool uctlPropertySearch::eventFilter(QObject *watched, QEvent *event)
             }
         }
         for (QComboBox *c : cboMechSuchen) {
-            if (watched == c)
+            if (watched == c) {
                 setEditorColor(c, FocusColor);
+                m_lastEditorTag = c->property("tag").toString();
+            }
+        }
+        for (NumEntry *e : txtMechSuchen) {
+            if (watched == e)
+                m_lastEditorTag = e->Tag();
         }
         // Tab into the grid's view places the editors; a click does so through the grid's Click.
         const bool tab = focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason;

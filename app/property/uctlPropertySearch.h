@@ -140,6 +140,12 @@ private:
     void txtWorkaroundMech_GotFocus(int n, bool backwards);
     // Shift+Tab in an editor: true when it stood in the row's first column and was handled.
     bool shiftTabBeforeTheRow(QObject *editor);
+    // A data row with nothing written in it (the ids beside the cells aside).
+    bool rowIsEmpty(int row) const;
+    // The grid, its editors and the focus traps.
+    bool isGridPart(const QWidget *w) const;
+    // The focus to the control before the grid (after it) in the tab order.
+    void leaveGrid(bool forward);
     QWidget *editorOf(const PropertySearchField &field) const;
 
     void layoutPage();
@@ -185,8 +191,11 @@ private:
     bool m_ready = false;
     bool m_scrollGuard = false;
     bool m_searching = false;
-    // The cell (row, column) to mend after the check refused the rows.
+    // The cell (row, column) to mend after the check refused the rows, or to go back to after a
+    // search without hits.
     std::optional<std::pair<int, int>> m_faultCell;
+    // The cell of the editor that had the focus last ("row|col").
+    QString m_lastEditorTag;
     // The kind of the last search, for running it again.
     qint32 m_lastMethod = 2;
     double m_lastAdjustment = 0;

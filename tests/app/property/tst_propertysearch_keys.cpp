@@ -8,6 +8,8 @@
 #include "platform/common/LanguageClass.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QtTest>
 
@@ -125,9 +127,9 @@ private slots:
         QCOMPARE(messagesShown(), said);
     }
 
-    // The toolbar's New forgets the steel, not the query: both criteria are there when the user
-    // comes back, and the empty row below them.
-    void newKeepsTheCriteria()
+    // The toolbar's New cuts the query back to its first criterion, with an empty row below it
+    // in which a mouse chooses the next property.
+    void newCutsTheGridBack()
     {
         pressAll({"Grid", "Z", "Tab", "500", "Enter", "Backtab", "End", "Tab", "20"});
         if (QTest::currentTestFailed())
@@ -143,7 +145,82 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         openSearchPage(2);
         QVERIFY(page()->isVisible());
-        QCOMPARE(contents(), before);
+        QCOMPARE(contents(), (QStringList{before.first(), QString()}));
+    }
+
+    // Tab along the rows ends in the empty last row: the next Tab goes on to the country and the
+    // buttons, without a row added, and Shift+Tab comes back into that row's last editor. Shift+Tab
+    // in the first cell leaves the grid the other way.
+    void tabLeavesTheGrid_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("fresh page") << QStringList{} << 3;
+        QTest::newRow("after a criterion") << QStringList{"Z", "Tab", "500"} << 4;
+    }
+    void tabLeavesTheGrid()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, rows);
+        pressAll({"Grid"});
+        const QString first = PropertySearchFixture::cursor();
+        QVERIFY(first.startsWith(QLatin1String("2|")));
+        pressAll(keys);
+        if (QTest::currentTestFailed())
+            return;
+        QString last;
+        for (int i = 0; i < 60 && PropertySearchFixture::cursor() != QLatin1String("-"); ++i) {
+            last = PropertySearchFixture::cursor();
+            key(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), page()->countryCombo());
+        QCOMPARE(grid()->Rows(), rows);
+        QVERIFY(last.startsWith(QString::number(rows - 1) + QLatin1Char('|')));
+        auto *search = page()->findChild<QPushButton *>(QStringLiteral("cmdMechSuchen"));
+        QVERIFY(search);
+        QVERIFY(tabTo([search](QWidget *w) { return w == search; }));
+
+        QVERIFY(tabTo([this](QWidget *w) { return w == page()->countryCombo(); }));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(PropertySearchFixture::cursor(), last);
+        pressAll({"Back:" + first});
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(PropertySearchFixture::cursor(), QStringLiteral("-"));
+        QVERIFY(!grid()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(grid()->Rows(), rows);
+    }
+
+    // A search without hits gives the focus back to the cell written last: Enter there goes on in
+    // the grid and never reaches a button that would clear the query.
+    void searchWithoutHitsKeepsTheFocus_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("exact") << "Alt+S";
+        QTest::newRow("with a tolerance") << "Alt+F";
+    }
+    void searchWithoutHitsKeepsTheFocus()
+    {
+        QFETCH(QString, search);
+        DlgPropertyFuzzyPara::setPresenter([](DlgPropertyFuzzyPara &d) {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QTRY_COMPARE(QApplication::focusWidget(), d.txtMaxTol());
+            QTest::keyClick(d.txtMaxTol(), Qt::Key_Return);
+        });
+        const auto restore = qScopeGuard([] { DlgPropertyFuzzyPara::setPresenter({}); });
+        pressAll({"Grid", "Z", "Tab", "9999999", search});
+        if (QTest::currentTestFailed())
+            return;
+        // The window the dialog closed over is active again.
+        m_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        QCOMPARE(status(), gLanguage->Text(48));
+        QCOMPARE(page()->hitList()->Rows(), 0);
+        QCOMPARE(PropertySearchFixture::cursor(), QStringLiteral("2|2"));
+        const QStringList query = contents();
+        pressAll({"Enter", "Enter"});
+        QCOMPARE(messagesShown(), QStringList());
+        QCOMPARE(contents(), query);
     }
 };
 
