@@ -755,9 +755,11 @@ bool uctlSelection::eventFilter(QObject *watched, QEvent *event)
 void uctlSelection::focusInEvent(QFocusEvent *event)
 {
     IPageSelection::focusInEvent(event);
-    // The page itself takes no keys: the focus goes on to the control used last, else the search box.
+    // The page itself takes no keys. Opened, it gives the focus to the search box, where the user
+    // types a designation; back in the window after another one, to the control used last.
     QWidget *target = txtSuchen;
-    if (m_lastFocus && m_lastFocus->isVisibleTo(this) && m_lastFocus->isEnabled())
+    if (event->reason() == Qt::ActiveWindowFocusReason && m_lastFocus && m_lastFocus->isVisibleTo(this)
+        && m_lastFocus->isEnabled())
         target = m_lastFocus;
     target->setFocus(event->reason());
 }

@@ -40,6 +40,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QPointer>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
@@ -695,6 +696,8 @@ void frmMain::PlaceMainWindow()
 bool frmMain::QueryUnload()
 {
     bool close = true;
+    // A window switched off loses its focus: the user who stays goes on where he was.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     attempt([&] {
         setEnabled(false);
         m_picToolTip->hide();
@@ -704,8 +707,11 @@ bool frmMain::QueryUnload()
             && MsgBox(text(41), UiServices::vbYesNo | UiServices::vbQuestion) == UiServices::vbNo)
             close = false;
     });
-    if (!close)
+    if (!close) {
         setEnabled(true);
+        if (focus && focus->isVisible() && focus->isEnabled())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
     return close;
 }
 
@@ -766,7 +772,7 @@ void frmMain::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
         Layout();
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_selection && m_selection->isVisible())
-        m_selection->setFocus();
+        m_selection->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -263,4 +263,7 @@ void frmMain::ForgetMaterial()
     DistributeMaterial();
     if (m_builder)
         m_builder->Reset();
+    // The selection page comes back as it starts, ready for the next designation.
+    if (m_selection->isVisible() && m_selection->isEnabled())
+        m_selection->setFocus(Qt::OtherFocusReason);
 }

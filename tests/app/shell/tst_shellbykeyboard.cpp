@@ -188,6 +188,57 @@ private slots:
         QCOMPARE(LocalSettings::instance().LastIdSteel(), QString());
     }
 
+    // Back on the selection page, by the View menu or after New, the search box has the keyboard
+    // (never a filter, which typed letters would change unapplied), as when the window starts.
+    void searchBoxHasTheFocus_data()
+    {
+        QTest::addColumn<bool>("steel");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("View > Selection after a filter") << false << QStringList{"Tab", "<composition search>", "<selection>"};
+        QTest::newRow("Ctrl+N") << true << QStringList{"Ctrl+N"};
+        QTest::newRow("File > New") << true << QStringList{"Alt+D", "N"};
+        QTest::newRow("Ctrl+N on the property search") << true << QStringList{"<property search>", "Ctrl+N"};
+    }
+    void searchBoxHasTheFocus()
+    {
+        QFETCH(bool, steel);
+        QFETCH(QStringList, keys);
+        if (steel)
+            chooseByKeys(QStringLiteral("1.4301"));
+        for (const QString &k : keys) {
+            if (k == QLatin1String("<selection>"))
+                openSearchPage(0);
+            else if (k == QLatin1String("<composition search>"))
+                openSearchPage(1);
+            else if (k == QLatin1String("<property search>"))
+                openSearchPage(2);
+            else
+                press(k);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::Selection));
+        QCOMPARE(QApplication::focusWidget(), searchBox());
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("1.4541"));
+        QCOMPARE(searchBox()->text(), QStringLiteral("1.4541"));
+    }
+
+    // "No" to the question before the window closes: the keyboard is where it was.
+    void stayingKeepsTheFocus()
+    {
+        LocalSettings::instance().setConfirmExit(1);
+        type(QStringLiteral("1.43"));
+        m_ui.msgBoxAnswers << UiServices::vbNo;
+        pressAll({"Alt+D", "B"});
+        QCOMPARE(m_ui.messages.size(), 1);
+        QCOMPARE(m_ui.messages.first().prompt, gLanguage->Text(41));
+        QVERIFY(m_frm->isVisible());
+        QCOMPARE(QApplication::focusWidget(), searchBox());
+        type(QStringLiteral("01"));
+        QCOMPARE(searchBox()->text(), QStringLiteral("1.4301"));
+    }
+
     // The menu item has its text in each language, with its own access key.
     void newMenuItemInEveryLanguage_data()
     {
