@@ -5,6 +5,7 @@
 #include "platform/common/LanguageForms.h"
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/NumEntry.h"
+#include "platform/widgets/UiServices.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -83,6 +84,18 @@ DlgFuzzyPara::DlgFuzzyPara(QWidget *parent)
         });
     }
     connect(cmdOk, &QPushButton::clicked, this, [this] {
+        // A count or tolerance that is no whole number of at least 1 is refused here, with the
+        // values kept and the field to mend focused.
+        for (NumEntry *e : {txtCount, txtMaxTol}) {
+            bool number = false;
+            const int value = e->text().trimmed().toInt(&number);
+            if (!number || value < 1) {
+                MsgBox(gLanguage ? gLanguage->Text(42) : QString(), UiServices::vbExclamation);
+                e->setFocus(Qt::OtherFocusReason);
+                e->selectAll();
+                return;
+            }
+        }
         Ok = true;
         accept();
     });

@@ -7,7 +7,8 @@ class QLabel;
 class QPushButton;
 
 // The two parameters of a fuzzy composition search: how many analyses are wanted and the largest
-// tolerance allowed. The caller fills both fields, shows the dialog and checks the values itself.
+// tolerance allowed. The caller fills both fields and shows the dialog; OK takes whole numbers of
+// at least 1 only, and refuses anything else with a message while the dialog stays open.
 class DlgFuzzyPara : public QDialog
 {
     Q_OBJECT

@@ -5,13 +5,16 @@
 #include "tests/app/composition/CompositionGridProbe.h"
 
 #include "app/browse/uctlMaterialList.h"
+#include "app/composition/DlgFuzzyPara.h"
 #include "app/composition/uctlCompositionGrid.h"
 #include "app/composition/uctlCompositionSearch.h"
 #include "platform/common/LanguageClass.h"
+#include "platform/widgets/NumEntry.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QtTest>
 
@@ -160,6 +163,70 @@ private slots:
             return;
         verifyHits();
         QCOMPARE(m_ui.messages.size(), 1);
+    }
+
+    // The fuzzy parameters refused in their own dialog: the message over it, the dialog still
+    // open with both values as typed and the field to mend focused; mended, the search runs, and
+    // the values are offered again next time.
+    void fuzzyDialogRefusesInsideItself_data()
+    {
+        QTest::addColumn<QStringList>("typed");   // keys in the dialog, from the count
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("tolerance");
+        QTest::addColumn<QString>("fault");       // the field focused after the message
+        QTest::newRow("count emptied") << QStringList{"Delete", "Tab", "20"} << "" << "20" << "txtCount";
+        QTest::newRow("count 0") << QStringList{"0", "Tab", "20"} << "0" << "20" << "txtCount";
+        QTest::newRow("tolerance emptied") << QStringList{"200", "Tab", "Delete"} << "200" << "" << "txtMaxTol";
+    }
+    void fuzzyDialogRefusesInsideItself()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, count);
+        QFETCH(QString, tolerance);
+        QFETCH(QString, fault);
+        QStringList offered;
+        int shown = 0;
+        uctlCompositionSearch::setFuzzyDialogPresenter([&](DlgFuzzyPara &d) {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            offered << d.txtCount->text() + QLatin1Char('/') + d.txtMaxTol->text();
+            if (shown++ > 0) {
+                key(Qt::Key_Escape);
+                return;
+            }
+            QTRY_COMPARE(QApplication::focusWidget(), d.txtCount);
+            QTRY_COMPARE(d.txtCount->selectedText(), d.txtCount->text());
+            for (const QString &k : typed) {
+                if (k == QLatin1String("Delete"))
+                    key(Qt::Key_Delete);
+                else
+                    press(k);
+            }
+            key(Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QCOMPARE(messagesShown(), QStringList{gLanguage->Text(42)});
+            QCOMPARE(d.txtCount->text(), count);
+            QCOMPARE(d.txtMaxTol->text(), tolerance);
+            QCOMPARE(QApplication::focusWidget()->objectName(), fault);
+            QTRY_COMPARE(static_cast<NumEntry *>(QApplication::focusWidget())->selectedText(),
+                         fault == QLatin1String("txtCount") ? count : tolerance);
+            // Mended where the keyboard is, and confirmed.
+            type(QStringLiteral("3"));
+            key(Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        const auto restore = qScopeGuard([] { uctlCompositionSearch::setFuzzyDialogPresenter({}); });
+        pressAll({"Grid", "Cr", "Tab", "17", "Tab", "19.5", "Alt+F"});
+        if (QTest::currentTestFailed())
+            return;
+        // The window the dialog closed over is active again.
+        m_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        verifyHits();
+        QCOMPARE(m_ui.messages.size(), 1);
+        pressAll({"Alt+F"});
+        const QString kept = fault == QLatin1String("txtCount") ? QStringLiteral("3/") + tolerance : count + QStringLiteral("/3");
+        QCOMPARE(offered, (QStringList{QStringLiteral("1/50"), kept}));
     }
 
     // The label of a taken-over analysis covers the chooser until the query is cleared or

@@ -1,7 +1,9 @@
 // The fuzzy parameters dialog as the user meets it: the two fields typed over, OK, Enter,
-// Cancel, Escape; what the caller reads back afterwards.
+// Cancel, Escape; what the caller reads back afterwards; values that are no count refused with
+// the dialog kept open.
 #include "app/composition/DlgFuzzyPara.h"
 #include "platform/widgets/NumEntry.h"
+#include "platform/widgets/ScriptedUiServices.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -9,6 +11,9 @@
 class TestDlgFuzzyPara : public QObject
 {
     Q_OBJECT
+    ScriptedUiServices m_ui;
+    ScriptedUiServices::Scope m_scope{m_ui};
+
 private:
     static QPushButton *button(DlgFuzzyPara &d, const char *name)
     {
@@ -30,7 +35,9 @@ private slots:
         QTest::newRow("OK unchanged") << QString() << QString() << "OK" << true << "1" << "50";
         QTest::newRow("typed over, OK") << "5" << "20" << "OK" << true << "5" << "20";
         QTest::newRow("typed over, Enter") << "12" << "7" << "Enter" << true << "12" << "7";
-        QTest::newRow("tolerance emptied, OK") << QString() << "" << "OK" << true << "1" << "";
+        // Refused: the dialog stays open with the values as typed.
+        QTest::newRow("tolerance emptied, OK") << QString() << "" << "OK" << false << "1" << "";
+        QTest::newRow("count 0, Enter") << "0" << QString() << "Enter" << false << "0" << "50";
         QTest::newRow("four digits take three") << "1234" << "9999" << "OK" << true << "123" << "999";
         QTest::newRow("letters are not taken") << "a7" << "x" << "OK" << true << "7" << "50";
         QTest::newRow("typed over, Cancel") << "5" << "20" << "Cancel" << false << "5" << "20";
@@ -71,7 +78,10 @@ private slots:
         else
             QTest::keyClick(focused, leave == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
 
-        QVERIFY(!dialog.isVisible());
+        const bool refused = !ok && (leave == QLatin1String("OK") || leave == QLatin1String("Enter"));
+        QCOMPARE(dialog.isVisible(), refused);
+        QCOMPARE(m_ui.messages.size(), refused ? 1 : 0);
+        m_ui.messages.clear();
         QCOMPARE(dialog.Ok, ok);
         QCOMPARE(dialog.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(dialog.txtCount->text(), countAfter);
