@@ -1,6 +1,8 @@
 #include "app/composition/DlgFuzzyPara.h"
 #include "app/composition/uctlCompositionSearch.h"
+#include "app/browse/uctlPropertyViewGrid.h"
 #include "app/property/DlgPropertyFuzzyPara.h"
+#include "app/property/uctlPropertySearch.h"
 #include "app/shell/MainMenu.h"
 #include "app/shell/ModalDialog.h"
 #include "tests/app/browse/SampleWindowTest.h"
@@ -14,10 +16,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTextDocument>
+
+#include "platform/core/Twips.h"
+#include "platform/widgets/FlexGridDelegate.h"
 
 #include <functional>
 
@@ -106,6 +112,35 @@ QStringList cutTexts(QWidget *root)
     return cut;
 }
 
+// The cells of a grid that wraps its texts whose text needs more room than the grid shows: wider
+// or taller than the cell (a merged row across its columns), or a merged text running past the
+// grid's visible width.
+QStringList cutCells(const FlexGrid *g)
+{
+    QStringList cut;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        for (int c = 0; c < g->Cols();) {
+            const auto [first, last] = g->MergeRow(r) ? g->MergedRange(r, c) : QPair<int, int>(c, c);
+            c = last + 1;
+            const QString t = g->TextMatrix(r, first);
+            if (t.isEmpty())
+                continue;
+            int width = 0;
+            for (int k = first; k <= last; ++k)
+                width += g->ColWidth(k);
+            if (g->MergeRow(r))
+                width = std::min(width, g->ClientWidth() - g->ColPos(first));
+            QFont font = g->font();
+            font.setBold(g->CellFontBold(r, first));
+            const QRect room = FlexGridDelegate::textRect(QRect(0, 0, Twips::toPixels(width), Twips::toPixels(g->RowHeight(r))));
+            const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, t);
+            if (need.width() > room.width() || need.height() > room.height())
+                cut << QStringLiteral("%1 row %2 column %3 \"%4\"").arg(where(g)).arg(r).arg(first).arg(t);
+        }
+    }
+    return cut;
+}
+
 // The middle of `dialog` lies over the middle of the main window, give or take a few pixels.
 bool centredOn(const QWidget &dialog, const QWidget &owner)
 {
@@ -130,6 +165,8 @@ private slots:
     void combinationWindowOpensOverThePages();
     void statusCountGoesWithItsList();
     void languageSwitchLaysOutThePageInView();
+    void languageSwitchWithPropertyResult();
+    void propertyDetailsAt800InFrench();
     void comparisonShowsEveryTextWhole_data();
     void comparisonShowsEveryTextWhole();
     void steelGroupsAreToldApart_data();
@@ -138,6 +175,34 @@ private slots:
 private:
     // Each page in turn: nothing a user reads is cut.
     void visitPages();
+    // The property search, opened from the listbar, searched with the keys for a tensile strength of
+    // at least 1000 MPa (the property typed as its name in the language starts); false without a hit.
+    bool propertyResult(const QString &property)
+    {
+        clickItem(QStringLiteral("SUCHEN_MECH_EIGENSCHAFTEN"));
+        auto *page = static_cast<uctlPropertySearch *>(m_frm->uctlPropertySearch());
+        if (!page->isVisible() || !tabTo([page](QWidget *w) { return w == page->comboEditor(0); }))
+            return false;
+        for (const QString &k : {property, QStringLiteral("Tab"), QStringLiteral("1000")})
+            press(k);
+        auto *search = page->findChild<QPushButton *>(QStringLiteral("cmdMechSuchen"));
+        QTest::mouseClick(search, Qt::LeftButton);
+        return page->hitList()->Rows() > 0 && page->details()->grid()->Rows() > 1;
+    }
+    // What the property search shows cut: captions, headings, the criteria, the details.
+    QStringList propertyPageCut()
+    {
+        auto *page = static_cast<uctlPropertySearch *>(m_frm->uctlPropertySearch());
+        QStringList cut = cutTexts(page) + cutCells(page->details()->grid());
+        const FlexGrid *criteria = page->searchGrid();
+        for (int r = criteria->FixedRows(); r < criteria->Rows(); ++r) {
+            for (int c = 0; c < criteria->Cols(); ++c) {
+                if (criteria->ColWidth(c) > 0 && criteria->CellTextShown(r, c) != criteria->TextMatrix(r, c))
+                    cut << QStringLiteral("criterion \"%1\"").arg(criteria->TextMatrix(r, c));
+            }
+        }
+        return cut;
+    }
     // Opens the item of the listbar as a user does: its group's heading, the scroll buttons until
     // the item shows, then the item.
     void clickItem(const QString &key)
@@ -406,6 +471,53 @@ void tst_LayoutFits::languageSwitchLaysOutThePageInView()
     QCOMPARE(LocalSettings::instance().Language(), 1);
     QVERIFY(selection->isVisible());
     QCOMPARE(cutTexts(selection), QStringList());
+}
+
+// With a property result shown, German, then English, then French: the page lays itself out
+// again for each language, as it does when the program starts in it, and keeps its count.
+void tst_LayoutFits::languageSwitchWithPropertyResult()
+{
+    startActiveWindow(QSize(1024, 768));
+    QVERIFY(propertyResult(QStringLiteral("Zug")));
+    QCOMPARE(propertyPageCut(), QStringList());
+    for (const int language : {int(MainMenu::Sprache::English), int(MainMenu::Sprache::French)}) {
+        m_frm->menuItem(QStringLiteral("mnuSprache"), language)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(LocalSettings::instance().Language(), language);
+        const QStringList cut = propertyPageCut();
+        QVERIFY2(cut.isEmpty(), qPrintable(QString::number(language) + QLatin1Char(' ') + cut.join(QLatin1Char('\n'))));
+        auto *page = static_cast<uctlPropertySearch *>(m_frm->uctlPropertySearch());
+        QCOMPARE(m_frm->panelText(QStringLiteral("RECHTS")),
+                 QString::number(page->hitList()->Rows()) + QLatin1Char(' ') + gLanguage->Text(77));
+    }
+}
+
+// The details of the hits on an 800x600 screen in French, walked with Down in the hit list: every
+// column reached, whole in view or by scrolling sideways.
+void tst_LayoutFits::propertyDetailsAt800InFrench()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    startWindow(1, QSize(800, 600));
+    m_frm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    QVERIFY(propertyResult(QStringLiteral("R")));
+    auto *page = static_cast<uctlPropertySearch *>(m_frm->uctlPropertySearch());
+    const FlexGrid *details = page->details()->grid();
+    QStringList cut;
+    for (int hit = 0; hit < std::min(page->hitList()->Rows(), 40); ++hit) {
+        if (hit > 0)
+            key(Qt::Key_Down);
+        QCOMPARE(page->hitList()->Row(), hit);
+        int total = 0;
+        for (int c = 0; c < details->Cols(); ++c)
+            total += details->ColWidth(c);
+        bool scrolls = false;
+        for (const QScrollBar *bar : details->findChildren<QScrollBar *>())
+            scrolls = scrolls || (bar->orientation() == Qt::Horizontal && bar->isVisible() && bar->maximum() > 0);
+        if (total > details->ClientWidth() && !scrolls)
+            cut << QStringLiteral("%1: %2 of %3").arg(page->hitText(hit, 0)).arg(total).arg(details->ClientWidth());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void tst_LayoutFits::comparisonShowsEveryTextWhole_data()
