@@ -388,11 +388,28 @@ void uctlCompositionSearch::CopyComposition()
         const int index = std::max(0, cboSuchenAnalyse->currentIndex());
         showAnalysisLabel(cboSuchenAnalyse->currentText());
         SelectCountryOfMaterial();
-        if (const auto analysis = analyses->Item(Variant(index + 1)))
+        if (const auto analysis = analyses->Item(Variant(index + 1))) {
+            // The grid filled anew holds the focus itself, where nothing shows it: its editors take it.
+            const bool inQuery = m_grid->hasFocus();
             m_grid->ShowComposition(*analysis);
+            if (inQuery || m_grid->hasFocus())
+                focusQuery();
+        }
     } catch (const Failure &f) {
         ShowError(UserControlName(), QStringLiteral("CopyComposition"), f.Number(), f.Description());
     }
+}
+
+void uctlCompositionSearch::focusInEvent(QFocusEvent *event)
+{
+    IPageCompositionSearch::focusInEvent(event);
+    focusQuery();
+}
+
+void uctlCompositionSearch::focusQuery()
+{
+    if (m_grid->isEnabled() && m_grid->isVisible())
+        m_grid->moveTo(std::max(1, m_grid->currentRow()), m_grid->currentCol());
 }
 
 void uctlCompositionSearch::SelectCountryOfMaterial()
@@ -700,6 +717,8 @@ void uctlCompositionSearch::SaveComposition()
         country.clear();   // the file goes without its country
     }
     m_grid->WriteFile(name, country, lblSuchenAnalyse->text(), m_Material ? m_Material->MaterialNo() : QString());
+    // Writing put the editors away: the user goes on writing the query where he was.
+    focusQuery();
 }
 
 void uctlCompositionSearch::InitHitGrid()

@@ -65,12 +65,16 @@ public:
     QString analysisCaption() const;
 
 protected:
+    // The page itself takes no keys: the editors over the query's current row take the focus.
+    void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // The status bar shows the count of the page in view.
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The editors on the query's current cell, with the focus.
+    void focusQuery();
     void InitHitGrid();
     void layoutPage();
     void EnableSearchControls(bool enable);

@@ -1622,6 +1622,18 @@ bool uctlPropertySearch::eventFilter(QObject *watched, QEvent *event)
     return IPagePropertySearch::eventFilter(watched, event);
 }
 
+void uctlPropertySearch::focusInEvent(QFocusEvent *event)
+{
+    IPagePropertySearch::focusInEvent(event);
+    if (!grdMechSuchen->isEnabled())
+        return;
+    if (grdMechSuchen->Row() < HeadingRows) {
+        QScopedValueRollback<bool> settingUp(m_settingUp, true);
+        grdMechSuchen->setRow(HeadingRows);
+    }
+    grdMechSuchen_EnterCell();
+}
+
 void uctlPropertySearch::mouseMoveEvent(QMouseEvent *event)
 {
     emit DisplayStatusBarText(m_statusBarText);

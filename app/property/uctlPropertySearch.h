@@ -83,6 +83,8 @@ protected:
     // The status bar shows the count of the page in view.
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // The page itself takes no keys: the editor of the grid's current cell takes the focus.
+    void focusInEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

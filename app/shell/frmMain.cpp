@@ -1044,7 +1044,7 @@ void frmMain::OpenListItem(ListBarItem *item)
         }
         switch (view) {
         case MainView::Selection: ShowSelectionView(); focusTarget = m_selection; break;
-        case MainView::CompositionSearch: ShowCompositionSearchView(); focusTarget = m_tabCompositionSearch; break;
+        case MainView::CompositionSearch: ShowCompositionSearchView(); focusTarget = currentCompositionPage(); break;
         case MainView::PropertySearch: ShowPropertySearchView(); focusTarget = m_propertySearch; break;
         case MainView::Composition: ShowCompositionView(); focusTarget = m_compositionView; break;
         case MainView::Suppliers: ShowSupplierView(); focusTarget = m_supplier; break;

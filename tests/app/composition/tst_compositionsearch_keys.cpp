@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -75,13 +76,12 @@ private slots:
     }
     void cleanup() { QCOMPARE(stopWindowTakingErrors(), QString()); }
 
-    // The first Tabs of the page just opened reach the row's editors, which stand over row 1; Shift+Tab
-    // out of them and Tab back in.
+    // The page just opened has the keyboard on the element of row 1; Shift+Tab out of the row's
+    // editors and Tab back in.
     void tabReachesTheGrid()
     {
         uctlCompositionGrid *grid = page(false)->compositionGrid();
         QVERIFY(grid->elementCombo()->isVisible());
-        QVERIFY(tabIntoGrid(grid, 4));
         QCOMPARE(CompositionGridProbe::cursor(grid), QStringLiteral("1,1"));
         key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(CompositionGridProbe::cursor(grid), QStringLiteral("-"));
@@ -227,6 +227,27 @@ private slots:
         pressAll({"Alt+F"});
         const QString kept = fault == QLatin1String("txtCount") ? QStringLiteral("3/") + tolerance : count + QStringLiteral("/3");
         QCOMPARE(offered, (QStringList{QStringLiteral("1/50"), kept}));
+    }
+
+    // The analysis of a steel taken over and saved to a file, by the keys: each time the editors
+    // over the query keep the keyboard, which goes on in the query.
+    void queryKeepsTheKeyboard()
+    {
+        choose(QStringLiteral("1.4301"));
+        if (QTest::currentTestFailed())
+            return;
+        openSearchPage(1);
+        uctlCompositionGrid *grid = page(false)->compositionGrid();
+        QCOMPARE(CompositionGridProbe::cursor(grid), QStringLiteral("1,1"));
+        pressAll({"Grid", "Alt+B"});
+        QVERIFY(grid->rows().size() > 3);
+        QCOMPARE(CompositionGridProbe::cursor(grid), QStringLiteral("1,1"));
+        m_ui.fileAnswers.enqueue(m_dir.filePath(QStringLiteral("query.anl")));
+        key(Qt::Key_D, Qt::AltModifier);
+        type(QStringLiteral("S"));
+        QCOMPARE(m_ui.fileCalls.size(), 1);
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("query.anl"))));
+        QVERIFY2(CompositionGridProbe::cursor(grid) != QLatin1String("-"), qPrintable(QApplication::focusWidget()->objectName()));
     }
 
     // The label of a taken-over analysis covers the chooser until the query is cleared or

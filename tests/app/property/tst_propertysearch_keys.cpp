@@ -79,6 +79,8 @@ private slots:
     {
         startOnSearchPage(2);
         QVERIFY(page()->isVisible());
+        // The page just opened has the keyboard on the property of its first row.
+        QCOMPARE(PropertySearchFixture::cursor(), QStringLiteral("2|1"));
     }
     void cleanup() { QCOMPARE(stopWindowTakingErrors(), QString()); }
 
