@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -190,10 +191,13 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
     // The grid scrolls by rows only. Its first visible column moves while the columns are laid
     // out anew (every width passes through zero, after a resize or a language change): that is
     // no scroll of the user's and leaves the editors, and the focus, where they are.
-    connect(grdMechSuchen, &FlexGrid::AfterScroll, this, [this](int oldTop, int, int newTop, int) {
+    connect(grdMechSuchen, &FlexGrid::AfterScroll, this, [this](int oldTop, int oldLeft, int newTop, int newLeft) {
         if (m_scrollGuard && oldTop != newTop) {
             HideEntryFieldsMech();
             SetRowHeightsMech(false);
+        } else if (oldLeft != newLeft && txtWorkaroundMech[0]->isVisible() && loggedIn()) {
+            // Sideways the editors go along with their columns.
+            PositionEntryFieldsMech(maskFields());
         }
     });
     connect(grdMechSuchen, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
@@ -1482,6 +1486,32 @@ bool uctlPropertySearch::shiftTabBeforeTheRow(QObject *editor)
     }
 }
 
+void uctlPropertySearch::showColumn(const QString &tag)
+{
+    // The grid is wider than its view on a small screen: it scrolls sideways to the column of the
+    // editor that takes the focus, whose editor follows it there.
+    const auto cell = parseTag(tag);
+    FlexGrid *g = grdMechSuchen;
+    if (!cell || cell->second < 0 || cell->second >= Columns || g->ColWidth(cell->second) < 1)
+        return;
+    const int col = cell->second;
+    const int before = g->ColPos(col);
+    const int viewRight = g->ClientWidth() - int(tw(style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    if (col < g->LeftCol()) {
+        g->setLeftCol(col);
+    } else {
+        for (int left = g->LeftCol(); left < col && g->ColPos(col) + g->ColWidth(col) > viewRight;) {
+            do
+                ++left;
+            while (left < col && g->ColWidth(left) < 1);
+            g->setLeftCol(left);
+        }
+    }
+    // The last steps may scroll less than a column, which the grid does not report.
+    if (g->ColPos(col) != before && loggedIn())
+        PositionEntryFieldsMech(maskFields());
+}
+
 bool uctlPropertySearch::rowIsEmpty(int row) const
 {
     if (row < HeadingRows || row >= grdMechSuchen->Rows())
@@ -1578,11 +1608,14 @@ bool uctlPropertySearch::eventFilter(QObject *watched, QEvent *event)
             if (watched == c) {
                 setEditorColor(c, FocusColor);
                 m_lastEditorTag = c->property("tag").toString();
+                showColumn(m_lastEditorTag);
             }
         }
         for (NumEntry *e : txtMechSuchen) {
-            if (watched == e)
+            if (watched == e) {
                 m_lastEditorTag = e->Tag();
+                showColumn(m_lastEditorTag);
+            }
         }
         // Tab into the grid's view places the editors; a click does so through the grid's Click.
         const bool tab = focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason;

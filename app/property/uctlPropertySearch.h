@@ -142,6 +142,8 @@ private:
     void txtWorkaroundMech_GotFocus(int n, bool backwards);
     // Shift+Tab in an editor: true when it stood in the row's first column and was handled.
     bool shiftTabBeforeTheRow(QObject *editor);
+    // The grid scrolled sideways until the column of the editor with that tag shows whole.
+    void showColumn(const QString &tag);
     // A data row with nothing written in it (the ids beside the cells aside).
     bool rowIsEmpty(int row) const;
     // The grid, its editors and the focus traps.

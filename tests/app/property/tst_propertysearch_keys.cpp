@@ -6,6 +6,7 @@
 
 #include "app/property/uctlPropertySearch.h"
 #include "platform/common/LanguageClass.h"
+#include "platform/core/Twips.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -190,6 +191,38 @@ private slots:
         QCOMPARE(PropertySearchFixture::cursor(), QStringLiteral("-"));
         QVERIFY(!grid()->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(grid()->Rows(), rows);
+    }
+
+    // Along the row with Tab and back with Shift+Tab, the grid, wider than its view, scrolls sideways
+    // so that the editor with the keyboard stands in view, on its column.
+    void focusedEditorIsInView()
+    {
+        QStringList outside;
+        const auto look = [&] {
+            auto *editor = QApplication::focusWidget();
+            // The editors stand beside the grid, in its frame.
+            const QRect inGrid = editor->geometry().translated(-grid()->pos());
+            const auto cell = SearchGridRules::parseTag(PropertySearchFixture::cursor());
+            if (!cell || inGrid.left() < 0 || inGrid.right() > grid()->width()
+                || std::abs(inGrid.left() - Twips::toPixels(grid()->ColPos(cell->second))) > 2)
+                outside << QStringLiteral("%1 at %2..%3, column at %4, grid %5 wide, left column %6")
+                               .arg(PropertySearchFixture::cursor())
+                               .arg(inGrid.left())
+                               .arg(inGrid.right())
+                               .arg(cell ? Twips::toPixels(grid()->ColPos(cell->second)) : -1)
+                               .arg(grid()->width())
+                               .arg(grid()->LeftCol());
+        };
+        bool scrolled = false;
+        for (int i = 0; i < 20 && PropertySearchFixture::cursor().startsWith(QLatin1String("2|")); ++i) {
+            look();
+            scrolled = scrolled || grid()->LeftCol() > 0;
+            key(Qt::Key_Tab);
+        }
+        QVERIFY(scrolled);
+        pressAll({"Back:2|1"});
+        look();
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
     }
 
     // A search without hits gives the focus back to the cell written last: Enter there goes on in
