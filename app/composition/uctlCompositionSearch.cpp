@@ -456,14 +456,13 @@ void uctlCompositionSearch::Search(bool isFuzzy, qint32 reqCompositions, qint32 
     EnableSearchControls(false);
     clearHitGrid();
     m_materialList->ClearList();
+    // The list is empty now: the count of the previous search goes with it, before a message on
+    // the query comes up.
+    m_StatusBarText.clear();
+    emit DisplayStatusBarText(m_StatusBarText);
     const bool valid = m_grid->isValid();
-    if (valid) {
+    if (valid)
         SearchComposition(isFuzzy, reqCompositions, maxTolerance);
-    } else {
-        // The list is empty now: the count of the previous search goes with it.
-        m_StatusBarText.clear();
-        emit DisplayStatusBarText(m_StatusBarText);
-    }
     EnableSearchControls(true);
     m_grid->AddEmptyRow();
     if (valid)

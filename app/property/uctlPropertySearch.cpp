@@ -765,6 +765,8 @@ bool uctlPropertySearch::tidyAndCheck()
     setGridRows(rows);
     if (!check.ok) {
         m_faultCell = {check.row, check.column};
+        // Behind the message the status bar says neither the old count nor that a search runs.
+        showStatus(QString());
         MsgBox(check.message, UiServices::vbExclamation);
     }
     return check.ok && rows.size() >= HeadingRows + 1;

@@ -143,7 +143,13 @@ private slots:
             return;
         verifyHits();
 
+        // Behind the message the status bar shows no count and no search running.
+        QStringList statusBehind;
+        m_ui.whileMessageShown = [&](const ScriptedUiServices::Message &) { statusBehind << status(); };
         pressAll(fault);
+        m_ui.whileMessageShown = nullptr;
+        QVERIFY(!statusBehind.isEmpty());
+        QCOMPARE(statusBehind.last(), QString());
         if (QTest::currentTestFailed())
             return;
         const QStringList said = messagesShown();

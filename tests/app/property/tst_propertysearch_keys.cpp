@@ -94,7 +94,7 @@ private slots:
         QTest::addColumn<QString>("cursor");
         QTest::addColumn<QStringList>("mend");
         QTest::newRow("minimum above maximum")
-            << QStringList{"BackGrid", "Back:2|3", "400", "Alt+S"} << 71 << "2|2"
+            << QStringList{"BackGrid", "Back:2|3", "400", "Back:2|1", "Alt+S"} << 71 << "2|2"
             << QStringList{"300", "Tab", "2000", "Alt+S"};
         // The list cleared (the question answered Yes), a value typed without a property.
         QTest::newRow("value without property")
@@ -111,7 +111,13 @@ private slots:
             return;
         const QString property = grid()->TextMatrix(2, 1);
 
+        // Behind the message the status bar shows no count and no search running.
+        QStringList statusBehind;
+        m_ui.whileMessageShown = [&](const ScriptedUiServices::Message &) { statusBehind << status(); };
         pressAll(fault);
+        m_ui.whileMessageShown = nullptr;
+        QVERIFY(!statusBehind.isEmpty());
+        QCOMPARE(statusBehind.last(), QString());
         if (QTest::currentTestFailed())
             return;
         const QString expected =
