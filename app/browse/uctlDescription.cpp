@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -57,8 +58,11 @@ uctlDescription::uctlDescription(QWidget *parent) : IPageDescription(parent)
         box->setObjectName(QStringLiteral("txtStahlinfo"));
         box->setProperty("controlIndex", i);
         box->setReadOnly(true);
-        // Shown texts: a click selects for copying, Tab passes them by on its way to the filters.
+        // Shown texts: a click selects for copying, Tab passes them by on its way to the filters
+        // unless they scroll (fitField).
         box->setFocusPolicy(Qt::ClickFocus);
+        box->setTabChangesFocus(true);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box->setFont(arial);
         if (Design[i].textHeight <= 315) {
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -173,12 +177,32 @@ void uctlDescription::setField(int index, const QString &text)
     // Line breaks come as CR LF; the box breaks at LF alone.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    static_cast<QPlainTextEdit *>(txtStahlinfo[index])->setPlainText(shown);
+    m_texts[index] = shown;
+    fitField(index);
+}
+
+void uctlDescription::fitField(int index)
+{
+    auto *box = static_cast<QPlainTextEdit *>(txtStahlinfo[index]);
+    const QString &text = m_texts[index];
+    if (box->lineWrapMode() == QPlainTextEdit::NoWrap) {
+        const int room = box->viewport()->width() - 2 * int(box->document()->documentMargin());
+        const QString shown = box->fontMetrics().elidedText(text, Qt::ElideRight, std::max(room, 0));
+        if (box->toPlainText() != shown)
+            box->setPlainText(shown);
+        box->setToolTip(shown != text ? text : QString());
+        return;
+    }
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
+    // Only a list longer than its box needs the keyboard to be read to its end.
+    const bool scrolls = box->verticalScrollBar()->maximum() > 0;
+    box->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QString uctlDescription::fieldText(int index) const
 {
-    return static_cast<QPlainTextEdit *>(txtStahlinfo[index])->toPlainText();
+    return m_texts[index];
 }
 
 void uctlDescription::mouseMoveEvent(QMouseEvent *event)
@@ -241,5 +265,6 @@ void uctlDescription::layoutPage()
         const double textLeft = labelLeft + labelWidth + 70 * s;
         if (textWidth > 0)
             txtStahlinfo[i]->setGeometry(px(textLeft), px(d.textTop * s), px(textWidth), px(d.textHeight * s));
+        fitField(i);
     }
 }

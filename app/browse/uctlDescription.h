@@ -31,7 +31,8 @@ public:
     void m_objMaterialDisplayInfo_SupplierChanged(const QString &newSupplier);
     void m_objMaterialDisplayInfo_TradeNamesChanged(const QString &newTradeNames);
 
-    // The text of one field as shown.
+    // The text of one field, whole (a one-line field too narrow for it shows it shortened with
+    // "…" and whole as its tip).
     QString fieldText(int index) const;
     QWidget *field(int index) const { return txtStahlinfo[index]; }
     QLabel *label(int index) const { return lblBeschreibung[index]; }
@@ -45,11 +46,15 @@ private:
     void ClearDescription();
     void ShowDescription();
     void setField(int index, const QString &text);
+    // The field shows its text again for its width: shortened where one line cannot hold it; a
+    // field whose text scrolls is reached by Tab.
+    void fitField(int index);
     void layoutPage();
 
     QGroupBox *fraBeschreibung;
     QWidget *txtStahlinfo[FieldCount];
     QLabel *lblBeschreibung[FieldCount];
+    QString m_texts[FieldCount];
     DialogLanguageRef m_objDialogLanguage;
     MaterialDisplayInfoRef m_objMaterialDisplayInfo;
     QList<QMetaObject::Connection> m_languageConnections;

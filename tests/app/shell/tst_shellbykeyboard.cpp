@@ -3,6 +3,7 @@
 // window by their keys, the standard comparison and the new-edition notice.
 #include "tests/app/browse/SampleWindowTest.h"
 
+#include "app/browse/uctlDescription.h"
 #include "app/combination/frmErgebniskombination.h"
 #include "app/shell/IPageCompositionSearch.h"
 #include "app/shell/IPageStandardComparison.h"
@@ -18,7 +19,9 @@
 #include <QFile>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QUrl>
 #include <QtTest>
@@ -222,6 +225,35 @@ private slots:
         key(Qt::Key_A, Qt::ControlModifier);
         type(QStringLiteral("1.4541"));
         QCOMPARE(searchBox()->text(), QStringLiteral("1.4541"));
+    }
+
+    // On an 800x600 screen the description of 1.4301 shows its long steel group shortened with
+    // "…" and whole as the tip, and its standards, more than the box shows, are read to the last
+    // with the keys.
+    void descriptionShownWhole()
+    {
+        m_frm->resize(800, 600);
+        chooseByKeys(QStringLiteral("1.4301"));
+        auto *description = static_cast<uctlDescription *>(m_frm->uctlDescription());
+        QVERIFY(description->isVisible());
+        auto *group = static_cast<QPlainTextEdit *>(description->field(uctlDescription::Steelgroup));
+        const QString whole = description->fieldText(uctlDescription::Steelgroup);
+        QVERIFY(group->fontMetrics().horizontalAdvance(whole) > group->viewport()->width());
+        QVERIFY2(group->toPlainText().endsWith(QChar(0x2026)), qPrintable(group->toPlainText()));
+        QVERIFY(group->fontMetrics().horizontalAdvance(group->toPlainText()) <= group->viewport()->width());
+        QCOMPARE(group->toolTip(), whole);
+
+        auto *standards = static_cast<QPlainTextEdit *>(description->field(uctlDescription::Standards));
+        QVERIFY(standards->verticalScrollBar()->maximum() > 0);
+        QVERIFY(tabTo([standards](QWidget *w) { return w == standards; }));
+        key(Qt::Key_End, Qt::ControlModifier);
+        // The last standard in view.
+        QVERIFY(standards->verticalScrollBar()->value() > 0);
+        QVERIFY(standards->textCursor().atEnd());
+        QVERIFY(standards->viewport()->rect().contains(standards->cursorRect()));
+        // Tab goes on from there.
+        key(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != standards);
     }
 
     // "No" to the question before the window closes: the keyboard is where it was.
