@@ -177,32 +177,33 @@ void uctlDescription::setField(int index, const QString &text)
     // Line breaks come as CR LF; the box breaks at LF alone.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_texts[index] = shown;
+    auto *box = static_cast<QPlainTextEdit *>(txtStahlinfo[index]);
+    box->setToolTip(QString());
+    box->setPlainText(shown);
     fitField(index);
 }
 
 void uctlDescription::fitField(int index)
 {
     auto *box = static_cast<QPlainTextEdit *>(txtStahlinfo[index]);
-    const QString &text = m_texts[index];
     if (box->lineWrapMode() == QPlainTextEdit::NoWrap) {
+        // A shortened text keeps the whole one as its tip.
+        const QString whole = fieldText(index);
         const int room = box->viewport()->width() - 2 * int(box->document()->documentMargin());
-        const QString shown = box->fontMetrics().elidedText(text, Qt::ElideRight, std::max(room, 0));
+        const QString shown = box->fontMetrics().elidedText(whole, Qt::ElideRight, std::max(room, 0));
         if (box->toPlainText() != shown)
             box->setPlainText(shown);
-        box->setToolTip(shown != text ? text : QString());
+        box->setToolTip(shown != whole ? whole : QString());
         return;
     }
-    if (box->toPlainText() != text)
-        box->setPlainText(text);
     // Only a list longer than its box needs the keyboard to be read to its end.
-    const bool scrolls = box->verticalScrollBar()->maximum() > 0;
-    box->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::ClickFocus);
+    box->setFocusPolicy(box->verticalScrollBar()->maximum() > 0 ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QString uctlDescription::fieldText(int index) const
 {
-    return m_texts[index];
+    const auto *box = static_cast<const QPlainTextEdit *>(txtStahlinfo[index]);
+    return box->toolTip().isEmpty() ? box->toPlainText() : box->toolTip();
 }
 
 void uctlDescription::mouseMoveEvent(QMouseEvent *event)

@@ -54,7 +54,6 @@ private:
     QGroupBox *fraBeschreibung;
     QWidget *txtStahlinfo[FieldCount];
     QLabel *lblBeschreibung[FieldCount];
-    QString m_texts[FieldCount];
     DialogLanguageRef m_objDialogLanguage;
     MaterialDisplayInfoRef m_objMaterialDisplayInfo;
     QList<QMetaObject::Connection> m_languageConnections;

@@ -582,23 +582,26 @@ private slots:
         }
     }
 
-    // The main window hands the page the focus; it goes on to the control used last on the page,
-    // else to the search box, so that typing goes somewhere.
+    // The main window hands the page the focus. Opening the page, it goes on to the search box, so
+    // that typing goes there; back in the window after another one, to the control used last.
     void pageFocusGoesOnToAControl_data()
     {
         QTest::addColumn<QString>("usedLast");
+        QTest::addColumn<bool>("backInTheWindow");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("search box") << "txtSuchen" << "txtSuchen";
-        QTest::newRow("designation list") << "uctlMaterialList" << "uctlMaterialList";
-        QTest::newRow("country filter") << "cboLand" << "cboLand";
+        for (const char *last : {"txtSuchen", "uctlMaterialList", "cboLand"}) {
+            QTest::addRow("%s, page opened", last) << last << false << "txtSuchen";
+            QTest::addRow("%s, back in the window", last) << last << true << last;
+        }
     }
     void pageFocusGoesOnToAControl()
     {
         QFETCH(QString, usedLast);
+        QFETCH(bool, backInTheWindow);
         QFETCH(QString, expected);
         QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
         child<QWidget>(qPrintable(usedLast))->setFocus();
-        m_page->setFocus();
+        m_page->setFocus(backInTheWindow ? Qt::ActiveWindowFocusReason : Qt::OtherFocusReason);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
         QWidget *target = child<QWidget>(qPrintable(expected));

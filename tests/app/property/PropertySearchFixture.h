@@ -135,6 +135,10 @@ public:
         if (!page()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget()->parent() == grid()
             || grid()->isAncestorOf(QApplication::focusWidget()))
             emit grid()->Click();
+        // The cell the editors stand on already (the page opens with them on the first cell)
+        // raises no notification of its own when it is entered again.
+        if (cursor() == QLatin1String("-"))
+            emit grid()->EnterCell();
         return QApplication::focusWidget();
     }
 

@@ -121,14 +121,13 @@ private slots:
             << QStringList{"Z", "Tab", "500", "Backtab", "Up", "Down", "Tab"} << QStringList{rm + ";500", ""} << "2|2"
             << 0;
         // Shift+Tab in the row's first cell goes to the last cell of the row above (on the first
-        // row, of the same row); Tab past the last cell of the last row appends a row.
-        QTest::newRow("shift+tab on the first row") << QStringList{"Backtab"} << QStringList{""} << "2|18" << 0;
+        // row it leaves the grid); Enter in the empty last row adds no row below it.
+        QTest::newRow("shift+tab on the first row") << QStringList{"Backtab"} << QStringList{""} << "-" << 0;
         QTest::newRow("shift+tab to the row above")
             << QStringList{"Z", "Tab", "500", "Enter", "Backtab", "Backtab"} << QStringList{rm + ";500", ""} << "2|18"
             << 0;
-        QTest::newRow("tab past the last row")
-            << QStringList{"Z", "Tab", "500", "Enter", "Backtab", "Backtab", "Enter", "Tab"}
-            << QStringList{rm + ";500", "", ""} << "4|1" << 0;
+        QTest::newRow("Enter in the empty last row")
+            << QStringList{"Z", "Tab", "500", "Enter", "Enter"} << QStringList{rm + ";500", ""} << "3|2" << 0;
         QTest::newRow("Enter on the first entry removes the row")
             << QStringList{"Z", "Tab", "500", "Backtab", "Home", "Enter"} << QStringList{""} << "-" << 0;
         QTest::newRow("left on the first entry removes the row")

@@ -376,14 +376,9 @@ private slots:
 
         // Rm at least 500 MPa searched on the property page, the first hit's details shown.
         open(QStringLiteral("SUCHEN"), QStringLiteral("SUCHEN_MECH_EIGENSCHAFTEN"));
-        // A click on the first property cell, "Z" for the tensile strength, Tab, 500.
+        // The page opens with the keyboard on the first property cell: "Z" for the tensile
+        // strength, Tab, 500.
         FlexGrid *grid = property()->searchGrid();
-        const QPoint cell(Twips::toPixels(grid->ColPos(1) + grid->ColWidth(1) / 2),
-                          Twips::toPixels(grid->RowPos(2) + grid->RowHeight(2) / 2));
-        const QPoint at = grid->mapTo(property(), cell);
-        QWidget *target = property()->childAt(at);
-        QVERIFY(target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(property(), at));
         QVERIFY(qobject_cast<QComboBox *>(QApplication::focusWidget()));
         QTest::qWait(QApplication::keyboardInputInterval() + 20);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Z"));
