@@ -188,9 +188,9 @@ uctlPropertySearch::uctlPropertySearch(QWidget *parent) : IPagePropertySearch(pa
         if (!txtWorkaroundMech[0]->isVisible())
             grdMechSuchen_EnterCell();
     });
-    // The grid scrolls by rows only. Its first visible column moves while the columns are laid
-    // out anew (every width passes through zero, after a resize or a language change): that is
-    // no scroll of the user's and leaves the editors, and the focus, where they are.
+    // A scroll by rows puts the editors away. A sideways one (the user's, the focus reaching a
+    // column out of view, or the columns laid out anew after a resize or a language change) moves
+    // them along with their columns and leaves the focus where it is.
     connect(grdMechSuchen, &FlexGrid::AfterScroll, this, [this](int oldTop, int oldLeft, int newTop, int newLeft) {
         if (m_scrollGuard && oldTop != newTop) {
             HideEntryFieldsMech();
@@ -342,10 +342,9 @@ void uctlPropertySearch::m_objDialogLanguage_AfterLanguageChange()
     } catch (const Failure &f) {
         reportError(QStringLiteral("m_objDialogLanguage_AfterLanguageChange"), f.Number(), f.Description());
     }
-    // The outcome of the last search said again, and the details of the current hit read
-    // again, in the new language.
-    // The page lays itself out for the new captions and names, its grids included, before the
-    // details are shown again at the widths that brings.
+    // The page lays itself out for the new captions and names, its grids included; then the
+    // outcome of the last search is said again, and the details of the current hit read again, in
+    // the new language and at the new widths.
     ManualResize();
     if (m_materialItems) {
         m_statusBarText = m_materialItems->Count() > 0
@@ -617,7 +616,8 @@ void uctlPropertySearch::Search(qint32 searchMethod, double adjustmentValue)
     // without hits goes back there, never leaving the focus to a button that clears the query.
     int editedCol = grdMechSuchen->Col();
     int editedRow = grdMechSuchen->Row();
-    if (const auto cell = parseTag(m_lastEditorTag); cell && cell->first >= HeadingRows && cell->first < grdMechSuchen->Rows()) {
+    if (const auto cell = parseTag(m_lastEditorTag);
+        cell && cell->first >= HeadingRows && cell->first < grdMechSuchen->Rows()) {
         editedRow = cell->first;
         editedCol = cell->second;
     }
@@ -1527,7 +1527,9 @@ bool uctlPropertySearch::rowIsEmpty(int row) const
 
 bool uctlPropertySearch::isGridPart(const QWidget *w) const
 {
-    const auto among = [w](const auto &editors) { return std::find(std::begin(editors), std::end(editors), w) != std::end(editors); };
+    const auto among = [w](const auto &editors) {
+        return std::find(std::begin(editors), std::end(editors), w) != std::end(editors);
+    };
     return w == grdMechSuchen || grdMechSuchen->isAncestorOf(w) || among(cboMechSuchen) || among(txtMechSuchen)
         || among(txtWorkaroundMech);
 }
