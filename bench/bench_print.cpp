@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
         previewPages = preview.crViewer()->pageCount();
         previewMs.push_back(double(clock.nsecsElapsed()) / 1e6);
     });
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < BenchCommon::repetitions(9); ++i) {
         clock.start();
         settings.cmdPrint_Click(0);
     }
@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
     int floorPages = 0;
     std::vector<double> floorMs;
     std::vector<double> phaseMs[4];
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < BenchCommon::repetitions(9); ++i) {
         QElapsedTimer t;
         t.start();
         QElapsedTimer phase;
