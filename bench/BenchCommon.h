@@ -4,6 +4,7 @@
 #include "platform/dao/Database.h"
 #include "tools/CatalogueGenerator.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -32,6 +33,7 @@ inline QTextStream &out()
 
 // The folder given, else <build>/bench_data/large, generated (scale 1) on first use; ends in "/".
 // Empty, the reason printed, when the generation fails or another program holds the catalogue.
+// The folder and the time (UTC) are printed: a figure says where and when it was measured.
 inline QString largeCatalogue(QString folder)
 {
     if (folder.isEmpty()) {
@@ -51,6 +53,7 @@ inline QString largeCatalogue(QString folder)
         folder += QLatin1Char('/');
     if (!BenchCheck::catalogueFree(folder, out()))
         return QString();
+    out() << "catalogue " << folder << ", " << QDateTime::currentDateTimeUtc().toString(Qt::ISODate) << Qt::endl;
     return folder;
 }
 

@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
         folder += QLatin1Char('/');
     if (!BenchCheck::catalogueFree(folder, out()))
         return 1;
+    out() << "data folder " << folder << ", " << QDateTime::currentDateTimeUtc().toString(Qt::ISODate) << Qt::endl;
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
     // The program looks for the report design beside itself.

@@ -7,4 +7,7 @@ build="${QUARVIK_BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh"
 cd "$build"
 jobs="${QUARVIK_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" "$@"
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" "$@" || status=$?
+bash "$root/scripts/skipped-tests.sh" "$build"
+exit "$status"
