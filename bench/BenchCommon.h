@@ -4,6 +4,7 @@
 #include "platform/dao/Database.h"
 #include "tools/CatalogueGenerator.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -31,6 +33,7 @@ inline QTextStream &out()
 
 // The folder given, else <build>/bench_data/large, generated (scale 1) on first use; ends in "/".
 // Empty, the reason printed, when the generation fails or another program holds the catalogue.
+// The folder and the time (UTC) are printed: a figure says where and when it was measured.
 inline QString largeCatalogue(QString folder)
 {
     if (folder.isEmpty()) {
@@ -50,6 +53,7 @@ inline QString largeCatalogue(QString folder)
         folder += QLatin1Char('/');
     if (!BenchCheck::catalogueFree(folder, out()))
         return QString();
+    out() << "catalogue " << folder << ", " << QDateTime::currentDateTimeUtc().toString(Qt::ISODate) << Qt::endl;
     return folder;
 }
 
@@ -88,9 +92,19 @@ inline double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// How often each figure is timed: `usual`, or as often as QUARVIK_BENCH_RUNS says (CTest runs
+// every benchmark once on a small catalogue, a check that it runs and agrees with its floors).
+inline int repetitions(int usual)
+{
+    bool ok = false;
+    const int runs = qEnvironmentVariableIntValue("QUARVIK_BENCH_RUNS", &ok);
+    return ok && runs > 0 ? runs : usual;
+}
+
 inline std::vector<double> timeRuns(int runs, const std::function<void()> &f)
 {
     std::vector<double> ms;
+    runs = repetitions(runs);
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
@@ -116,17 +130,55 @@ inline void report(const QString &what, const std::vector<double> &ms, int decim
           << Qt::endl;
 }
 
-// The rows of a query run by SQLite alone, the floor a benchmark sets its figure beside; -1 after
-// an error in the query.
-inline qint64 sqliteRows(sqlite3 *db, const QString &sql)
+// A floor counts only where SQLite did all it was asked: a floor that read nothing for an error
+// would equal a program that found nothing too. So whatever fails in a floor's SQLite (a file that
+// does not open, a statement that does not prepare, a step that ends in anything but a row or the
+// end) stops the benchmark with status 1, saying what failed.
+[[noreturn]] inline void floorFailed(sqlite3 *db, const QString &what)
+{
+    out() << "FLOOR FAILED: " << what << ": " << (db ? sqlite3_errmsg(db) : "out of memory") << Qt::endl;
+    std::exit(1);
+}
+
+inline sqlite3 *openReadOnly(const QString &path, int flags = 0)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY | flags, nullptr) != SQLITE_OK)
+        floorFailed(db, QStringLiteral("opening ") + path);
+    return db;
+}
+
+inline sqlite3_stmt *prepare(sqlite3 *db, const QByteArray &sql)
 {
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        out() << "SQL error: " << sqlite3_errmsg(db) << Qt::endl;
-        return -1;
-    }
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK || !st)
+        floorFailed(db, QString::fromUtf8(sql));
+    return st;
+}
+inline sqlite3_stmt *prepare(sqlite3 *db, const QString &sql) { return prepare(db, sql.toUtf8()); }
+inline sqlite3_stmt *prepare(sqlite3 *db, const char *sql) { return prepare(db, QByteArray(sql)); }
+
+// Whether the statement gave a row (false at its end).
+inline bool step(sqlite3_stmt *st)
+{
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        floorFailed(sqlite3_db_handle(st), QString::fromUtf8(sqlite3_sql(st)));
+    return rc == SQLITE_ROW;
+}
+
+inline void exec(sqlite3 *db, const char *sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        floorFailed(db, QString::fromUtf8(sql));
+}
+
+// The rows of a query run by SQLite alone, the floor a benchmark sets its figure beside.
+inline qint64 sqliteRows(sqlite3 *db, const QString &sql)
+{
+    sqlite3_stmt *st = prepare(db, sql);
     qint64 n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
+    while (step(st))
         ++n;
     sqlite3_finalize(st);
     return n;

@@ -44,13 +44,11 @@ inline QList<AnalysisFile::Line> fuzzyQuery()
 // the read transaction the floor began. Returns the occurrences in that order.
 inline std::vector<qint64> designationOccurrencesOf(sqlite3 *db, const QByteArray &analyses)
 {
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, v.Id_Land "
-                       "FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
-                       "WHERE b.Id_Stahl IN (SELECT Id_Stahl FROM tabAnalyse WHERE ID_Analyse IN "
-                       "(SELECT value FROM json_each(?1)))",
-                       -1, &st, nullptr);
+    sqlite3_stmt *st = BenchCommon::prepare(
+        db, "SELECT b.Id_Stahl, b.Id_Stahlbez, v.Id_StahlbezVorkommen, b.Bezeichnung, v.IndexSort, v.Id_Land "
+            "FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
+            "WHERE b.Id_Stahl IN (SELECT Id_Stahl FROM tabAnalyse WHERE ID_Analyse IN "
+            "(SELECT value FROM json_each(?1)))");
     sqlite3_bind_text(st, 1, analyses.constData(), int(analyses.size()), SQLITE_STATIC);
     struct Row
     {
@@ -60,7 +58,7 @@ inline std::vector<qint64> designationOccurrencesOf(sqlite3 *db, const QByteArra
         qint64 steel, designationId, country;
     };
     std::vector<Row> rows;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (BenchCommon::step(st)) {
         rows.push_back({sqlite3_column_int64(st, 4),
                         std::string(reinterpret_cast<const char *>(sqlite3_column_text(st, 3)),
                                     size_t(sqlite3_column_bytes(st, 3))),
@@ -68,7 +66,7 @@ inline std::vector<qint64> designationOccurrencesOf(sqlite3 *db, const QByteArra
                         sqlite3_column_int64(st, 5)});
     }
     sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    BenchCommon::exec(db, "COMMIT");
     std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
         return a.order != b.order ? a.order < b.order : a.designation < b.designation;
     });
@@ -86,25 +84,24 @@ inline std::vector<qint64> designationOccurrencesOf(sqlite3 *db, const QByteArra
 // the occurrences found.
 inline std::vector<qint64> fuzzyFloorOccurrences(sqlite3 *db, double tolerance, int wanted)
 {
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    BenchCommon::exec(db, "BEGIN");
     sqlite3_stmt *st = nullptr;
     // Analysis ids are dense: a score and a count of rows passed per id, in plain arrays.
-    sqlite3_prepare_v2(db, "SELECT max(ID_Analyse) FROM tabAnalyse", -1, &st, nullptr);
-    const size_t ids = sqlite3_step(st) == SQLITE_ROW ? size_t(sqlite3_column_int64(st, 0)) + 1 : 0;
+    st = BenchCommon::prepare(db, "SELECT max(ID_Analyse) FROM tabAnalyse");
+    const size_t ids = BenchCommon::step(st) ? size_t(sqlite3_column_int64(st, 0)) + 1 : 0;
     sqlite3_finalize(st);
     std::vector<double> worst(ids, 0.0);
     std::vector<unsigned char> passes(ids, 0);
     std::vector<qint64> first;
-    sqlite3_prepare_v2(db,
-                       "SELECT ID_Analyse, MinWert, MaxWert FROM tabAnalyseElement INDEXED BY ixAnalyseElement_Search "
-                       "WHERE ID_Element = ?1 AND Rest = 0 AND MinWert >= ?2 AND MaxWert <= ?3",
-                       -1, &st, nullptr);
+    st = BenchCommon::prepare(
+        db, "SELECT ID_Analyse, MinWert, MaxWert FROM tabAnalyseElement INDEXED BY ixAnalyseElement_Search "
+            "WHERE ID_Element = ?1 AND Rest = 0 AND MinWert >= ?2 AND MaxWert <= ?3");
     unsigned char row = 0;
     for (const Bound &b : Query) {
         sqlite3_bind_text(st, 1, b.element, -1, SQLITE_STATIC);
         sqlite3_bind_double(st, 2, b.lo * (1 - tolerance / 100) - 1e-9);
         sqlite3_bind_double(st, 3, b.hi * (1 + tolerance / 100) + 1e-9);
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        while (BenchCommon::step(st)) {
             const double v = std::max({0.0, (b.lo - sqlite3_column_double(st, 1)) * 100.0 / b.lo,
                                        (sqlite3_column_double(st, 2) - b.hi) * 100.0 / b.hi});
             const qint64 analysis = sqlite3_column_int64(st, 0);
@@ -162,7 +159,7 @@ inline constexpr double AdvancedTolerance = 10;
 // occurrences found.
 inline std::vector<qint64> advancedFloorOccurrences(sqlite3 *db)
 {
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    BenchCommon::exec(db, "BEGIN");
     const double tolerance = AdvancedTolerance / 100;
     auto lowOf = [](sqlite3_stmt *st, int c) {
         return sqlite3_column_type(st, c) == SQLITE_NULL ? 0.0 : sqlite3_column_double(st, c);
@@ -173,17 +170,15 @@ inline std::vector<qint64> advancedFloorOccurrences(sqlite3 *db)
     // Outside: the steel's Ni range must lie within 8 to 10.5, 10 % given on each side; a balance
     // holds all. The ranges from the least that may pass on, and the balances.
     std::vector<qint64> candidates;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
-                       "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND Rest = 0 AND MinWert >= ?1 "
-                       "UNION ALL SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
-                       "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND Rest > 0 "
-                       "UNION ALL SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
-                       "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND Rest < 0",
-                       -1, &st, nullptr);
+    sqlite3_stmt *st = BenchCommon::prepare(
+        db, "SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
+            "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND Rest = 0 AND MinWert >= ?1 "
+            "UNION ALL SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
+            "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND Rest > 0 "
+            "UNION ALL SELECT ID_Analyse, MinWert, MaxWert, Rest FROM tabAnalyseElement INDEXED BY "
+            "ixAnalyseElement_Search WHERE ID_Element = 'Ni' AND Rest < 0");
     sqlite3_bind_double(st, 1, AdvancedNiLow * (1 - tolerance) - 1e-6);
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (BenchCommon::step(st)) {
         const double below = std::max(0.0, (AdvancedNiLow - lowOf(st, 1)) * 100 / AdvancedNiLow) - AdvancedTolerance;
         const double above = std::max(0.0, (highOf(st, 2) - AdvancedNiHigh) * 100 / AdvancedNiHigh) - AdvancedTolerance;
         if (sqlite3_column_int64(st, 3) != 0 || std::max(below, above) <= 1e-9)
@@ -193,14 +188,14 @@ inline std::vector<qint64> advancedFloorOccurrences(sqlite3 *db)
     std::sort(candidates.begin(), candidates.end());
     // Each candidate's own entries: Cr inside 17 to 18 (the steel's range must hold it, 10 % given
     // on each side), the mosts (only an entry beyond one fails it).
-    sqlite3_prepare_v2(db, "SELECT ID_Element, MinWert, MaxWert, Rest FROM tabAnalyseElement WHERE ID_Analyse = ?1", -1,
-                       &st, nullptr);
+    st = BenchCommon::prepare(
+        db, "SELECT ID_Element, MinWert, MaxWert, Rest FROM tabAnalyseElement WHERE ID_Analyse = ?1");
     QByteArray analyses = "[";
     for (const qint64 analysis : candidates) {
         sqlite3_bind_int64(st, 1, analysis);
         bool chromium = false;
         bool passes = true;
-        while (passes && sqlite3_step(st) == SQLITE_ROW) {
+        while (passes && BenchCommon::step(st)) {
             const char *element = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
             const bool rest = sqlite3_column_int64(st, 3) != 0;
             if (qstrcmp(element, "Cr") == 0) {
@@ -310,15 +305,11 @@ inline QString designationsSql()
 inline std::vector<qint64> sqliteIntegers(sqlite3 *db, const QString &sql, const QByteArray &list = QByteArray())
 {
     std::vector<qint64> values;
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        out() << "SQL error: " << sqlite3_errmsg(db) << Qt::endl;
-        return values;
-    }
+    sqlite3_stmt *st = BenchCommon::prepare(db, sql);
     if (!list.isNull())
         sqlite3_bind_text(st, 1, list.constData(), int(list.size()), SQLITE_STATIC);
     const int columns = std::min(sqlite3_column_count(st), 2);
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (BenchCommon::step(st)) {
         for (int c = 0; c < columns; ++c)
             values.push_back(sqlite3_column_int64(st, c));
     }
@@ -340,14 +331,12 @@ inline std::vector<qint64> matrixSteelPairs(sqlite3 *db, const std::vector<std::
         return sqliteIntegers(
             db, QStringLiteral("SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix ORDER BY 1, 2"));
     std::vector<qint64> pairs;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix INDEXED BY "
-                       "ixStahlMatrix_Matrix WHERE Id_Eigenschaftswertmatrix = ?1",
-                       -1, &st, nullptr);
+    sqlite3_stmt *st = BenchCommon::prepare(
+        db, "SELECT Id_Eigenschaftswertmatrix, Id_Stahl FROM zuoStahl_Eigenschaftsmatrix INDEXED BY "
+            "ixStahlMatrix_Matrix WHERE Id_Eigenschaftswertmatrix = ?1");
     for (const qint64 matrix : found) {
         sqlite3_bind_int64(st, 1, matrix);
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        while (BenchCommon::step(st)) {
             pairs.push_back(sqlite3_column_int64(st, 0));
             pairs.push_back(sqlite3_column_int64(st, 1));
         }
@@ -365,10 +354,12 @@ inline std::vector<qint64> matrixSteelPairs(sqlite3 *db, const std::vector<std::
 inline qint64 plainFloorRows(sqlite3 *db, const QStringList &matrixQueries, const QString &designations)
 {
     // One read transaction over the many small reads: each would else take and drop the file lock.
-    const bool began = sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool began = sqlite3_get_autocommit(db);
+    if (began)
+        BenchCommon::exec(db, "BEGIN");
     const auto end = qScopeGuard([db, began] {
         if (began)
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            BenchCommon::exec(db, "COMMIT");
     });
     const size_t n = size_t(matrixQueries.size());
     std::vector<std::vector<qint64>> matrices;
@@ -419,13 +410,11 @@ inline qint64 plainFloorRows(sqlite3 *db, const QStringList &matrixQueries, cons
     if (list.endsWith(','))
         list.chop(1);
     list += ']';
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, designations.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-        return -1;
+    sqlite3_stmt *st = BenchCommon::prepare(db, designations);
     sqlite3_bind_text(st, 1, list.constData(), int(list.size()), SQLITE_STATIC);
     qint64 rows = 0;
     qint64 bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (BenchCommon::step(st)) {
         if (!std::binary_search(shown.begin(), shown.end(),
                                 std::pair(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1))))
             continue;

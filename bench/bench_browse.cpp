@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     // reload below, which applies the filter: query + first page).
     std::vector<double> reloadMs;
     std::vector<double> wholeMs;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < repetitions(7); ++i) {
         QElapsedTimer t;
         t.start();
         page.ReloadMaterialList();
@@ -126,9 +126,7 @@ int main(int argc, char *argv[])
         // page drawn in a plain QTableView of the grid's size with as many rows and the same
         // columns shown. The list's rows are numbered 1, 2, ... in search order, so its highest
         // number, at the end of the key's tree, is the count.
-        sqlite3 *raw = nullptr;
-        sqlite3_open_v2(QFile::encodeName(folder + QStringLiteral("Filter.mdb")).constData(), &raw,
-                        SQLITE_OPEN_READONLY, nullptr);
+        sqlite3 *raw = openReadOnly(folder + QStringLiteral("Filter.mdb"));
         qint64 floorCount = -1;
         bool samePage = true;
         const RecordsetPtr shown = materials->Items();
@@ -141,17 +139,14 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         const int pageRows = std::max(1, grid->BottomRow() - grid->TopRow() + 1);
         const auto floorMs = timeRuns(7, [&] {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(raw, "SELECT max(Sortierung) FROM tabSuchliste", -1, &st, nullptr);
-            floorCount = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+            sqlite3_stmt *st = prepare(raw, "SELECT max(Sortierung) FROM tabSuchliste");
+            floorCount = step(st) ? sqlite3_column_int64(st, 0) : -1;
             sqlite3_finalize(st);
-            sqlite3_prepare_v2(raw,
-                               "SELECT Bezeichnung, Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung FROM "
-                               "tabSuchliste ORDER BY Sortierung LIMIT ?1",
-                               -1, &st, nullptr);
+            st = prepare(raw, "SELECT Bezeichnung, Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung FROM "
+                              "tabSuchliste ORDER BY Sortierung LIMIT ?1");
             sqlite3_bind_int(st, 1, pageRows);
             std::vector<std::array<QString, 5>> page;
-            for (qint32 row = 0; sqlite3_step(st) == SQLITE_ROW; ++row) {
+            for (qint32 row = 0; step(st); ++row) {
                 std::array<QString, 5> cells;
                 for (int c = 0; c < 5; ++c)
                     cells[size_t(c)] = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
@@ -174,7 +169,7 @@ int main(int argc, char *argv[])
     // Enter with a pattern, then Enter on the empty box back to the full list.
     std::vector<double> patternMs;
     std::vector<double> backMs;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < repetitions(11); ++i) {
         patternMs.push_back(timeRuns(1, [&] {
             pressEnter(box, QStringLiteral("x5cr*"));
             drawn();
@@ -186,7 +181,7 @@ int main(int argc, char *argv[])
     }
     report(QStringLiteral("Enter x5cr*: query + first page drawn"), patternMs);
     std::vector<double> starMs;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < repetitions(7); ++i) {
         starMs.push_back(timeRuns(1, [&] {
             pressEnter(box, QStringLiteral("*18-10"));
             drawn();
@@ -213,16 +208,17 @@ int main(int argc, char *argv[])
         const WildcardPattern wp(typed);
         qint64 floorRow = -1;
         sqlite3 *raw = application->Connection()->FilterDatabase()->handle();
+        // Prepared once, as the list keeps its own statement: each run binds, seeks and resets.
+        sqlite3_stmt *st = prepare(raw, "SELECT Sortierung - 1, substr(SuchBezeichnung, 1, length(?1)) = ?1 "
+                                        "FROM tabSuchliste WHERE SuchBezeichnung >= ?1 "
+                                        "ORDER BY SuchBezeichnung, IndexSort, Sortierung LIMIT 1");
+        const QByteArray prefix = wp.literalPrefix().toUtf8();
         const auto floorMs = timeRuns(21, [&] {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(raw, "SELECT Sortierung - 1, substr(SuchBezeichnung, 1, length(?1)) = ?1 FROM tabSuchliste "
-                                    "WHERE SuchBezeichnung >= ?1 "
-                                    "ORDER BY SuchBezeichnung, IndexSort, Sortierung LIMIT 1", -1, &st, nullptr);
-            const QByteArray prefix = wp.literalPrefix().toUtf8();
-            sqlite3_bind_text(st, 1, prefix.constData(), int(prefix.size()), SQLITE_TRANSIENT);
-            floorRow = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 1) ? sqlite3_column_int64(st, 0) : -1;
-            sqlite3_finalize(st);
+            sqlite3_bind_text(st, 1, prefix.constData(), int(prefix.size()), SQLITE_STATIC);
+            floorRow = step(st) && sqlite3_column_int(st, 1) ? sqlite3_column_int64(st, 0) : -1;
+            sqlite3_reset(st);
         });
+        sqlite3_finalize(st);
         report(QStringLiteral("position on %1 (key release)").arg(typed), findMs, 2);
         BenchCheck::tally().check(floorRow == found, QStringLiteral("row for %1").arg(typed), out());
         out() << "    found row " << found << "; index seek " << median(floorMs) << " ms finds row " << floorRow
@@ -271,8 +267,8 @@ int main(int argc, char *argv[])
                                "count(%1), max(abs(%1)) >= 2147483648 FROM tabSuchliste")
                     .arg(column)
                     .toUtf8();
-            sqlite3_stmt *st = nullptr;
-            if (sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+            sqlite3_stmt *st = prepare(raw, sql);
+            if (BenchCommon::step(st)) {
                 const double rows = double(sqlite3_column_int64(st, 0));
                 const bool text = sqlite3_column_int64(st, 1) > 0;
                 const bool values = sqlite3_column_int64(st, 3) > 0;
@@ -282,16 +278,24 @@ int main(int argc, char *argv[])
             sqlite3_finalize(st);
         }
         const double listMb = full ? double(full->memoryUsage()) / 1048576.0 : 0;
+        // Two figures beside the peak, each the resident memory before the list plus the list: as
+        // plain arrays of its columns (computed), and as the program itself stores it.
         out() << QStringLiteral("peak memory, selection page benchmark").leftJustified(58)
-              << QStringLiteral(" %1 MB; computed %2 MB (resident before the list %3 MB + the list's %4 columns as "
-                                "plain arrays %5 MB)  ratio %6; the list's own storage %7 MB")
-                     .arg(peakMb(), 0, 'f', 1)
+              << QStringLiteral(" %1 MB").arg(peakMb(), 0, 'f', 1) << Qt::endl;
+        out() << QStringLiteral("    beside the computed figure %1 MB (resident before the list %2 MB + the list's %3 "
+                                "columns as plain arrays %4 MB): ratio %5")
                      .arg(beforeListMb + plainMb, 0, 'f', 1)
                      .arg(beforeListMb, 0, 'f', 1)
                      .arg(full ? full->FieldCount() : 0)
                      .arg(plainMb, 0, 'f', 1)
                      .arg(peakMb() / (beforeListMb + plainMb), 0, 'f', 2)
+              << Qt::endl;
+        out() << QStringLiteral("    beside the program's own storage %1 MB (resident before the list %2 MB + the "
+                                "list as the program stores it %3 MB): ratio %4")
+                     .arg(beforeListMb + listMb, 0, 'f', 1)
+                     .arg(beforeListMb, 0, 'f', 1)
                      .arg(listMb, 0, 'f', 1)
+                     .arg(peakMb() / (beforeListMb + listMb), 0, 'f', 2)
               << Qt::endl;
     }
 

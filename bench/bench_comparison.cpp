@@ -147,12 +147,7 @@ int main(int argc, char *argv[])
     const qint64 pageRows = grid->Rows() - 1;
 
     // Floor: the rows by one statement into a plain QTableWidget, painted.
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2((folder + QStringLiteral("Quarvik.MDB")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK) {
-        out() << "cannot open Quarvik.MDB" << Qt::endl;
-        return 1;
-    }
+    sqlite3 *db = openReadOnly(folder + QStringLiteral("Quarvik.MDB"));
     QTableWidget table(0, Columns);
     table.setHorizontalHeaderLabels(
         {QString(), QString(), QString(), QString(), QString(), QStringLiteral("Land"),
@@ -174,17 +169,13 @@ int main(int argc, char *argv[])
     const qint64 steelId = steel.toLongLong();
     const qint64 occurrenceId = occurrence.toLongLong();
     // The statement prepared once, as the library keeps its statements.
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, FloorSql, -1, &st, nullptr) != SQLITE_OK) {
-        out() << "SQL error: " << sqlite3_errmsg(db) << Qt::endl;
-        return 1;
-    }
+    sqlite3_stmt *st = prepare(db, FloorSql);
     const auto floorMs = timeRuns(Runs, [&] {
         sqlite3_reset(st);
         sqlite3_bind_int64(st, 1, steelId);
         sqlite3_bind_int64(st, 2, occurrenceId);
         std::vector<QString> cells;
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        while (step(st)) {
             for (int c = 0; c < Columns - 1; ++c) {
                 const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
                 cells.push_back(QString::fromUtf8(text ? text : ""));

@@ -60,12 +60,9 @@ void resetPeak()
 // The floor: the same statement stepped through with the SQLite C API, every column read.
 qint64 sqliteOnly(const QString &filterPath, const MaterialManager::Query &q)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(filterPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3 *db = BenchCommon::openReadOnly(filterPath);
     MaterialManager::registerMatchFunction(db);
-    sqlite3_stmt *st = nullptr;
-    const QByteArray sql = q.sql.toUtf8();
-    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    sqlite3_stmt *st = BenchCommon::prepare(db, q.sql);
     for (int i = 0; i < q.params.size(); ++i) {
         const Variant &v = q.params.at(i);
         if (v.isText()) {
@@ -78,7 +75,7 @@ qint64 sqliteOnly(const QString &filterPath, const MaterialManager::Query &q)
     qint64 rows = 0;
     qint64 sink = 0;
     const int columns = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (BenchCommon::step(st)) {
         for (int c = 0; c < columns; ++c) {
             if (sqlite3_column_type(st, c) == SQLITE_TEXT)
                 sink += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) ? 1 : 0);
@@ -96,28 +93,21 @@ qint64 sqliteOnly(const QString &filterPath, const MaterialManager::Query &q)
 // connection of its own, as sqlite3 would run it.
 bool quickCheckOnly(const QString &path)
 {
-    sqlite3 *db = nullptr;
-    bool ok = false;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            ok = qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)), "ok") == 0;
-        sqlite3_finalize(st);
-    }
+    sqlite3 *db = BenchCommon::openReadOnly(path);
+    sqlite3_stmt *st = BenchCommon::prepare(db, "PRAGMA quick_check(1)");
+    const bool ok = BenchCommon::step(st) && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
     sqlite3_close_v2(db);
     return ok;
 }
 
 QString plan(const QString &filterPath, const MaterialManager::Query &q)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(filterPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3 *db = BenchCommon::openReadOnly(filterPath);
     MaterialManager::registerMatchFunction(db);
-    sqlite3_stmt *st = nullptr;
-    const QByteArray sql = (QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql).toUtf8();
-    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    sqlite3_stmt *st = BenchCommon::prepare(db, QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql);
     QStringList lines;
-    while (sqlite3_step(st) == SQLITE_ROW)
+    while (BenchCommon::step(st))
         lines << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 3)));
     sqlite3_finalize(st);
     sqlite3_close_v2(db);

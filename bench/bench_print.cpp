@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
         folder += QLatin1Char('/');
     if (!BenchCheck::catalogueFree(folder, out()))
         return 1;
+    out() << "data folder " << folder << ", " << QDateTime::currentDateTimeUtc().toString(Qt::ISODate) << Qt::endl;
     LocalSettings::setDataFolder(folder);
     Engine::setSystemDB(folder + QStringLiteral("QV2010.LG"));
     // The program looks for the report design beside itself.
@@ -110,7 +111,7 @@ int main(int argc, char *argv[])
         previewPages = preview.crViewer()->pageCount();
         previewMs.push_back(double(clock.nsecsElapsed()) / 1e6);
     });
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < BenchCommon::repetitions(9); ++i) {
         clock.start();
         settings.cmdPrint_Click(0);
     }
@@ -122,7 +123,7 @@ int main(int argc, char *argv[])
     int floorPages = 0;
     std::vector<double> floorMs;
     std::vector<double> phaseMs[4];
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < BenchCommon::repetitions(9); ++i) {
         QElapsedTimer t;
         t.start();
         QElapsedTimer phase;

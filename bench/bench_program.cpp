@@ -48,6 +48,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -99,13 +100,10 @@ bool mirror(const QString &folder, const QString &target)
 ActivatedMaterial occurrence(sqlite3 *filter, qint64 row)
 {
     ActivatedMaterial am;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(filter,
-                       "SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Bezeichnung, Kennung FROM tabSuchliste "
-                       "WHERE Sortierung = ?1",
-                       -1, &st, nullptr);
+    sqlite3_stmt *st = prepare(filter, "SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Bezeichnung, Kennung "
+                                       "FROM tabSuchliste WHERE Sortierung = ?1");
     sqlite3_bind_int64(st, 1, row);
-    if (sqlite3_step(st) == SQLITE_ROW) {
+    if (BenchCommon::step(st)) {
         auto text = [st](int c) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))); };
         am.IdSteel = text(0);
         am.IdDesignation = text(1);
@@ -127,9 +125,7 @@ const std::vector<SearchFloors::Criterion> &narrowRow()
 // twice and the second run is timed, so that its connection is as warm as the program's.
 int runFloor(const char *name, const char *path)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return 1;
+    sqlite3 *db = openReadOnly(QString::fromLocal8Bit(path));
     const std::string floor(name);
     const auto run = [&]() -> qint64 {
         if (floor == "fuzzy")
@@ -154,18 +150,20 @@ int runFloor(const char *name, const char *path)
     return rows < 0 ? 1 : 0;
 }
 
-// The floor run apart, beside the last step.
+// The floor run apart, beside the last step. A floor that failed stops the benchmark.
 void floorBeside(const QString &name, sqlite3 *raw, qint64 rows)
 {
     QProcess floor;
     floor.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--floor"), name, QString::fromUtf8(sqlite3_db_filename(raw, "main"))});
     floor.waitForFinished(-1);
-    const QStringList answer = QString::fromUtf8(floor.readAllStandardOutput()).split(QLatin1Char(' '));
-    if (!BenchCheck::tally().check(floor.exitCode() == 0 && answer.size() == 2, QStringLiteral("floor: it failed"), out()))
-        steps.back().floor = QStringLiteral("floor failed");
-    else
-        steps.back().floor = versusFloor(steps.back().ms, rows, answer[0].toDouble(), answer[1].trimmed().toLongLong());
+    const QString said = QString::fromUtf8(floor.readAllStandardOutput());
+    const QStringList answer = said.split(QLatin1Char(' '));
+    if (floor.exitStatus() != QProcess::NormalExit || floor.exitCode() != 0 || answer.size() != 2) {
+        out() << "FLOOR FAILED: " << name << ": " << said.trimmed() << Qt::endl;
+        std::exit(1);
+    }
+    steps.back().floor = versusFloor(steps.back().ms, rows, answer[0].toDouble(), answer[1].trimmed().toLongLong());
     out() << "    " << steps.back().floor << Qt::endl;
 }
 
@@ -248,13 +246,19 @@ int main(int argc, char *argv[])
         frm->ShowStandardComparisonView();
         drawn();
     });
+    // Three languages, each other than the one before, so that each entry switches (the menu's
+    // fourth entry, the own language, is a submenu and switches nothing).
+    const int started = LocalSettings::instance().Language();
+    int switched = 0;
     step(QStringLiteral("three language switches"), [&] {
-        for (int language : {2, 3, 1}) {
+        for (int language : {(started + 1) % 3, (started + 2) % 3, started}) {
             if (QAction *item = frm->menuItem(QStringLiteral("mnuSprache"), language))
                 item->trigger();
             drawn();
+            switched += LocalSettings::instance().Language() == language ? 1 : 0;
         }
     });
+    BenchCheck::tally().check(switched == 3, QStringLiteral("language switches: %1 of 3").arg(switched), out());
     int pages = 0;
     step(QStringLiteral("data sheet previewed"), [&] {
         frmPrintPreview::setPresenter([&pages](frmPrintPreview &preview) {

@@ -94,27 +94,17 @@ int main(int argc, char *argv[])
     });
     const int gridRows = page.propertyGrid()->grid()->Rows();
 
-    // Floor in plain C++: the same rows from the bags already in memory.
+    // Floor in plain C++: the same rows from the bags already in memory, with the page's texts
+    // (a property without a status has a heading of its own only where the texts name it).
+    const PropertyViewRows::Texts texts = page.propertyGrid()->texts();
     size_t rows = 0;
-    const auto rowsMs = timeRuns(Runs, [&] { rows = PropertyViewRows::rows(bags, {}).size(); });
+    const auto rowsMs = timeRuns(Runs, [&] { rows = PropertyViewRows::rows(bags, texts).size(); });
 
     // Floor in SQLite: the same values by one query.
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2((folder + QStringLiteral("Quarvik.MDB")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK) {
-        out() << "cannot open Quarvik.MDB" << Qt::endl;
-        return 1;
-    }
-    const QByteArray sql = (QStringLiteral("SELECT w.* ") + valuesOfSteel.arg(steel, country)).toUtf8();
+    sqlite3 *db = openReadOnly(folder + QStringLiteral("Quarvik.MDB"));
+    const QString sql = QStringLiteral("SELECT w.* ") + valuesOfSteel.arg(steel, country);
     qint64 sqlValues = 0;
-    const auto sqlMs = timeRuns(Runs, [&] {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        sqlValues = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            ++sqlValues;
-        sqlite3_finalize(st);
-    });
+    const auto sqlMs = timeRuns(Runs, [&] { sqlValues = sqliteRows(db, sql); });
     sqlite3_close(db);
 
     out() << QStringLiteral("steel %1 (country %2): %3 mechanical values in %4 bags, %5 grid rows")
@@ -123,8 +113,14 @@ int main(int argc, char *argv[])
                .arg(bags.size())
                .arg(gridRows)
         << Qt::endl;
+    // The floors count only beside the same work: a difference fails the benchmark.
+    BenchCheck::tally().check(qint64(rows) == gridRows,
+                              QStringLiteral("grid rows: %1 built by the floor, %2 in the grid").arg(rows).arg(gridRows),
+                              out());
+    BenchCheck::tally().check(sqlValues == values,
+                              QStringLiteral("values: %1 read by SQLite, %2 in the bags").arg(sqlValues).arg(values), out());
     out() << QStringLiteral("checked: rows built %1 the grid's, values read by SQLite %2 the bags'")
-               .arg(int(rows) == gridRows ? QStringLiteral("equal") : QStringLiteral("DIFFER from"))
+               .arg(qint64(rows) == gridRows ? QStringLiteral("equal") : QStringLiteral("DIFFER from"))
                .arg(sqlValues == values ? QStringLiteral("equal") : QStringLiteral("DIFFER from"))
         << Qt::endl;
     report(QStringLiteral("Mechanical page: activation to painted grid (aim 50 ms)"), pageMs, 2);

@@ -70,10 +70,9 @@ int main(int argc, char *argv[])
     QPushButton *searchButton = page.findChild<QPushButton *>(QStringLiteral("cmdMechSuchen"));
     const int runs = 7;
     const QString mainPath = folder + QStringLiteral("Quarvik.MDB");
-    sqlite3 *raw = nullptr;
     // Without the per-call mutex, as the program opens its files.
-    sqlite3_open_v2(mainPath.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    out << "property search page on " << folder << "; median of " << runs << " runs" << Qt::endl;
+    sqlite3 *raw = BenchCommon::openReadOnly(mainPath, SQLITE_OPEN_NOMUTEX);
+    out << "property search page on " << folder << "; median of " << BenchCommon::repetitions(runs) << " runs" << Qt::endl;
 
     // One search: its rows typed into the grid, the button to the hit list and the details drawn;
     // the library alone with the same filters; the floors. The SQL filters of the last one are kept

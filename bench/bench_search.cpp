@@ -18,14 +18,10 @@ QTextStream &out = BenchCommon::out();
 // values are not kept).
 qint64 sqliteRowsRead(sqlite3 *db, const QString &sql)
 {
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        BenchCommon::out() << "SQL error: " << sqlite3_errmsg(db) << "\n";
-        return -1;
-    }
+    sqlite3_stmt *st = BenchCommon::prepare(db, sql);
     const int columns = sqlite3_column_count(st);
     qint64 n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (BenchCommon::step(st)) {
         ++n;
         for (int c = 0; c < columns; ++c) {
             sqlite3_value *v = sqlite3_column_value(st, c);
@@ -97,7 +93,7 @@ int main(int argc, char *argv[])
     const QString folder = BenchCommon::largeCatalogue(app.arguments().value(1));
     if (folder.isEmpty())
         return 1;
-    out << "median of 15 runs\n";
+    out << "median of " << BenchCommon::repetitions(15) << " runs\n";
     if (!infixPatterns(folder, 15))
         return 1;
     return BenchCommon::exitCode();

@@ -244,5 +244,8 @@ int main(int argc, char *argv[])
                    .arg(f.idleCpuPercent, 12, 'f', 2);
     }
     out << "(users: the fewest and the most any program lists; the floor lists no users)" << Qt::endl;
-    return program.connected == count && program.usersMin == count ? 0 : 1;
+    // A floor whose processes could not open the files stands beside nothing.
+    if (floor.connected != count)
+        out << "FLOOR FAILED: " << count - floor.connected << " of its processes could not open the files" << Qt::endl;
+    return program.connected == count && program.usersMin == count && floor.connected == count ? 0 : 1;
 }

@@ -51,18 +51,15 @@ private:
 int floorWindow(int argc, char *argv[], const QString &folder)
 {
     QApplication app(argc, argv);
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(folder + QStringLiteral("Filter.mdb")).constData(), &db, SQLITE_OPEN_READONLY,
-                    nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT max(Sortierung) FROM tabSuchliste", -1, &st, nullptr);
-    const int count = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3 *db = openReadOnly(folder + QStringLiteral("Filter.mdb"));
+    sqlite3_stmt *st = prepare(db, "SELECT max(Sortierung) FROM tabSuchliste");
+    const int count = step(st) ? sqlite3_column_int(st, 0) : -1;
     sqlite3_finalize(st);
     QMainWindow window;
     auto *list = new QListWidget(&window);
     window.setCentralWidget(list);
-    sqlite3_prepare_v2(db, "SELECT Bezeichnung FROM tabSuchliste ORDER BY Sortierung LIMIT 60", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
+    st = prepare(db, "SELECT Bezeichnung FROM tabSuchliste ORDER BY Sortierung LIMIT 60");
+    while (step(st))
         list->addItem(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
     sqlite3_finalize(st);
     sqlite3_close(db);
@@ -146,10 +143,13 @@ int main(int argc, char *argv[])
     const QString program = QStringLiteral(QUARVIK_BINARY_DIR "/app/Quarvik_2010");
     std::vector<double> ms, floorMs;
     qint64 rows = -1, floorRows = -1;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < repetitions(11); ++i) {
         ms.push_back(timeToShown(program, {}, env, rows));
         floorMs.push_back(timeToShown(app.applicationFilePath(), {QStringLiteral("--floor-window"), folder}, env,
                                       floorRows));
+        // A window that never came (the floor's SQLite failed, say) stands beside nothing.
+        if (ms.back() < 0 || floorMs.back() < 0)
+            return 1;
     }
     report(QStringLiteral("start-up: process start to main window shown"), ms);
     out() << "    designations in the list " << rows << "; "

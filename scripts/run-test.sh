@@ -3,8 +3,22 @@
 # that a run that passed but skipped a test function (a "SKIP   :" line) ends with 77, which CTest
 # shows as skipped, never as passed (SKIP_RETURN_CODE).
 # Where every test must run (QUARVIK_TESTS_MUST_RUN=1, as in CI) such a skip fails the run instead,
-# unless the function is named in QUARVIK_ALLOWED_SKIPS (Class::function, separated by spaces).
+# unless scripts/allowed-skips allows the function where the test runs (or QUARVIK_SKIPS_FILE names
+# another such list), or QUARVIK_ALLOWED_SKIPS names it (Class::function, separated by spaces).
 set -uo pipefail
+
+# Whether a condition of the list of allowed skips holds here.
+holds() {
+  case "$1" in
+    root-without-immutable)
+      # CAP_LINUX_IMMUTABLE is capability 9.
+      [ "$(id -u)" -eq 0 ] && (( ! ( 0x$(sed -n 's/^CapEff:[[:space:]]*//p' /proc/self/status) >> 9 & 1 ) )) ;;
+    not-root) [ "$(id -u)" -ne 0 ] ;;
+    sanitizer) [ -n "${QUARVIK_SANITIZER:-}" ] ;;
+    *) false ;;
+  esac
+}
+
 log="$(mktemp)"
 # Each test program gets a temporary folder of its own, which also holds the private folder of the
 # programs it starts (XDG_CACHE_HOME): a test run never touches the machine's temporary folder or
@@ -22,12 +36,20 @@ fi
 skipped=$(sed -n 's/^SKIP   : \([^(]*\)(.*/\1/p' "$log" | sort -u)
 [ -z "$skipped" ] && exit 0
 if [ "${QUARVIK_TESTS_MUST_RUN:-0}" = 1 ]; then
+  list="${QUARVIK_SKIPS_FILE:-$(dirname "$0")/allowed-skips}"
   refused=()
   for name in $skipped; do
     case " ${QUARVIK_ALLOWED_SKIPS:-} " in
-      *" $name "*) ;;
-      *) refused+=("$name") ;;
+      *" $name "*) continue ;;
     esac
+    allowed=
+    while read -r condition function why; do
+      if [ "$function" = "$name" ] && holds "$condition"; then
+        allowed=1
+        echo "SKIP ALLOWED HERE ($condition): $name: $why"
+      fi
+    done < <(grep -v '^[[:space:]]*\(#\|$\)' "$list")
+    [ -n "$allowed" ] || refused+=("$name")
   done
   if [ ${#refused[@]} -gt 0 ]; then
     echo "FAIL!  : skipped where every test must run (QUARVIK_TESTS_MUST_RUN=1): ${refused[*]}"

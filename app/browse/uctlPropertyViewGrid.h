@@ -35,6 +35,8 @@ public:
     void ShowScrollBar();
 
     FlexGrid *grid() const { return grdProperties; }
+    // The headline texts the rows are built with, in the language set.
+    PropertyViewRows::Texts texts() const;
 
 signals:
     void MouseMove(int button, int shift, double x, double y);
@@ -43,7 +45,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    PropertyViewRows::Texts texts() const;
     void writeRow(int gridRow, const PropertyViewRows::Row &row);
     void fitMergedRow(int row);
     void SetColumnWidths();

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(std::vector<qint64>)
@@ -69,6 +70,75 @@ private slots:
         QCOMPARE(BenchCommon::exitCode(), 0);
         QVERIFY(BenchCommon::versusFloor(10, 61791, 5, 61790).contains(QStringLiteral("NOT THE SAME COUNT")));
         QVERIFY(BenchCommon::exitCode() != 0);
+    }
+
+    // A floor's SQLite that fails stops the benchmark with status 1, whether the file does not
+    // open, the statement does not prepare or a step ends in an error: a floor that read nothing
+    // must not stand beside a program that found nothing. (In a process of its own: it ends.)
+    void floorFailureStopsTheBenchmark_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a query that runs") << "" << "SELECT 1 UNION ALL SELECT 2" << 0;
+        QTest::newRow("a file that does not open") << "missing/Quarvik.MDB" << "SELECT 1" << 1;
+        QTest::newRow("a statement that does not prepare") << "" << "SELECT Bezeichnung FROM tabNirgends" << 1;
+        QTest::newRow("a step that ends in an error") << "" << "SELECT 1 UNION ALL SELECT abs(-9223372036854775807 - 1)"
+                                                      << 1;
+    }
+    void floorFailureStopsTheBenchmark()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, sql);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file.isEmpty() ? QStringLiteral("floor.db") : file);
+        if (file.isEmpty()) {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "CREATE TABLE t (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        BenchCommon::out().flush();
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            sqlite3 *db = BenchCommon::openReadOnly(path);
+            const qint64 rows = BenchCommon::sqliteRows(db, sql);
+            sqlite3_close(db);
+            ::_exit(rows == 2 ? 0 : 2);
+        }
+        int wstatus = 0;
+        QCOMPARE(::waitpid(child, &wstatus, 0), child);
+        QVERIFY(WIFEXITED(wstatus));
+        QCOMPARE(WEXITSTATUS(wstatus), status);
+    }
+
+    // Each figure is timed as often as the benchmark says, unless QUARVIK_BENCH_RUNS says
+    // otherwise (CTest runs each benchmark once).
+    void repetitions_data()
+    {
+        QTest::addColumn<QByteArray>("runs");
+        QTest::addColumn<int>("timed");
+        QTest::newRow("not set") << QByteArray() << 7;
+        QTest::newRow("once") << QByteArray("1") << 1;
+        QTest::newRow("three times") << QByteArray("3") << 3;
+        QTest::newRow("no number") << QByteArray("x") << 7;
+        QTest::newRow("none") << QByteArray("0") << 7;
+    }
+    void repetitions()
+    {
+        QFETCH(QByteArray, runs);
+        QFETCH(int, timed);
+        if (runs.isNull())
+            qunsetenv("QUARVIK_BENCH_RUNS");
+        else
+            qputenv("QUARVIK_BENCH_RUNS", runs);
+        int calls = 0;
+        const std::vector<double> ms = BenchCommon::timeRuns(7, [&calls] { ++calls; });
+        qunsetenv("QUARVIK_BENCH_RUNS");
+        QCOMPARE(calls, timed);
+        QCOMPARE(int(ms.size()), timed);
     }
 
     // Install mode 1: another program holds a database of the catalogue for itself. The benchmark

@@ -101,14 +101,19 @@ class TestCatalogueTexts : public QObject
     QTemporaryDir m_dir;
     sqlite3 *m_db = nullptr;
 
-    // The first column of every row; NULL reads as an empty text.
+    // The first column of every row; NULL reads as an empty text. A statement that fails fails the
+    // test: it must not read as a query that found nothing.
     QStringList rows(const QString &sql) const
     {
         QStringList values;
         sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW)
+        int rc = sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr);
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
                 values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        if (rc != SQLITE_OK && rc != SQLITE_DONE)
+            QTest::qFail(qPrintable(QStringLiteral("%1\n%2").arg(QString::fromUtf8(sqlite3_errmsg(m_db)), sql)),
+                         __FILE__, __LINE__);
         sqlite3_finalize(st);
         return values;
     }
@@ -193,22 +198,9 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
     }
 
-    // The property values of the catalogue are whole: every mechanical value names its condition, the
-    // bounds match the classification, and an EN steel lacks mechanical properties only where
-    // SOURCES.md says why.
+    // An EN steel lacks mechanical properties only where SOURCES.md says why.
     void catalogueValues()
     {
-        const QStringList withoutCondition = rows(
-            "SELECT w.ID_Eigenschaftswert FROM tabEigenschaftswerte w JOIN tabEigenschaft e "
-            "ON e.Id_Eigenschaft = w.Id_Eigenschaft WHERE e.Id_Eigenschaftstyp = 1 AND w.ID_Zustand IS NULL");
-        // 1 minimum, 3 maximum, 4 range.
-        const QStringList badBounds = rows(
-            "SELECT ID_Eigenschaftswert FROM tabEigenschaftswerte WHERE "
-            "(ID_Klassifizierung = 1 AND (Eigenschaft_min IS NULL OR Eigenschaft_max IS NOT NULL)) OR "
-            "(ID_Klassifizierung = 3 AND (Eigenschaft_max IS NULL OR Eigenschaft_min IS NOT NULL)) OR "
-            "(ID_Klassifizierung = 4 AND (Eigenschaft_min IS NULL OR Eigenschaft_max IS NULL))");
-        const QStringList emptyBands = rows(
-            "SELECT ID_Eigenschaftswert FROM tabEigenschaftswerte WHERE Abmasse_min >= Abmasse_max");
         const QStringList withoutMechanical = rows(
             "SELECT (SELECT b.Bezeichnung FROM tabStahlbez b WHERE b.Id_Stahl = s.Id_Stahl AND b.Kennung = 'W' "
             "ORDER BY b.Id_Stahlbez LIMIT 1) FROM tabStahl s WHERE s.Id_Land = 16 AND NOT EXISTS ("
@@ -216,10 +208,6 @@ private slots:
             "ON w.Id_Eigenschaftswertmatrix = m.Id_Eigenschaftswertmatrix JOIN tabEigenschaft e "
             "ON e.Id_Eigenschaft = w.Id_Eigenschaft WHERE m.Id_Stahl = s.Id_Stahl AND m.Id_Land = 16 "
             "AND e.Id_Eigenschaftstyp = 1) ORDER BY 1");
-
-        QVERIFY2(withoutCondition.isEmpty(), qPrintable(withoutCondition.join(QLatin1Char(' '))));
-        QVERIFY2(badBounds.isEmpty(), qPrintable(badBounds.join(QLatin1Char(' '))));
-        QVERIFY2(emptyBands.isEmpty(), qPrintable(emptyBands.join(QLatin1Char(' '))));
         // The steels left out in SOURCES.md ("Mechanical properties left out").
         const QStringList leftOut{QStringLiteral("1.0726"), QStringLiteral("1.0762"), QStringLiteral("1.1121"),
                                   QStringLiteral("1.1141"), QStringLiteral("1.3536"), QStringLiteral("1.4112"),
@@ -227,6 +215,107 @@ private slots:
                                   QStringLiteral("1.4507"), QStringLiteral("1.5023"),
                                   QStringLiteral("1.5918"), QStringLiteral("1.7102"), QStringLiteral("1.7108")};
         QCOMPARE(withoutMechanical, leftOut);
+    }
+
+    // Faults the catalogue once had, each a query that must find no row (what it finds is shown). Where
+    // a check could pass only because the catalogue lacks what it looks at, a premise query must find
+    // a row.
+    void catalogueFindsNoFault_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("premise");
+        QTest::newRow("mechanical value without its condition")
+            << "SELECT w.ID_Eigenschaftswert FROM tabEigenschaftswerte w JOIN tabEigenschaft e "
+               "ON e.Id_Eigenschaft = w.Id_Eigenschaft WHERE e.Id_Eigenschaftstyp = 1 AND w.ID_Zustand IS NULL"
+            << QString();
+        // 1 minimum, 3 maximum, 4 range.
+        QTest::newRow("bounds against their classification")
+            << "SELECT ID_Eigenschaftswert FROM tabEigenschaftswerte WHERE "
+               "(ID_Klassifizierung = 1 AND (Eigenschaft_min IS NULL OR Eigenschaft_max IS NOT NULL)) OR "
+               "(ID_Klassifizierung = 3 AND (Eigenschaft_max IS NULL OR Eigenschaft_min IS NOT NULL)) OR "
+               "(ID_Klassifizierung = 4 AND (Eigenschaft_min IS NULL OR Eigenschaft_max IS NULL))"
+            << QString();
+        QTest::newRow("empty size band")
+            << "SELECT ID_Eigenschaftswert FROM tabEigenschaftswerte WHERE Abmasse_min >= Abmasse_max" << QString();
+        // An information text does not deny what the steel's own values show.
+        QTest::newRow("\"cannot be hardened\" beside quenched and tempered values")
+            << "SELECT DISTINCT t.Id_Stahl FROM tabInfotext t WHERE t.Infotext_E LIKE '%cannot be hardened%' AND EXISTS ("
+               "  SELECT 1 FROM zuoStahl_Eigenschaftsmatrix z JOIN tabEigenschaftswerte w "
+               "  ON w.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix JOIN tabZustand c ON c.ID_Zustand = w.ID_Zustand "
+               "  WHERE z.Id_Stahl = t.Id_Stahl AND c.Zustand_E LIKE '+QT%')"
+            << "SELECT 1 FROM tabZustand WHERE Zustand_E LIKE '+QT%'";
+        QTest::newRow("\"without deliberate molybdenum\" beside a molybdenum minimum")
+            << "SELECT DISTINCT t.Id_Stahl FROM tabInfotext t WHERE t.Infotext_E LIKE '%without deliberate molybdenum%' "
+               "AND EXISTS (SELECT 1 FROM tabAnalyse a JOIN tabAnalyseElement e ON e.ID_Analyse = a.ID_Analyse "
+               "  WHERE a.Id_Stahl = t.Id_Stahl AND e.ID_Element = 'Mo' AND e.MinWert > 0)"
+            << QString();
+        // The shown decimals of an analysis limit (its own, else the element's) write the limit whole:
+        // N ≤ 0.012 must not read "0.01".
+        QTest::newRow("analysis limit cut by its decimals")
+            << "SELECT a.Bezeichnung || ' ' || e.ID_Element FROM tabAnalyseElement e "
+               "JOIN tabElement el ON el.ID_Element = e.ID_Element JOIN tabAnalyse a ON a.ID_Analyse = e.ID_Analyse "
+               "WHERE (e.MinWert IS NOT NULL AND round(e.MinWert, coalesce(e.Anzahl_NK, el.Anzahl_NK)) <> e.MinWert) "
+               "OR (e.MaxWert IS NOT NULL AND e.MaxWert < 100 "
+               "AND round(e.MaxWert, coalesce(e.Anzahl_NK, el.Anzahl_NK)) <> e.MaxWert)"
+            << QString();
+        // The property pages and the data sheet show a steel's table under one of the steel's
+        // standards in that country (the guide values of "-" aside).
+        QTest::newRow("property table under a standard the steel lacks")
+            << "SELECT DISTINCT z.Id_Stahl || ' ' || z.Id_Land || ' ' || n.Name FROM zuoStahl_Eigenschaftsmatrix z "
+               "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix "
+               "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE n.Name <> '-' AND NOT EXISTS ("
+               "  SELECT 1 FROM zuoStahl_Norm s WHERE s.Id_Stahl = z.Id_Stahl AND s.Id_Land = z.Id_Land "
+               "  AND s.ID_Norm = m.ID_Norm)"
+            << QString();
+        // Heat treatment and welding tables of one standard that hold the same properties carry the
+        // same remarks (the temperatures for guidance, the CEV formula).
+        QTest::newRow("equal tables with different remarks")
+            << "WITH t AS (SELECT DISTINCT n.Name, e.Id_Eigenschaftstyp AS typ, w.Id_Eigenschaftswertmatrix AS mx "
+               "  FROM tabEigenschaftswerte w JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+               "  JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
+               "  JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE e.Id_Eigenschaftstyp IN (3, 5) AND n.Name <> '-'), "
+               "r AS (SELECT t.Name, t.typ, t.mx, "
+               "  (SELECT group_concat(x) FROM (SELECT DISTINCT w.Id_Eigenschaft AS x FROM tabEigenschaftswerte w "
+               "   JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+               "   WHERE w.Id_Eigenschaftswertmatrix = t.mx AND e.Id_Eigenschaftstyp = t.typ ORDER BY x)) AS properties, "
+               "  ifnull((SELECT group_concat(x) FROM (SELECT DISTINCT b.ID_Bemerkung AS x FROM zuoEigenschaftswert_Bemerkung b "
+               "   JOIN tabEigenschaftswerte w ON w.ID_Eigenschaftswert = b.ID_Eigenschaftswert "
+               "   JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
+               "   WHERE w.Id_Eigenschaftswertmatrix = t.mx AND e.Id_Eigenschaftstyp = t.typ ORDER BY x)), '') AS remarks FROM t) "
+               "SELECT Name || ' ' || typ || ': ' || group_concat(mx || ' [' || remarks || ']', ', ') FROM r "
+               "GROUP BY Name, typ, properties HAVING count(DISTINCT remarks) > 1"
+            << QString();
+        // EN 10088 knows no soft annealing: its +A is "annealed" (condition 8), and so is the heat treatment.
+        QTest::newRow("soft annealing in EN 10088")
+            << "SELECT n.Name || ' ' || w.ID_Eigenschaftswert FROM tabEigenschaftswerte w "
+               "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
+               "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm "
+               "WHERE n.Name LIKE 'EN 10088-%' AND (w.ID_Zustand = 4 OR w.Id_Eigenschaft = 34)"
+            << "SELECT 1 FROM tabEigenschaftswerte w "
+               "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
+               "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE n.Name LIKE 'EN 10088-%' AND w.ID_Zustand = 8";
+        // Swedish steel numbers are filed one way: as the designations (symbols) of their SS 14
+        // occurrence, without a footnote, as the American grade numbers (304, 4140) are; the standard
+        // comparison lists a country by its symbols, so a number filed otherwise would drop Sweden from
+        // it. No four-digit Swedish number is a material number.
+        QTest::newRow("Swedish number filed otherwise")
+            << "SELECT DISTINCT b.Bezeichnung || ' ' || b.Kennung FROM tabStahlbez b "
+               "JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez LEFT JOIN tabNorm n ON n.ID_Norm = v.ID_Norm "
+               "WHERE (n.Name = 'SS 14' AND (b.Kennung <> 'K' "
+               "  OR EXISTS (SELECT 1 FROM tabStahlbezFussnote f WHERE f.Id_Stahlbez = b.Id_Stahlbez))) "
+               "OR (v.Id_Land = 6 AND b.Kennung = 'W' AND b.Bezeichnung GLOB '[0-9][0-9][0-9][0-9]')"
+            << "SELECT 1 FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
+               "JOIN tabNorm n ON n.ID_Norm = v.ID_Norm WHERE n.Name = 'SS 14' GROUP BY n.Name HAVING count(DISTINCT b.Bezeichnung) > 30";
+    }
+
+    void catalogueFindsNoFault()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, premise);
+        if (!premise.isEmpty())
+            QVERIFY2(!rows(premise).isEmpty(), qPrintable(premise));
+        const QStringList found = rows(sql);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // Figures of the catalogue that a review found wrong once, each with the value of the standard's
@@ -257,6 +346,13 @@ private slots:
         QTest::newRow("1.6511 P") << analysis.arg(QStringLiteral("1.6511"), QStringLiteral("EN 10083-1:1991+A1:1996"),
                                                   QStringLiteral("P"), QStringLiteral("MaxWert"))
                                   << "0.035";
+        // A limit keeps the decimals its standard writes: nitrogen ≤ 0.10 of the stainless steels, not
+        // "0.100" for the sake of S235JR's ≤ 0.012.
+        QTest::newRow("EN 10088-2 N decimals")
+            << "SELECT DISTINCT coalesce(e.Anzahl_NK, el.Anzahl_NK) FROM tabAnalyseElement e "
+               "JOIN tabElement el ON el.ID_Element = e.ID_Element JOIN tabAnalyse a ON a.ID_Analyse = e.ID_Analyse "
+               "JOIN tabNorm n ON n.ID_Norm = a.ID_Norm WHERE e.ID_Element = 'N' AND n.Name = 'EN 10088-2' AND e.MaxWert >= 0.1"
+            << "2";
     }
 
     void catalogueFigures()
@@ -325,76 +421,6 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
-    // An information text does not deny what the steel's own values show: no "cannot be hardened" beside
-    // quenched and tempered values, no "without deliberate molybdenum" beside a molybdenum minimum.
-    void catalogueInformationAgreesWithTheValues()
-    {
-        const QStringList notHardenable = rows(
-            "SELECT DISTINCT t.Id_Stahl FROM tabInfotext t WHERE t.Infotext_E LIKE '%cannot be hardened%' AND EXISTS ("
-            "  SELECT 1 FROM zuoStahl_Eigenschaftsmatrix z JOIN tabEigenschaftswerte w "
-            "  ON w.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix JOIN tabZustand c ON c.ID_Zustand = w.ID_Zustand "
-            "  WHERE z.Id_Stahl = t.Id_Stahl AND c.Zustand_E LIKE '+QT%')");
-        const QStringList withoutMolybdenum = rows(
-            "SELECT DISTINCT t.Id_Stahl FROM tabInfotext t WHERE t.Infotext_E LIKE '%without deliberate molybdenum%' "
-            "AND EXISTS (SELECT 1 FROM tabAnalyse a JOIN tabAnalyseElement e ON e.ID_Analyse = a.ID_Analyse "
-            "  WHERE a.Id_Stahl = t.Id_Stahl AND e.ID_Element = 'Mo' AND e.MinWert > 0)");
-        QVERIFY(!rows("SELECT 1 FROM tabZustand WHERE Zustand_E LIKE '+QT%'").isEmpty());
-        QVERIFY2(notHardenable.isEmpty(), qPrintable(notHardenable.join(QLatin1Char(' '))));
-        QVERIFY2(withoutMolybdenum.isEmpty(), qPrintable(withoutMolybdenum.join(QLatin1Char(' '))));
-    }
-
-    // The shown decimals of an analysis limit (its own, else the element's) write the limit whole: N ≤ 0.012
-    // must not read "0.01". And a limit keeps the decimals its standard writes: nitrogen ≤ 0.10 of the
-    // stainless steels, not "0.100" for the sake of S235JR's ≤ 0.012.
-    void catalogueAnalysisDecimals()
-    {
-        const QStringList cut = rows(
-            "SELECT a.Bezeichnung || ' ' || e.ID_Element FROM tabAnalyseElement e JOIN tabElement el ON el.ID_Element = e.ID_Element "
-            "JOIN tabAnalyse a ON a.ID_Analyse = e.ID_Analyse "
-            "WHERE (e.MinWert IS NOT NULL AND round(e.MinWert, coalesce(e.Anzahl_NK, el.Anzahl_NK)) <> e.MinWert) "
-            "OR (e.MaxWert IS NOT NULL AND e.MaxWert < 100 AND round(e.MaxWert, coalesce(e.Anzahl_NK, el.Anzahl_NK)) <> e.MaxWert)");
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-        const QStringList nitrogen = rows(
-            "SELECT DISTINCT coalesce(e.Anzahl_NK, el.Anzahl_NK) FROM tabAnalyseElement e "
-            "JOIN tabElement el ON el.ID_Element = e.ID_Element JOIN tabAnalyse a ON a.ID_Analyse = e.ID_Analyse "
-            "JOIN tabNorm n ON n.ID_Norm = a.ID_Norm WHERE e.ID_Element = 'N' AND n.Name = 'EN 10088-2' AND e.MaxWert >= 0.1");
-        QCOMPARE(nitrogen, QStringList{QStringLiteral("2")});
-    }
-
-    // A standard whose table the property pages and the data sheet show for a steel is one of the steel's
-    // standards in that country (the guide values of "-" aside).
-    void catalogueStandardsOfThePropertyTables()
-    {
-        const QStringList unlisted = rows(
-            "SELECT DISTINCT z.Id_Stahl || ' ' || z.Id_Land || ' ' || n.Name FROM zuoStahl_Eigenschaftsmatrix z "
-            "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = z.Id_Eigenschaftswertmatrix "
-            "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE n.Name <> '-' AND NOT EXISTS ("
-            "  SELECT 1 FROM zuoStahl_Norm s WHERE s.Id_Stahl = z.Id_Stahl AND s.Id_Land = z.Id_Land AND s.ID_Norm = m.ID_Norm)");
-        QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QLatin1Char('\n'))));
-    }
-
-    // Heat treatment and welding tables of one standard that hold the same properties carry the same remarks
-    // (the temperatures for guidance, the CEV formula): a steel entered without them reads otherwise.
-    void catalogueEqualTablesEqualRemarks()
-    {
-        const QStringList differing = rows(
-            "WITH t AS (SELECT DISTINCT n.Name, e.Id_Eigenschaftstyp AS typ, w.Id_Eigenschaftswertmatrix AS mx "
-            "  FROM tabEigenschaftswerte w JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
-            "  JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
-            "  JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE e.Id_Eigenschaftstyp IN (3, 5) AND n.Name <> '-'), "
-            "r AS (SELECT t.Name, t.typ, t.mx, "
-            "  (SELECT group_concat(x) FROM (SELECT DISTINCT w.Id_Eigenschaft AS x FROM tabEigenschaftswerte w "
-            "   JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
-            "   WHERE w.Id_Eigenschaftswertmatrix = t.mx AND e.Id_Eigenschaftstyp = t.typ ORDER BY x)) AS properties, "
-            "  ifnull((SELECT group_concat(x) FROM (SELECT DISTINCT b.ID_Bemerkung AS x FROM zuoEigenschaftswert_Bemerkung b "
-            "   JOIN tabEigenschaftswerte w ON w.ID_Eigenschaftswert = b.ID_Eigenschaftswert "
-            "   JOIN tabEigenschaft e ON e.Id_Eigenschaft = w.Id_Eigenschaft "
-            "   WHERE w.Id_Eigenschaftswertmatrix = t.mx AND e.Id_Eigenschaftstyp = t.typ ORDER BY x)), '') AS remarks FROM t) "
-            "SELECT Name || ' ' || typ || ': ' || group_concat(mx || ' [' || remarks || ']', ', ') FROM r "
-            "GROUP BY Name, typ, properties HAVING count(DISTINCT remarks) > 1");
-        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
-    }
-
     // One form of the inequality signs in every text the catalogue shows. The search mask's comparison
     // operators (tabSuchfelder) are SQL, not text, and keep theirs.
     void catalogueInequalitySigns()
@@ -412,40 +438,6 @@ private slots:
                 ascii << QStringLiteral("%1: %2").arg(column, text);
         }
         QVERIFY2(ascii.isEmpty(), qPrintable(ascii.join(QLatin1Char('\n'))));
-    }
-
-    // EN 10088 knows no soft annealing: its +A is "annealed" (condition 8), and so is the heat treatment.
-    void catalogueEn10088Annealing()
-    {
-        const QStringList soft = rows(
-            "SELECT n.Name || ' ' || w.ID_Eigenschaftswert FROM tabEigenschaftswerte w "
-            "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
-            "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm "
-            "WHERE n.Name LIKE 'EN 10088-%' AND (w.ID_Zustand = 4 OR w.Id_Eigenschaft = 34)");
-        QVERIFY2(soft.isEmpty(), qPrintable(soft.join(QLatin1Char(' '))));
-        QVERIFY(!rows("SELECT 1 FROM tabEigenschaftswerte w "
-                      "JOIN tabEigenschaftswertmatrix m ON m.Id_Eigenschaftswertmatrix = w.Id_Eigenschaftswertmatrix "
-                      "JOIN tabNorm n ON n.ID_Norm = m.ID_Norm WHERE n.Name LIKE 'EN 10088-%' AND w.ID_Zustand = 8")
-                     .isEmpty());
-    }
-
-    // Swedish steel numbers are filed one way: as the designations (symbols) of their SS 14 occurrence, without
-    // a footnote, as the American grade numbers (304, 4140) are; the standard comparison lists a country by its
-    // symbols, so a number filed otherwise would drop Sweden from it. No four-digit Swedish number is a material
-    // number.
-    void catalogueSwedishNumbers()
-    {
-        const QStringList numbers = rows(
-            "SELECT DISTINCT b.Bezeichnung FROM tabStahlbez b JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez "
-            "JOIN tabNorm n ON n.ID_Norm = v.ID_Norm WHERE n.Name = 'SS 14'");
-        const QStringList otherwise = rows(
-            "SELECT DISTINCT b.Bezeichnung || ' ' || b.Kennung FROM tabStahlbez b "
-            "JOIN tabStahlbezVorkommen v ON v.Id_Stahlbez = b.Id_Stahlbez LEFT JOIN tabNorm n ON n.ID_Norm = v.ID_Norm "
-            "WHERE (n.Name = 'SS 14' AND (b.Kennung <> 'K' "
-            "  OR EXISTS (SELECT 1 FROM tabStahlbezFussnote f WHERE f.Id_Stahlbez = b.Id_Stahlbez))) "
-            "OR (v.Id_Land = 6 AND b.Kennung = 'W' AND b.Bezeichnung GLOB '[0-9][0-9][0-9][0-9]')");
-        QVERIFY(numbers.size() > 30);
-        QVERIFY2(otherwise.isEmpty(), qPrintable(otherwise.join(QLatin1Char('\n'))));
     }
 
     // No two EN steels carry the same whole set of mechanical property rows under one standard (a copied

@@ -1,6 +1,7 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/frmHelp.h"
 #include "platform/widgets/ScriptedUiServices.h"
+#include "tests/common/Planted.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-
-#include <sys/stat.h>
 
 // The help of the three languages and the window that shows it.
 class TestHelp : public QObject
@@ -94,13 +93,13 @@ private slots:
     // memory: the page shows without it.
     void pictureThatIsNoFile_data()
     {
-        QTest::addColumn<QString>("planted");
-        QTest::newRow("a FIFO") << "fifo";
-        QTest::newRow("a link to /dev/zero") << "device";
+        QTest::addColumn<Planted>("planted");
+        QTest::newRow("a FIFO") << Planted::Fifo;
+        QTest::newRow("a link to /dev/zero") << Planted::Device;
     }
     void pictureThatIsNoFile()
     {
-        QFETCH(QString, planted);
+        QFETCH(Planted, planted);
         QTemporaryDir dir;
         gHelpFile = dir.filePath(QStringLiteral("quarv2010_german"));
         QVERIFY(QDir().mkpath(gHelpFile));
@@ -109,10 +108,7 @@ private slots:
         page.write("<html><head><title>Inhalt</title></head><body><p>Willkommen</p><img src=\"bild.png\"></body></html>");
         page.close();
         const QString picture = gHelpFile + QStringLiteral("/bild.png");
-        if (planted == QStringLiteral("fifo"))
-            QVERIFY(::mkfifo(QFile::encodeName(picture).constData(), 0666) == 0);
-        else
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), picture));
+        QCOMPARE(plant(planted, picture), QString());
         QPointer<frmHelp> help = frmHelp::ShowHelp(0);
         QVERIFY(help);
         QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Willkommen")));

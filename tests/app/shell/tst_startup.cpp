@@ -12,6 +12,7 @@
 #include "platform/common/SystemToolsGui.h"
 #include "platform/core/Failure.h"
 #include "platform/widgets/ScriptedUiServices.h"
+#include "tests/common/Planted.h"
 #include "tools/DataFolderBuilder.h"
 
 #include "objects/connection/Application.h"
@@ -30,8 +31,6 @@
 
 #include <limits>
 #include <memory>
-
-#include <sys/stat.h>
 
 class TestStartup : public QObject
 {
@@ -241,22 +240,17 @@ private slots:
     // /dev/zero would never end), fails the run to its caller at once.
     void printDatabaseWithoutTemplate_data()
     {
-        QTest::addColumn<QString>("planted");
-        QTest::newRow("missing") << "";
-        QTest::newRow("a FIFO") << "fifo";
-        QTest::newRow("a link to /dev/zero") << "/dev/zero";
-        QTest::newRow("a folder") << "folder";
+        QTest::addColumn<Planted>("planted");
+        QTest::newRow("missing") << Planted::Nothing;
+        QTest::newRow("a FIFO") << Planted::Fifo;
+        QTest::newRow("a link to /dev/zero") << Planted::Device;
+        QTest::newRow("a folder") << Planted::Folder;
     }
     void printDatabaseWithoutTemplate()
     {
-        QFETCH(QString, planted);
+        QFETCH(Planted, planted);
         const QString templ = PrintDatabase::templatePath();
-        if (planted == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(templ).constData(), 0666), 0);
-        else if (planted == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(templ));
-        else if (!planted.isEmpty())
-            QVERIFY(QFile::link(planted, templ));
+        QCOMPARE(plant(planted, templ), QString());
         try {
             const PrintDatabase database;
             QFAIL("no failure");

@@ -1,12 +1,11 @@
 #include "platform/common/LanguageClass.h"
 #include "platform/core/Failure.h"
+#include "tests/common/Planted.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 class TestLanguageClass : public QObject
 {
@@ -152,17 +151,18 @@ private slots:
     void tableThatIsNoFileRefused_data()
     {
         QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("planted");
+        QTest::addColumn<Planted>("planted");
         for (const char *table : {"english.txt", "ownlanguage.txt"}) {
-            for (const char *planted : {"link to /dev/zero", "FIFO", "folder"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 as a %2").arg(QLatin1String(table), QLatin1String(planted))))
-                    << QString::fromLatin1(table) << QString::fromLatin1(planted);
+            for (const auto &[name, planted] : {std::pair{"link to /dev/zero", Planted::Device},
+                                                std::pair{"FIFO", Planted::Fifo}, std::pair{"folder", Planted::Folder}})
+                QTest::newRow(qPrintable(QStringLiteral("%1 as a %2").arg(QLatin1String(table), QLatin1String(name))))
+                    << QString::fromLatin1(table) << planted;
         }
     }
     void tableThatIsNoFileRefused()
     {
         QFETCH(QString, table);
-        QFETCH(QString, planted);
+        QFETCH(Planted, planted);
         QTemporaryDir dir;
         const QString path = dir.filePath(table);
         if (table != QStringLiteral("english.txt")) {
@@ -170,12 +170,7 @@ private slots:
             QVERIFY(english.open(QIODevice::WriteOnly));
             english.write("1\tFile\n");
         }
-        if (planted == QStringLiteral("FIFO"))
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
-        else if (planted == QStringLiteral("folder"))
-            QVERIFY(QDir(dir.path()).mkdir(table));
-        else
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QCOMPARE(plant(planted, path), QString());
         LanguageClass l;
         l.setDataPath(dir.path() + QLatin1Char('/'));
         l.setLanguage(2);

@@ -1,5 +1,6 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/core/SafeFile.h"
+#include "tests/common/Planted.h"
 #include "tests/platform/core/OtherProgram.h"
 #include "tests/platform/core/ReadOnlyFolder.h"
 
@@ -441,23 +442,19 @@ private slots:
     void lockFileThatIsNoFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("planted");
+        QTest::addColumn<Planted>("planted");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("settings object's lock, a FIFO") << "Quarv2010.ini.lock" << "fifo" << true;
-        QTest::newRow("settings object's lock, a link to /dev/zero") << "Quarv2010.ini.lock" << "zero" << true;
-        QTest::newRow("folder's lock, a FIFO") << "Quarv2010.lck" << "fifo" << false;
-        QTest::newRow("folder's lock, a link to /dev/zero") << "Quarv2010.lck" << "zero" << false;
+        QTest::newRow("settings object's lock, a FIFO") << "Quarv2010.ini.lock" << Planted::Fifo << true;
+        QTest::newRow("settings object's lock, a link to /dev/zero") << "Quarv2010.ini.lock" << Planted::Device << true;
+        QTest::newRow("folder's lock, a FIFO") << "Quarv2010.lck" << Planted::Fifo << false;
+        QTest::newRow("folder's lock, a link to /dev/zero") << "Quarv2010.lck" << Planted::Device << false;
     }
     void lockFileThatIsNoFile()
     {
         QFETCH(QString, name);
-        QFETCH(QString, planted);
+        QFETCH(Planted, planted);
         QFETCH(bool, saved);
-        const QByteArray path = QFile::encodeName(m_folder + name);
-        if (planted == QStringLiteral("fifo"))
-            QVERIFY(::mkfifo(path.constData(), 0666) == 0);
-        else
-            QVERIFY(::symlink("/dev/zero", path.constData()) == 0);
+        QCOMPARE(plant(planted, m_folder + name), QString());
         LocalSettings::reset();
         QElapsedTimer clock;
         clock.start();

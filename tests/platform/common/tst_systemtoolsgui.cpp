@@ -98,64 +98,80 @@ private slots:
         combo.hidePopup();
     }
 
+    // A dialog opens centred over its owner and, however large it asks to be, whole on the screen:
+    // measured by the frame the window system gives it once shown, not by the frame the placing
+    // reckoned with.
     void prepareFormKeepsTheWindowOnTheScreen()
     {
         QScreen *screen = QGuiApplication::primaryScreen();
         QVERIFY(screen);
         const QRect area = screen->availableGeometry();
-        QDialog dialog;
+        QWidget owner;
+        owner.setGeometry(area.adjusted(area.width() / 8, area.height() / 8, -area.width() / 4, -area.height() / 4));
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        const QRect ownerFrame = owner.frameGeometry();
+        QVERIFY(ownerFrame != owner.geometry());
+
+        QDialog dialog(&owner);
         dialog.resize(area.width() / 2, area.height() / 2);
         dialog.move(area.right() + 500, area.bottom() + 500);
         SystemToolsGui::PrepareForm(&dialog);
-        // The window with its title bar and borders is what lies centred on the screen.
-        const QRect outer = dialog.geometry().marginsAdded(SystemToolsGui::frameMargins(&dialog));
-        QVERIFY(area.contains(outer));
-        QVERIFY((outer.center() - area.center()).manhattanLength() <= 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(area.contains(dialog.frameGeometry()));
+        QVERIFY((dialog.frameGeometry().center() - ownerFrame.center()).manhattanLength() <= 1);
+        dialog.close();
 
-        QDialog huge;
+        QDialog huge(&owner);
         huge.resize(area.width() * 2, area.height() * 2);
         SystemToolsGui::PrepareForm(&huge);
-        QVERIFY(area.contains(huge.geometry().marginsAdded(SystemToolsGui::frameMargins(&huge))));
+        huge.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&huge));
+        const QRect outer = huge.frameGeometry();
+        QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y())
+                                                       .arg(outer.width()).arg(outer.height())));
+        huge.close();
     }
 
-    // The window, frame included, inside the area: as large as asked where it fits, centred over
-    // its owner as far as the area lets it, and never with its title bar above the area's top.
+    // The window's inside, so that the window with the frame (4, 30, 4, 4) lies inside the area: as
+    // large as asked where it fits, centred over its owner (or the area) as far as the area lets
+    // it, and never with its title bar above the area's top.
     void placeInArea_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QRect>("over");
-        QTest::addColumn<QSize>("placed");   // with the frame of placeInArea() below
+        QTest::addColumn<QRect>("placed");
         const QRect screen800(0, 0, 800, 600);
         const QRect screen1024(0, 0, 1024, 768);
-        QTest::newRow("fits, centred on the screen") << QSize(400, 300) << screen800 << QRect() << QSize(400, 300);
-        QTest::newRow("the screen's size, 800x600") << QSize(800, 600) << screen800 << QRect() << QSize(792, 566);
-        QTest::newRow("the preview at 1024x768") << QSize(820, 900) << screen1024 << QRect() << QSize(820, 734);
-        QTest::newRow("a panel above the work area") << QSize(820, 900) << QRect(0, 24, 1024, 744) << QRect()
-                                                     << QSize(820, 710);
-        QTest::newRow("owner at the top edge") << QSize(400, 300) << screen800 << QRect(0, 0, 300, 40)
-                                               << QSize(400, 300);
-        QTest::newRow("owner off the lower right") << QSize(400, 300) << screen1024
-                                                   << QRect(1000, 700, 400, 400) << QSize(400, 300);
+        // The frame is 408x334 around 400x300: 196 pixels to the left and right of it, 133 above
+        // and below.
+        QTest::newRow("fits, centred on the screen")
+            << QSize(400, 300) << screen800 << QRect() << QRect(196 + 4, 133 + 30, 400, 300);
+        QTest::newRow("the screen's size, 800x600")
+            << QSize(800, 600) << screen800 << QRect() << QRect(4, 30, 800 - 8, 600 - 34);
+        // 828 wide with the frame: 98 to either side.
+        QTest::newRow("the preview at 1024x768")
+            << QSize(820, 900) << screen1024 << QRect() << QRect(98 + 4, 30, 820, 768 - 34);
+        QTest::newRow("a panel above the work area")
+            << QSize(820, 900) << QRect(0, 24, 1024, 744) << QRect() << QRect(98 + 4, 24 + 30, 820, 744 - 34);
+        QTest::newRow("owner at the top left corner")
+            << QSize(400, 300) << screen800 << QRect(0, 0, 300, 40) << QRect(4, 30, 400, 300);
+        QTest::newRow("owner off the lower right")
+            << QSize(400, 300) << screen1024 << QRect(1000, 700, 400, 400)
+            << QRect(1024 - 408 + 4, 768 - 334 + 30, 400, 300);
+        // Centred over the owner's 600x400 at (100, 100), whose middle is (399.5, 299.5).
+        QTest::newRow("centred over its owner")
+            << QSize(200, 100) << screen1024 << QRect(100, 100, 600, 400) << QRect(400 - 104 + 4, 300 - 67 + 30, 200, 100);
     }
     void placeInArea()
     {
         QFETCH(QSize, size);
         QFETCH(QRect, area);
         QFETCH(QRect, over);
-        QFETCH(QSize, placed);
-        const QMargins frame(4, 30, 4, 4);
-        const QRect inside = SystemToolsGui::placeInArea(size, frame, area, over);
-        QCOMPARE(inside.size(), placed);
-        const QRect outer = inside.marginsAdded(frame);
-        QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y())
-                                                       .arg(outer.width()).arg(outer.height())));
-        const QPoint centre = (over.isValid() ? over : area).center();
-        // Centred where the area leaves room on both sides.
-        if (outer.left() > area.left() && outer.right() < area.right())
-            QVERIFY(qAbs(outer.center().x() - centre.x()) <= 1);
-        if (outer.top() > area.top() && outer.bottom() < area.bottom())
-            QVERIFY(qAbs(outer.center().y() - centre.y()) <= 1);
+        QFETCH(QRect, placed);
+        QCOMPARE(SystemToolsGui::placeInArea(size, QMargins(4, 30, 4, 4), area, over), placed);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Workspace.h"
+#include "tests/common/Planted.h"
 #include "tests/platform/core/OtherProgram.h"
 #include "tests/platform/core/FailureOf.h"
 
@@ -499,9 +500,9 @@ private slots:
             db = Database::open(path, false, readOnly);
             QCOMPARE(firstName(db), QStringLiteral("A"));
         }
-        const QByteArray fifo = QFile::encodeName(path + QStringLiteral(".fifo"));
-        QVERIFY(::mkfifo(fifo.constData(), 0666) == 0);
-        QVERIFY(::rename(fifo.constData(), QFile::encodeName(path).constData()) == 0);
+        const QString fifo = path + QStringLiteral(".fifo");
+        QCOMPARE(plant(Planted::Fifo, fifo), QString());
+        QVERIFY(::rename(QFile::encodeName(fifo).constData(), QFile::encodeName(path).constData()) == 0);
         // Waiting on the FIFO would be the fault itself: the alarm ends the test then, not the
         // suite's time-out.
         ::alarm(60);
@@ -532,7 +533,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(50000, 'w'));
             f.close();
-            QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(marker).constData()) == 0);
+            QCOMPARE(plant(Planted::HardLink, marker, file), QString());
         } else {
             Database::create(marker)->ExecuteScript(QStringLiteral("CREATE TABLE tabMarker(Id INTEGER);"));
         }

@@ -1,6 +1,7 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Roster.h"
+#include "tests/common/Planted.h"
 #include "tests/platform/core/OtherProgram.h"
 
 #include <QDir>
@@ -177,14 +178,14 @@ private slots:
     // roster, and the file it leads to keeps every byte.
     void plantedRosterIsReplaced_data()
     {
-        QTest::addColumn<QString>("planted");
-        QTest::newRow("hard link to another file") << "hard link";
-        QTest::newRow("symbolic link to another file") << "symbolic link";
-        QTest::newRow("FIFO") << "fifo";
+        QTest::addColumn<Planted>("planted");
+        QTest::newRow("hard link to another file") << Planted::HardLink;
+        QTest::newRow("symbolic link to another file") << Planted::SymbolicLink;
+        QTest::newRow("FIFO") << Planted::Fifo;
     }
     void plantedRosterIsReplaced()
     {
-        QFETCH(QString, planted);
+        QFETCH(Planted, planted);
         QTemporaryDir dir, elsewhere;
         const QString marker = dir.filePath(QStringLiteral("000.dat"));
         const QString ldb = RosterEntry::lockFilePath(marker);
@@ -196,12 +197,7 @@ private slots:
             f.write(words);
         }
         const QByteArray nativeLdb = QFile::encodeName(ldb);
-        if (planted == QLatin1String("hard link"))
-            QVERIFY(::link(QFile::encodeName(victim).constData(), nativeLdb.constData()) == 0);
-        else if (planted == QLatin1String("symbolic link"))
-            QVERIFY(QFile::link(victim, ldb));
-        else
-            QVERIFY(::mkfifo(nativeLdb.constData(), 0666) == 0);
+        QCOMPARE(plant(planted, ldb, victim), QString());
 
         auto entry = RosterEntry::join(marker, QStringLiteral("anna"), QStringLiteral("ws-01"));
         QCOMPARE(names(marker), QStringList{QStringLiteral("anna@ws-01")});

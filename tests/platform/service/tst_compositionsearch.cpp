@@ -3,7 +3,6 @@
 #include "platform/service/CompositionMatcher.h"
 #include "platform/dao/Database.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -175,6 +174,32 @@ private:
             out << qMakePair(rs->value(r, rs->FieldIndex(QStringLiteral("Id_StahlbezVorkommen"))).toLong(),
                              rs->value(r, rs->FieldIndex(QStringLiteral("ID_Analyse"))).toLong());
         return out;
+    }
+
+    // Where two lists of hits part: the first row that differs, and the hits only one of them has
+    // (occurrence:analysis, the first few).
+    static QString difference(const QList<QPair<int, int>> &found, const QList<QPair<int, int>> &expected)
+    {
+        const auto text = [](const QPair<int, int> &hit) { return QStringLiteral("%1:%2").arg(hit.first).arg(hit.second); };
+        const auto only = [&](const QList<QPair<int, int>> &in, const QList<QPair<int, int>> &notIn) {
+            const QSet<QPair<int, int>> other(notIn.cbegin(), notIn.cend());
+            QStringList out;
+            for (const auto &hit : in)
+                if (!other.contains(hit) && out.size() < 10)
+                    out << text(hit);
+            return out.join(QLatin1Char(' '));
+        };
+        qsizetype at = 0;
+        while (at < found.size() && at < expected.size() && found[at] == expected[at])
+            ++at;
+        return QStringLiteral("%1 hits, %2 expected; first difference at row %3: %4 against %5\n"
+                              "only found: %6\nonly expected: %7")
+            .arg(found.size())
+            .arg(expected.size())
+            .arg(at)
+            .arg(at < found.size() ? text(found[at]) : QStringLiteral("none"),
+                 at < expected.size() ? text(expected[at]) : QStringLiteral("none"), only(found, expected),
+                 only(expected, found));
     }
 
     static QString readText(const QString &path)
@@ -361,7 +386,8 @@ private slots:
         const RecordsetPtr byIndex = run(m_random, rows, country, wanted, maxTolerance);
         const RecordsetPtr byScan = run(m_randomOld, rows, country, wanted, maxTolerance);
         QVERIFY(byIndex && byScan);
-        QCOMPARE(hitsWithAnalyses(byIndex), hitsWithAnalyses(byScan));
+        QVERIFY2(hitsWithAnalyses(byIndex) == hitsWithAnalyses(byScan),
+                 qPrintable(difference(hitsWithAnalyses(byIndex), hitsWithAnalyses(byScan))));
         QCOMPARE(byIndex->RecordCount() > 0, hits);
     }
 
@@ -405,7 +431,8 @@ private slots:
         const RecordsetPtr byScan = run(m_largeOld, rows, country, wanted, maxTolerance);
         QVERIFY(byIndex && byScan);
         QVERIFY2(byIndex->RecordCount() >= atLeast, qPrintable(QString::number(byIndex->RecordCount())));
-        QCOMPARE(hitsWithAnalyses(byIndex), hitsWithAnalyses(byScan));
+        QVERIFY2(hitsWithAnalyses(byIndex) == hitsWithAnalyses(byScan),
+                 qPrintable(difference(hitsWithAnalyses(byIndex), hitsWithAnalyses(byScan))));
         if (wanted != 0)
             return;
         const int order = byIndex->FieldIndex(QStringLiteral("IndexSort"));
@@ -502,11 +529,10 @@ private slots:
     }
 
     // The hits of a table of searches, row for row and in their order, with the analysis shown for
-    // each: as the search has always found them (the count and a digest of the list of occurrence
-    // and analysis pairs, taken before the search was made faster). The searches lead with ranges
-    // that only analyses holding the element pass, beside mosts, inside rows, balance elements,
-    // single values, tolerances and a country.
-    void hitsAsBefore_data()
+    // each: as the plain scan of the whole table finds them, and as many as when the search was made
+    // faster. The searches lead with ranges that only analyses holding the element pass, beside
+    // mosts, inside rows, balance elements, single values, tolerances and a country.
+    void hitsAsTheScan_data()
     {
         QTest::addColumn<bool>("large");   // else the random catalogue
         QTest::addColumn<QList<Row>>("rows");
@@ -514,7 +540,6 @@ private slots:
         QTest::addColumn<int>("wanted");   // 0: exact search
         QTest::addColumn<int>("maxTolerance");
         QTest::addColumn<int>("count");
-        QTest::addColumn<QByteArray>("digest");
 
         auto row = [](const char *e, const char *min, const char *max, int method = 1, const char *tolLow = "",
                       const char *tolHigh = "", const char *value = "") {
@@ -524,46 +549,43 @@ private slots:
         const QList<Row> sixRows{row("C", "", "0.07", 1, "10", "10"),  row("Si", "", "1", 1, "10", "10"),
                                  row("Mn", "", "2", 1, "10", "10"),    row("Ni", "8", "10.5", 1, "10", "10"),
                                  row("Cr", "17", "18", 0, "10", "10"), row("Mo", "", "0.5", 1, "10", "10")};
-        QTest::newRow("large: six rows, Cr inside") << true << sixRows << 0 << 0 << 0 << 20928 << QByteArray("600d90a292c72999");
-        QTest::newRow("large: six rows, one country") << true << sixRows << 1 << 0 << 0 << 1818 << QByteArray("d027fbcfaebdd22b");
-        QTest::newRow("large: six rows, fuzzy") << true << sixRows << 0 << 15000 << 60 << 39944 << QByteArray("e250f970563367d0");
+        QTest::newRow("large: six rows, Cr inside") << true << sixRows << 0 << 0 << 0 << 20928;
+        QTest::newRow("large: six rows, one country") << true << sixRows << 1 << 0 << 0 << 1818;
+        QTest::newRow("large: six rows, fuzzy") << true << sixRows << 0 << 15000 << 60 << 39944;
         QList<Row> narrowNi = sixRows;
         narrowNi[3] = row("Ni", "9.5", "10", 1, "5", "5");
-        QTest::newRow("large: six rows, a narrow Ni") << true << narrowNi << 0 << 0 << 0 << 855 << QByteArray("919e231086aff360");
-        QTest::newRow("large: six rows, a narrow Ni, one country") << true << narrowNi << 1 << 0 << 0 << 285
-                                                                   << QByteArray("d29ad6f1b3a5ddac");
-        QTest::newRow("large: six rows, a narrow Ni, fuzzy") << true << narrowNi << 0 << 2000 << 40 << 7245 << QByteArray("da612867ea3c478d");
+        QTest::newRow("large: six rows, a narrow Ni") << true << narrowNi << 0 << 0 << 0 << 855;
+        QTest::newRow("large: six rows, a narrow Ni, one country") << true << narrowNi << 1 << 0 << 0 << 285;
+        QTest::newRow("large: six rows, a narrow Ni, fuzzy") << true << narrowNi << 0 << 2000 << 40 << 7245;
         QTest::newRow("large: a narrow range leads, mosts beside")
             << true << QList<Row>{row("C", "", "0.05"), row("Ni", "9", "10"), row("Mn", "", "2.2"), row("Si", "", "0.9")}
-            << 0 << 0 << 0 << 1143 << QByteArray("577dcd3ce00ee8e9");
+            << 0 << 0 << 0 << 1143;
         QTest::newRow("large: two ranges, a balance allowed")
-            << true << QList<Row>{row("Cr", "16", "20"), row("Ni", "7", "11", 1, "5", "5")} << 0 << 0 << 0 << 36202
-            << QByteArray("b6dcda55757652f6");
+            << true << QList<Row>{row("Cr", "16", "20"), row("Ni", "7", "11", 1, "5", "5")} << 0 << 0 << 0 << 36202;
         QTest::newRow("large: inside with one open side beside a most")
             << true << QList<Row>{row("Cr", "15", "", 0), row("Ni", "6", "12"), row("C", "", "0.06")} << 16 << 0 << 0
-            << 16922 << QByteArray("b3d773789f7916f6");
+            << 16922;
         QTest::newRow("large: single value beside a range")
             << true << QList<Row>{row("Ni", "", "", 1, "", "", "8"), row("Cr", "14", "20"), row("Si", "", "1")} << 0 << 0
-            << 0 << 52540 << QByteArray("0ed75786408b8874");
+            << 0 << 52540;
         QTest::newRow("large: a minimum beside mosts")
             << true << QList<Row>{row("Mn", "0.4", ""), row("C", "", "0.08", 1, "", "20"), row("Si", "", "1.1")} << 0 << 0
-            << 0 << 8280 << QByteArray("1168e69ddac48e4e");
+            << 0 << 8280;
         QTest::newRow("large: fuzzy, a range beside mosts")
             << true << QList<Row>{row("Ni", "8", "10"), row("C", "", "0.05"), row("Mn", "", "2")} << 16 << 500 << 40
-            << 3048 << QByteArray("1bc3c777ffa884df");
+            << 3048;
         QTest::newRow("large: no hit") << true << QList<Row>{row("Ni", "30", "31"), row("C", "", "0.05")} << 0 << 0 << 0
-                                       << 0 << QByteArray("da39a3ee5e6b4b0d");
+                                       << 0;
         QTest::newRow("random: ranges, mosts and a balance")
             << false << QList<Row>{row("Cr", "5", "15"), row("C", "", "12"), row("Fe", "10", "", 0), row("Mo", "", "20")}
-            << 0 << 0 << 0 << 26 << QByteArray("addfcfaea050e3e9");
+            << 0 << 0 << 0 << 26;
         QTest::newRow("random: inside and a value")
             << false << QList<Row>{row("Ni", "4", "8", 0, "20", "20"), row("Mo", "", "", 1, "", "", "6")} << 16 << 0 << 0
-            << 30 << QByteArray("7916c27d541b41cc");
+            << 30;
         QTest::newRow("random: fuzzy, wide")
-            << false << QList<Row>{row("Cr", "5", "15"), row("Ni", "4", "20"), row("C", "", "8")} << 0 << 50 << 100 << 186
-            << QByteArray("6757b9a04292a4ec");
+            << false << QList<Row>{row("Cr", "5", "15"), row("Ni", "4", "20"), row("C", "", "8")} << 0 << 50 << 100 << 186;
     }
-    void hitsAsBefore()
+    void hitsAsTheScan()
     {
         QFETCH(bool, large);
         QFETCH(QList<Row>, rows);
@@ -571,15 +593,13 @@ private slots:
         QFETCH(int, wanted);
         QFETCH(int, maxTolerance);
         QFETCH(int, count);
-        QFETCH(QByteArray, digest);
         const RecordsetPtr rs = run(large ? m_large : m_random, rows, country, wanted, maxTolerance);
-        QVERIFY(rs);
-        QByteArray list;
-        for (const auto &[occurrence, analysis] : hitsWithAnalyses(rs))
-            list += QByteArray::number(occurrence) + ':' + QByteArray::number(analysis) + ',';
-        const QByteArray found = QCryptographicHash::hash(list, QCryptographicHash::Sha1).toHex().left(16);
+        const RecordsetPtr scan = run(large ? m_largeOld : m_randomOld, rows, country, wanted, maxTolerance);
+        QVERIFY(rs && scan);
+        const QList<QPair<int, int>> found = hitsWithAnalyses(rs);
+        const QList<QPair<int, int>> scanned = hitsWithAnalyses(scan);
+        QVERIFY2(found == scanned, qPrintable(difference(found, scanned)));
         QCOMPARE(rs->RecordCount(), count);
-        QCOMPARE(found, digest);
     }
 
     // The columns the designation list, the hit analysis and the combination read.
