@@ -987,6 +987,8 @@ void frmMain::onApplicationError(const ErrorPtr &err)
             StartupMessage::report(settings.InstallMode() == 1 ? StartupMessage::DataInUseOneUser
                                                                : StartupMessage::DataInUseByOther,
                                    QDir::toNativeSeparators(settings.DataFolder()));
+        } else if (err->Number() == Failure::PreviousVersion) {
+            StartupMessage::report(StartupMessage::DataOfEarlierVersion, err->Description());
         } else {
             StartupMessage::report(StartupMessage::DataUnusable, err->Description());
         }
