@@ -2,6 +2,7 @@
 
 #include "BenchCheck.h"
 #include "platform/dao/Database.h"
+#include "platform/service/SchemaCheck.h"
 #include "tools/CatalogueGenerator.h"
 
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What the benchmarks over the large generated catalogue share: the catalogue itself, and timing
@@ -31,14 +33,34 @@ inline QTextStream &out()
     return stream;
 }
 
-// The folder given, else <build>/bench_data/large, generated (scale 1) on first use; ends in "/".
-// Empty, the reason printed, when the generation fails or another program holds the catalogue.
-// The folder and the time (UTC) are printed: a figure says where and when it was measured.
+// Whether `folder` (ending in "/") holds a catalogue, its filter database and its print template
+// as this version makes them: one kept from an earlier build lacks what this version reads.
+inline bool madeByThisVersion(const QString &folder)
+{
+    if (!QFile::exists(folder + QStringLiteral("Filter.mdb")))
+        return false;
+    sqlite3 *db = nullptr;
+    const bool catalogue = sqlite3_open_v2(QFile::encodeName(folder + QStringLiteral("Quarvik.MDB")).constData(), &db,
+                                           SQLITE_OPEN_READONLY, nullptr)
+            == SQLITE_OK
+        && SchemaCheck::missing(db, SchemaCheck::File::Catalogue).isEmpty();
+    sqlite3_close_v2(db);
+    QFile templ(folder + QStringLiteral("Daten/print_org.mdb"));
+    const std::optional<QStringList> inTemplate = templ.open(QIODevice::ReadOnly)
+        ? SchemaCheck::missing(templ.readAll(), SchemaCheck::File::PrintTemplate)
+        : std::nullopt;
+    return catalogue && inTemplate && inTemplate->isEmpty();
+}
+
+// The folder given, else <build>/bench_data/large, generated (scale 1) on first use and again when
+// an earlier version made it; ends in "/". Empty, the reason printed, when the generation fails or
+// another program holds the catalogue. The folder and the time (UTC) are printed: a figure says
+// where and when it was measured.
 inline QString largeCatalogue(QString folder)
 {
     if (folder.isEmpty()) {
         folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/large/");
-        if (!QFile::exists(folder + QStringLiteral("Filter.mdb"))) {
+        if (!madeByThisVersion(folder)) {
             out() << "generating the large catalogue into " << folder << " ..." << Qt::endl;
             CatalogueGenerator::Sizes sizes;
             QString error;

@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     QString folder = app.arguments().value(1);
     if (folder.isEmpty()) {
         folder = QStringLiteral(QUARVIK_BINARY_DIR "/bench_data/sample/");
-        if (!QFile::exists(folder + QStringLiteral("Quarvik.MDB"))) {
+        if (!BenchCommon::madeByThisVersion(folder)) {
             out() << "building the sample data folder into " << folder << " ..." << Qt::endl;
             QString error;
             if (!DataFolderBuilder::build(QStringLiteral(QUARVIK_SOURCE_DIR "/data"), folder,

@@ -6,6 +6,7 @@
 #include "app/browse/uctlMaterialList.h"
 #include "app/shell/Allgemein.h"
 #include "app/shell/Deklarationen.h"
+#include "app/shell/MainCommands.h"
 #include "app/shell/DialogLanguage.h"
 #include "app/shell/MaterialDisplayInfo.h"
 #include "app/shell/ProgramLog.h"
@@ -128,7 +129,7 @@ uctlSelection::uctlSelection(QWidget *parent) : IPageSelection(parent)
             m_lastFocus = now;
     });
 
-    connect(cmdAktualisieren, &QPushButton::clicked, this, [this] { ApplyFilter(); });
+    connect(cmdAktualisieren, &QPushButton::clicked, this, [this] { ApplyFilter(AfterApply::ShowFullList); });
     connect(cmdFilterReset, &QPushButton::clicked, this, [this] { FilterReset(); });
     connect(chkWerkstoffnr, &QCheckBox::clicked, this,
             [this] { includeClicked(chkWerkstoffnr, chkKurznamen, chkFirmenbezeichnung); });
@@ -264,7 +265,12 @@ void uctlSelection::Init()
 
 void uctlSelection::ClearMaterialList() { m_materialList->ClearList(); }
 
-void uctlSelection::ReloadMaterialList() { ApplyFilter(); }
+// Read again without the user's asking (a renewed catalogue, a changed option): the list goes on
+// showing what it showed, the hits of the search box's pattern where it showed them.
+void uctlSelection::ReloadMaterialList()
+{
+    ApplyFilter(m_recFilter ? AfterApply::FollowSearchBox : AfterApply::ShowFullList);
+}
 
 void uctlSelection::Search()
 {
@@ -337,7 +343,7 @@ AppliedFilter uctlSelection::filterFromControls() const
     return f;
 }
 
-void uctlSelection::ApplyFilter()
+void uctlSelection::ApplyFilter(AfterApply after)
 {
     UiServices::instance().SetBusy(true);
     auto step = [](const std::function<void()> &f) {
@@ -374,9 +380,9 @@ void uctlSelection::ApplyFilter()
         BuilderHandOver::SetDesignationResultSet(m_combinationResultBuilder,
                                                  gMaterialList ? gMaterialList : emptyDesignations());
     });
-    // The list shows what the search box says: its pattern is searched again in the new list,
-    // its text looked up there.
-    step([this] { runSearchBox(SearchBoxRun::NewList); });
+    // The buttons show the full list; the search box keeps its text.
+    if (after == AfterApply::FollowSearchBox)
+        step([this] { runSearchBox(SearchBoxRun::NewList); });
     step([this] { ShowStandardInfo(); });
     step([this] {
         Allgemein::DoEvents();
@@ -407,7 +413,7 @@ void uctlSelection::FilterReset()
     chkFirmenbezeichnung->setChecked(true);
     chkKurznamen->setChecked(true);
     chkWerkstoffnr->setChecked(true);
-    ApplyFilter();
+    ApplyFilter(AfterApply::ShowFullList);
 }
 
 void uctlSelection::includeClicked(QCheckBox *clicked, QCheckBox *other1, QCheckBox *other2)
@@ -698,9 +704,9 @@ void uctlSelection::mouseMoveEvent(QMouseEvent *event)
 }
 
 namespace {
-// The main window's own commands (Ctrl+Shift with a letter: Ctrl+Shift+I shows the counts in the
-// status bar) and a modifier key alone are not typing: the search box leaves its status text and
-// its list alone. Ctrl+V and the like still count as typing.
+// The main window's own commands (Ctrl+Shift+I shows the counts in the status bar) and a modifier
+// key alone are not typing: the search box leaves its status text and its list alone. Every other
+// key is the box's, Ctrl+V and Ctrl+Shift+Z (redo) included.
 bool isCommandKey(const QKeyEvent *key)
 {
     switch (key->key()) {
@@ -710,10 +716,8 @@ bool isCommandKey(const QKeyEvent *key)
     case Qt::Key_Meta:
     case Qt::Key_AltGr:
         return true;
-    default: {
-        const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::ShiftModifier;
-        return (key->modifiers() & commands) == commands;
-    }
+    default:
+        return MainCommands::isWindowKey(key->key(), MainCommands::shiftState(key->modifiers()));
     }
 }
 } // namespace

@@ -76,7 +76,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void ApplyFilter();
+    // What the list shows once the filter is applied: the full list, or (a reload of a pattern's
+    // hits) what the search box says.
+    enum class AfterApply { ShowFullList, FollowSearchBox };
+    void ApplyFilter(AfterApply after);
     void ShowStandardInfo();
     void FilterReset();
     AppliedFilter filterFromControls() const;

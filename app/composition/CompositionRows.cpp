@@ -56,6 +56,19 @@ bool isEmptyRow(const Row &row) { return row[ColElement].trimmed().isEmpty(); }
 
 void removeEmptyRows(Rows &rows) { std::erase_if(rows, isEmptyRow); }
 
+std::optional<size_t> rowWithValuesButNoElement(const Rows &rows)
+{
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (!isEmptyRow(rows[r]))
+            continue;
+        for (int c = ColMin; c <= ColFurther2; ++c) {
+            if (!rows[r][size_t(c)].trimmed().isEmpty())
+                return r;
+        }
+    }
+    return std::nullopt;
+}
+
 void completeRowRange(Row &row, bool advanced)
 {
     if (!advanced || methodCode(row, true) == CompositionSearchItems::Outside) {

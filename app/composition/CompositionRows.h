@@ -56,6 +56,9 @@ void setCell(Row &row, int col, const QString &typed, bool advanced);
 
 bool isEmptyRow(const Row &row);
 void removeEmptyRows(Rows &rows);
+// The first row without an element that holds a value (minimum, maximum, single or further
+// value): removed as empty, it would leave a query other than the one typed. nullopt for none.
+std::optional<size_t> rowWithValuesButNoElement(const Rows &rows);
 
 // Minimum and maximum both 0 are no range; one side alone gets the open other side (0 or 100).
 void completeRowRange(Row &row, bool advanced);

@@ -42,6 +42,8 @@ constexpr int RowTwips = 240;
 // The names of the search methods.
 constexpr int InsideText = 2600;
 constexpr int OutsideText = 2601;
+// "Please enter an element in every row that holds values."
+constexpr int ValuesWithoutElementText = 45;
 const QColor FocusColor(0xFF, 0xFF, 0xC0);   // &HC0FFFF
 
 // Two arrows towards the bar (inside) or away from it (outside).
@@ -755,6 +757,13 @@ bool uctlCompositionGrid::isValid()
         return false;
     }
     hideEditors();
+    // Rows without an element go, but not one with values: the search would run without them.
+    if (const auto lost = rowWithValuesButNoElement(m_rows)) {
+        m_faultRow = int(*lost) + 1;
+        m_faultCol = ColElement;
+        MsgBox(text(ValuesWithoutElementText), UiServices::vbExclamation);
+        return false;
+    }
     removeEmptyRows(m_rows);
     const bool ok = ValidateRows();
     if (m_rows.empty()) {

@@ -69,6 +69,16 @@ void removeEmptyRows(Rows &rows)
     }
 }
 
+int valueRowWithoutProperty(const Rows &rows)
+{
+    for (int r = HeadingRows; r < rows.size(); ++r) {
+        const bool value = !cell(rows, r, 2).trimmed().isEmpty() || !cell(rows, r, 3).trimmed().isEmpty();
+        if (value && cell(rows, r, PropertyColumn).isEmpty())
+            return r;
+    }
+    return -1;
+}
+
 void sortByPropertyId(Rows &rows)
 {
     if (rows.size() <= HeadingRows + 1)
@@ -127,7 +137,7 @@ CheckResult checkData(Rows &rows, const Mask &mask, const std::function<QString(
                 }
             }
             if (cell(rows, r, PropertyColumn).isEmpty())
-                return CheckResult{false, text(76), r, PropertyColumn};
+                return CheckResult{false, text(NoPropertyText), r, PropertyColumn};
         }
     }
     return {};

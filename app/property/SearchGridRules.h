@@ -32,6 +32,9 @@ Rows emptyRows(int dataRows = 1);
 // Rows without a value lose their property, rows without a property go, but one data row always
 // stays (with its property cleared when it has no value).
 void removeEmptyRows(Rows &rows);
+// The first data row with a value (minimum or maximum) but no property, -1 for none: the tidy-up
+// would remove it, and the search run without the value typed.
+int valueRowWithoutProperty(const Rows &rows);
 
 // The data rows in ascending property id (column 19); rows whose id is no number go last, in
 // their order. The heading rows stay where they are.
@@ -56,6 +59,8 @@ CheckResult checkData(Rows &rows, const Mask &mask, const std::function<QString(
 int pairText(int minColumn);
 // The language text of a number cell that holds no number.
 constexpr int NotANumberText = 120;
+// The language text of a data row without a property.
+constexpr int NoPropertyText = 76;
 
 struct CellPos
 {

@@ -755,12 +755,22 @@ bool uctlPropertySearch::tidyAndCheck()
 {
     HideEntryFieldsMech();
     Rows rows = gridRows();
-    removeEmptyRows(rows);
-    sortByPropertyId(rows);
-    setGridRows(rows);
+    // A value typed without its property is refused where it stands, not tidied away with the
+    // rows that have neither.
+    const int valueWithoutProperty = valueRowWithoutProperty(rows);
+    if (valueWithoutProperty < 0) {
+        removeEmptyRows(rows);
+        sortByPropertyId(rows);
+        setGridRows(rows);
+    }
     SetRowHeightsMech(false);
     releaseHits();
     grdResultDetails->Init();
+    if (valueWithoutProperty >= 0) {
+        m_faultCell = {valueWithoutProperty, PropertyColumn};
+        MsgBox(text(NoPropertyText), UiServices::vbExclamation);
+        return false;
+    }
     const CheckResult check = checkData(rows, loggedIn() ? maskFields() : Mask(), [this](int n) { return text(n); });
     setGridRows(rows);
     if (!check.ok) {

@@ -96,4 +96,15 @@ QString name(Command command)
     return QString();
 }
 
+int shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+        | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+bool isWindowKey(int keyCode, int shift)
+{
+    return shift == 3 && (keyCode == Qt::Key_I || keyCode == Qt::Key_S || keyCode == Qt::Key_P);
+}
+
 } // namespace MainCommands

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <qnamespace.h>
 
 // What a menu item or a toolbar button of the main window does, as one table: the menus by
 // their item index, the toolbar by button key and the view shown (a MainView::View). The window carries
@@ -36,5 +37,12 @@ Command menuCommand(Menu menu, int index);
 Command toolbarCommand(const QString &key, qint32 view);
 // The command's name as a test or a log line shows it ("ExportSupplierAddresses").
 QString name(Command command);
+
+// The shift state of a key as the window's key handler takes it: 1 Shift, 2 Ctrl, 4 Alt, added.
+int shiftState(Qt::KeyboardModifiers modifiers);
+// The window's own keys, held with Ctrl and Shift (shift state 3): I shows the counts, S brings
+// the result-combination window, P names the data folder. Any other key so held belongs to the
+// control that has the focus (Ctrl+Shift+Z is redo in a text box).
+bool isWindowKey(int keyCode, int shift);
 
 } // namespace MainCommands

@@ -82,7 +82,8 @@ QString builtInText(Kind kind, qint32 language)
          "The local INI file cannot be read by this user:\n%1\nThe program starts with the default settings; "
          "settings hold until the program ends, and the file is left as it is."},
     };
-    // A folder in use has its own words only in the tables, which are there whenever the
+    // A folder in use or of an earlier version has its own words only in the tables (the program's
+    // own copy stands in for a text the folder's tables lack), which are there whenever the
     // catalogue is: without them the words about unusable data serve.
     int row = 2;
     switch (kind) {
@@ -133,7 +134,8 @@ void reset()
 
 void report(Kind kind, const QString &detail)
 {
-    if (kind == DataFolderMissing || kind == DataUnusable || kind == DataInUseOneUser || kind == DataInUseByOther) {
+    if (kind == DataFolderMissing || kind == DataUnusable || kind == DataInUseOneUser || kind == DataInUseByOther
+        || kind == DataOfEarlierVersion) {
         if (dataReportedFlag())
             return;
         dataReportedFlag() = true;

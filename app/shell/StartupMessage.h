@@ -15,7 +15,9 @@ enum Kind : qint32 { SettingsDamaged = 189, DataFolderMissing = 190, SettingsFil
                      SettingsSetAside = 193, DiskFull = 194, SettingsUnreadable = 197,
                      // Another copy of the program holds the catalogue: this folder is set up for one
                      // user at a time, or that copy's settings set it up so.
-                     DataInUseOneUser = 2700, DataInUseByOther = 2701 };
+                     DataInUseOneUser = 2700, DataInUseByOther = 2701,
+                     // The data folder was built by an earlier version: how to build it again.
+                     DataOfEarlierVersion = 2702 };
 
 // The program's own text of `kind` in `language` (0 German, 1 French, any other English).
 QString builtInText(Kind kind, qint32 language);

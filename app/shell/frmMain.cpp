@@ -993,6 +993,8 @@ void frmMain::onApplicationError(const ErrorPtr &err)
             StartupMessage::report(settings.InstallMode() == 1 ? StartupMessage::DataInUseOneUser
                                                                : StartupMessage::DataInUseByOther,
                                    QDir::toNativeSeparators(settings.DataFolder()));
+        } else if (err->Number() == Failure::PreviousVersion) {
+            StartupMessage::report(StartupMessage::DataOfEarlierVersion, err->Description());
         } else {
             StartupMessage::report(StartupMessage::DataUnusable, err->Description());
         }
@@ -1364,15 +1366,13 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (first && first->window() == this ? widget != first : widget != this)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers m = key->modifiers();
-    const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-    Form_KeyDown(key->key(), shift);
+    Form_KeyDown(key->key(), MainCommands::shiftState(key->modifiers()));
     return false;
 }
 
 void frmMain::Form_KeyDown(int keyCode, int shift)
 {
-    if (shift == 3) {
+    if (MainCommands::isWindowKey(keyCode, shift)) {
         attempt([&] {
             if (keyCode == Qt::Key_I) {
                 QString count;

@@ -4,6 +4,8 @@
 #include "objects/connection/SqlHelper.h"
 #include "platform/common/LocalSettings.h"
 #include "platform/core/Failure.h"
+#include "platform/core/SafeFile.h"
+#include "platform/service/SchemaCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,6 +67,7 @@ void Connection::connectDB()
         requireIntact(*m_database);
         if (m_filterDatabase)
             requireIntact(*m_filterDatabase);
+        requireCurrentVersion(*m_database);
         m_loggedIn = true;
     } catch (const Failure &f) {
         // Whatever opened before the failure goes again: in install mode 1 a database left open
@@ -104,6 +107,30 @@ void Connection::requireTables(::Database &db, std::initializer_list<const char 
                               .arg(QDir::toNativeSeparators(db.Name()), QString::fromLatin1(table)),
                           QStringLiteral("Connection"), QStringLiteral("connectDB"));
     }
+}
+
+void Connection::requireCurrentVersion(::Database &db)
+{
+    // Their pages and data sheets would fail on every use ("no such column"), the sheet's
+    // analyses would be left out: the folder is built again instead.
+    QStringList lacking;
+    const QStringList inCatalogue = SchemaCheck::missing(db.handle(), SchemaCheck::File::Catalogue);
+    if (!inCatalogue.isEmpty())
+        lacking << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(db.Name()), inCatalogue.join(QStringLiteral(", ")));
+    // A template missing or unreadable is the print run's to report. It lies in a folder others
+    // may write to: read as a plain file of bounded size and looked at in memory.
+    const QString templ = LocalSettings::instance().DataFolder() + QStringLiteral("Daten/print_org.mdb");
+    const QByteArray bytes = SafeFile::read(templ, qint64(64) << 20);
+    if (!bytes.isNull()) {
+        const std::optional<QStringList> inTemplate = SchemaCheck::missing(bytes, SchemaCheck::File::PrintTemplate);
+        if (inTemplate && !inTemplate->isEmpty())
+            lacking << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(templ), inTemplate->join(QStringLiteral(", ")));
+    }
+    if (!lacking.isEmpty())
+        throw Failure(Failure::PreviousVersion,
+                      QStringLiteral("Built by an earlier version, without what this one reads: %1.")
+                          .arg(lacking.join(QStringLiteral("; "))),
+                      QStringLiteral("Connection"), QStringLiteral("connectDB"));
 }
 
 namespace {

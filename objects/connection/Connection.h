@@ -70,6 +70,9 @@ private:
     void release() noexcept;
     // Fails (3343, naming the file) unless every table is in `db`.
     static void requireTables(::Database &db, std::initializer_list<const char *> tables);
+    // Fails (3041, naming each file and what it lacks) when the catalogue or the print template
+    // of the data folder was built by an earlier version, without what this one reads.
+    static void requireCurrentVersion(::Database &db);
     // Fails (3343, naming the file) when SQLite's quick check finds the file damaged. A file
     // larger than intactCheckLimit() is checked behind the window on a connection of its own, and
     // a damage found raises Error (3343, naming the file) then.

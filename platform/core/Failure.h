@@ -29,6 +29,7 @@ public:
         ReadOnlyDatabase = 3027,
         WorkgroupFileMissing = 3028,
         InvalidAccount = 3029,
+        PreviousVersion = 3041,   // a file built by an earlier version lacks what this one reads
         FileInUse = 3045,
         CouldNotLockFile = 3050,
         DatabaseExists = 3204,

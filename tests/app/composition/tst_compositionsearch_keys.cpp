@@ -126,6 +126,11 @@ private slots:
             QTest::addRow("%s, no element", mode)
                 << advanced << QStringList{"Grid", "Alt+E", "Alt+S"} << 44 << "1,1" << QStringList{""}
                 << QStringList{"Cr", "Tab", "17", "Tab", "19.5", "Alt+S"};
+            // A row of values whose element was forgotten is not searched without.
+            const QString searched = advanced ? QStringLiteral("Cr;17;19.5/outside") : QStringLiteral("Cr;17;19.5");
+            QTest::addRow("%s, values without element", mode)
+                << advanced << QStringList{"Grid", "Enter", "Tab", "9", "Tab", "13", "Alt+S"} << 45 << "2,1"
+                << QStringList{searched, ";9;13", ""} << QStringList{"Ni", "Alt+S"};
         }
     }
     void refusedQueryIsMendedByKeys()

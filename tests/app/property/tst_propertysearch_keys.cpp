@@ -136,6 +136,25 @@ private slots:
         QCOMPARE(messagesShown(), said);
     }
 
+    // A value typed in a row of its own, its property forgotten, beside a criterion: the search is
+    // refused with the page's message rather than run without it; the editors stand on that row's
+    // property, and both rows keep what was typed.
+    void valueWithoutPropertyBesideACriterion()
+    {
+        firstSearch();
+        if (QTest::currentTestFailed())
+            return;
+        const QString criterion = contents().first();
+        pressAll({"BackGrid", "Back:2|3", "Enter", "5", "Alt+S"});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(messagesShown(), QStringList{gLanguage->Text(76)});
+        QCOMPARE(PropertySearchFixture::cursor(), QStringLiteral("3|1"));
+        QCOMPARE(contents().mid(0, 2), (QStringList{criterion, QStringLiteral(";;5")}));
+        QCOMPARE(status(), QString());
+        QCOMPARE(page()->hitList()->Rows(), 0);
+    }
+
     // The toolbar's New cuts the query back to its first criterion, with an empty row below it
     // in which a mouse chooses the next property.
     void newCutsTheGridBack()

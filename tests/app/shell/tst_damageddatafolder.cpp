@@ -38,6 +38,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 #include <csignal>
 #include <ctime>
@@ -299,6 +300,56 @@ private slots:
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
+    }
+
+    // A folder an earlier version built: its catalogue's supplier view has no language column, its
+    // print template no analysis titles. One message at start names both files and what they lack
+    // and says how to build the folder again, also with the language tables of that version, which
+    // lack the text; the window runs without a connection, and no error window shows.
+    void folderOfAnEarlierVersion_data()
+    {
+        QTest::addColumn<bool>("tablesOfThatVersion");
+        QTest::newRow("language tables of this version") << false;
+        QTest::newRow("language tables of that version") << true;
+    }
+    void folderOfAnEarlierVersion()
+    {
+        QFETCH(bool, tablesOfThatVersion);
+        buildFolder();
+        const QString catalogue = m_folder + QStringLiteral("Quarvik.MDB");
+        const QString printTemplate = m_folder + QStringLiteral("Daten/print_org.mdb");
+        for (const auto &[file, sql] :
+             {std::pair{catalogue, QStringLiteral("DROP VIEW vFirma; CREATE VIEW vFirma AS SELECT ID_Firma, LfdNr, "
+                                                  "Name1, Name2, Name1 AS Adresse FROM tabFirma;")},
+              std::pair{printTemplate, QStringLiteral("DROP TABLE tabAnalysekopf;")}}) {
+            const DatabasePtr db = Database::open(file, false, false);
+            db->ExecuteScript(sql);
+            db->Close();
+        }
+        if (tablesOfThatVersion) {
+            for (const char *table : {"Daten/german.txt", "Daten/french.txt", "Daten/english.txt"}) {
+                QFile f(m_folder + QLatin1String(table));
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QByteArray text = f.readAll();
+                f.close();
+                const qsizetype at = text.indexOf("\n2702\t");
+                QVERIFY(at > 0);
+                text.remove(at + 1, text.indexOf('\n', at + 1) - at);
+                writeFile(QLatin1String(table), text);
+            }
+        }
+        LocalSettings::setDataFolder(m_folder);
+
+        QVERIFY(Quarvis::Main());
+        QCOMPARE(m_errors, QStringList());
+        QCOMPARE(m_ui->messages.size(), 1);
+        const QString shown = m_ui->messages[0].prompt;
+        for (const QString &words : {QStringLiteral("früheren Version"), QStringLiteral("quarvik_build_data"),
+                                     QDir::toNativeSeparators(catalogue) + QStringLiteral(" (vFirma.Sprache)"),
+                                     QDir::toNativeSeparators(printTemplate) + QStringLiteral(" (tabAnalysekopf")})
+            QVERIFY2(shown.contains(words), qPrintable(words + QStringLiteral(" not in: ") + shown));
+        QVERIFY(gMainWindow && gMainWindow->isVisible());
+        QVERIFY(!gMainWindow->application()->LoggedIn());
     }
 
     // A second program on a data folder whose catalogue another copy holds for itself (install

@@ -75,6 +75,10 @@ private:
             renewCatalogue();
             return;
         }
+        if (name == QLatin1String("<material numbers>")) {
+            QVERIFY(tabTo([](QWidget *w) { return w->objectName() == QLatin1String("chkWerkstoffnr"); }));
+            return;
+        }
         type(name);
     }
     void pressAll(const QStringList &keys)
@@ -303,29 +307,71 @@ private slots:
         QCOMPARE(searchBox()->text(), QStringLiteral("1.43"));
     }
 
-    // A filter applied, or the standard settings restored, with a pattern in the search box: the
-    // list shows the pattern's hits in the new list, not the whole list below the pattern.
-    void searchBoxAndListAgree_data()
+    // The filter applied, or the standard settings restored, with a pattern in the search box: the
+    // list shows the filter's full list, the box keeps its text. A catalogue renewed behind the
+    // window keeps the list as it was: the pattern's hits, now read from the new files, or the
+    // full list.
+    void searchBoxAfterANewList_data()
     {
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("standard settings") << QStringList{"Alt+S"};
-        QTest::newRow("filter applied") << QStringList{"Alt+K"};
+        QTest::addColumn<bool>("fullList");
+        QTest::newRow("standard settings") << QStringList{"Alt+S"} << true;
+        QTest::newRow("filter applied") << QStringList{"Alt+K"} << true;
+        // No material number is left for the pattern: the filter's list is all the same there.
+        QTest::newRow("filter applied without material numbers")
+            << QStringList{"<material numbers>", "Space", "Alt+K"} << true;
         // The next key after the renewal finds it and reads the lists again.
-        QTest::newRow("catalogue renewed") << QStringList{"<catalogue renewed>", "End"};
+        QTest::newRow("catalogue renewed") << QStringList{"<catalogue renewed>", "End"} << false;
+        QTest::newRow("filter applied, then the catalogue renewed")
+            << QStringList{"Alt+K", "<catalogue renewed>", "End"} << true;
     }
-    void searchBoxAndListAgree()
+    void searchBoxAfterANewList()
     {
         QFETCH(QStringList, keys);
+        QFETCH(bool, fullList);
+        auto *selection = static_cast<::uctlSelection *>(m_frm->uctlSelection());
+        const int all = selection->Count();
         pressAll({"1.43*", "Enter"});
         const int hits = list()->Count();
-        QVERIFY(hits > 0);
-        QVERIFY(static_cast<::uctlSelection *>(m_frm->uctlSelection())->IsFilter());
+        QVERIFY(hits > 0 && hits < all);
+        QVERIFY(selection->IsFilter());
         pressAll(keys);
         QCOMPARE(searchBox()->text(), QStringLiteral("1.43*"));
+        QCOMPARE(messagesShown(), QStringList());
+        QCOMPARE(m_errors, QStringList());
+        if (fullList) {
+            QVERIFY(!selection->IsFilter());
+            QVERIFY(selection->Count() > hits);
+            QCOMPARE(list()->Count(), selection->Count());
+            QCOMPARE(list()->Items(), gMaterialList);
+            return;
+        }
+        QVERIFY(selection->IsFilter());
         QCOMPARE(list()->Count(), hits);
         FlexGrid *grid = list()->grid();
         for (int r = grid->FixedRows(); r < std::min(grid->Rows(), 20); ++r)
             QVERIFY2(grid->TextMatrix(r, 0).startsWith(QLatin1String("1.43")), qPrintable(grid->TextMatrix(r, 0)));
+    }
+
+    // Undo and redo in the search box are typing: the list follows the text each time. Ctrl+Shift
+    // with Z is no command of the window.
+    void undoAndRedoMoveTheList()
+    {
+        QCOMPARE(QApplication::focusWidget(), searchBox());
+        FlexGrid *grid = list()->grid();
+        type(QStringLiteral("1.4571"));
+        QCOMPARE(grid->TextMatrix(list()->CurrentPos(), 0), QStringLiteral("1.4571"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("X2"));
+        const QString second = grid->TextMatrix(list()->CurrentPos(), 0);
+        QVERIFY2(second.startsWith(QLatin1String("X2")), qPrintable(second));
+
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(searchBox()->text(), QStringLiteral("1.4571"));
+        QCOMPARE(grid->TextMatrix(list()->CurrentPos(), 0), QStringLiteral("1.4571"));
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(searchBox()->text(), QStringLiteral("X2"));
+        QCOMPARE(grid->TextMatrix(list()->CurrentPos(), 0), second);
         QCOMPARE(m_errors, QStringList());
     }
 

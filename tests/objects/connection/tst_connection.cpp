@@ -293,6 +293,55 @@ private slots:
         QVERIFY2(description.contains(QDir::toNativeSeparators(m_folder + name)), qPrintable(description));
     }
 
+    // Files an earlier version built lack what this one reads: the connect names each file and
+    // what it lacks, and nothing stays open. A folder without a print template is the print
+    // run's to report.
+    void filesOfAnEarlierVersion_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("lacking");   // each file and its parts named; empty: connected
+        QTest::newRow("catalogue's supplier view without its language")
+            << QStringLiteral("Quarvik.MDB")
+            << QStringLiteral("DROP VIEW vFirma; CREATE VIEW vFirma AS SELECT ID_Firma, LfdNr, Name1, Name2, "
+                              "Name1 AS Adresse FROM tabFirma;")
+            << QStringList{"Quarvik.MDB (vFirma.Sprache)"};
+        QTest::newRow("print template without the analysis titles")
+            << QStringLiteral("Daten/print_org.mdb") << QStringLiteral("DROP TABLE tabAnalysekopf;")
+            << QStringList{"Daten/print_org.mdb (tabAnalysekopf)"};
+        QTest::newRow("print template without the welding caption")
+            << QStringLiteral("Daten/print_org.mdb") << QStringLiteral("ALTER TABLE tabDetails DROP COLUMN Schweissen;")
+            << QStringList{"Daten/print_org.mdb (tabDetails.Schweissen)"};
+        QTest::newRow("no print template") << QStringLiteral("Daten/print_org.mdb") << QString() << QStringList();
+    }
+    void filesOfAnEarlierVersion()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, sql);
+        QFETCH(QStringList, lacking);
+        makeFolder(2);
+        if (sql.isEmpty()) {
+            QVERIFY(QFile::remove(m_folder + name));
+        } else {
+            const DatabasePtr db = Database::open(m_folder + name, false, false);
+            db->ExecuteScript(sql);
+            db->Close();
+        }
+        Connection c;
+        listen(c);
+        c.Connect();
+        QCOMPARE(c.LoggedIn(), lacking.isEmpty());
+        if (lacking.isEmpty()) {
+            QCOMPARE(m_errors.size(), 0);
+            return;
+        }
+        expectOneConnectError(Failure::PreviousVersion);
+        QVERIFY(!c.Database());
+        const QString description = m_errors.first()->Description();
+        for (const QString &part : lacking)
+            QVERIFY2(description.contains(QDir::toNativeSeparators(m_folder + part)), qPrintable(description));
+    }
+
     void connectTwiceAndClose()
     {
         makeFolder(2);
