@@ -14,7 +14,10 @@
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 Q_DECLARE_METATYPE(ActivatedMaterial)
 
@@ -315,26 +318,37 @@ private slots:
         QCOMPARE(m_errors, QStringList());
     }
 
-    // A replaced list is let go, a long one behind the window; one still held elsewhere stays
-    // whole; a closed one goes quietly. The new list is shown either way.
+    // A replaced list is let go, a long one behind the window (Enter shows the new list without
+    // waiting for the old one to be freed); one still held elsewhere stays whole; a closed one goes
+    // quietly. The new list is shown either way.
     void replacedListIsLetGo_data()
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("heldElsewhere");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("short") << 30 << false << false;
-        QTest::newRow("long") << 150000 << false << false;
-        QTest::newRow("long, held elsewhere") << 150000 << true << false;
-        QTest::newRow("long, closed") << 150000 << false << true;
+        QTest::addColumn<bool>("freedBehind");
+        QTest::newRow("short") << 30 << false << false << false;
+        QTest::newRow("long") << 150000 << false << false << true;
+        QTest::newRow("long, held elsewhere") << 150000 << true << false << false;
+        QTest::newRow("long, closed") << 150000 << false << true << false;
     }
     void replacedListIsLetGo()
     {
         QFETCH(int, rows);
         QFETCH(bool, heldElsewhere);
         QFETCH(bool, closed);
-        RecordsetPtr first = BrowseFixtures::designations(rows);
-        makeList(first);
+        QFETCH(bool, freedBehind);
+        // Where the list is freed: the thread that lets go of it last runs its deleter.
+        std::atomic<bool> freed{false};
+        std::atomic<bool> onWindowThread{false};
+        RecordsetPtr made = BrowseFixtures::designations(rows);
+        Recordset *const list = made.get();
+        RecordsetPtr first(list, [owner = std::move(made), &freed, &onWindowThread](Recordset *) {
+            onWindowThread = QThread::currentThread() == qApp->thread();
+            freed = true;
+        });
         const std::weak_ptr<Recordset> replaced = first;
+        makeList(first);
         if (closed)
             first->Close();
         if (!heldElsewhere)
@@ -346,8 +360,11 @@ private slots:
         if (heldElsewhere) {
             QCOMPARE(first->RecordCount(), rows);
             QCOMPARE(first->value(rows - 1, 0).toString(), QStringLiteral("D%1").arg(rows - 1));
+            QVERIFY(!freed);
         } else {
-            QTRY_VERIFY(replaced.expired());
+            QTRY_VERIFY(freed);
+            QVERIFY(replaced.expired());
+            QCOMPARE(onWindowThread.load(), !freedBehind);
         }
         QCOMPARE(m_errors, QStringList());
     }

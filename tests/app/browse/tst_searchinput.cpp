@@ -1,8 +1,11 @@
 // What Enter in the search box does with a text, and how the list finds the text it positions on.
 #include "app/browse/DesignationFinder.h"
 #include "app/browse/SearchInput.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/service/MaterialManager.h"
 
+#include <QFile>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SearchInput::Action)
@@ -124,7 +127,7 @@ private slots:
         for (const QString &s : list)
             rows.append({s.isNull() ? Variant::null() : Variant(s)});
         const RecordsetPtr rec = Recordset::fromRows({QStringLiteral("SuchBezeichnung")}, rows);
-        const DesignationFinder::Finder finder(rec, 0);
+        DesignationFinder::Finder finder(rec, 0);
         QCOMPARE(finder.searchesByHalves(), byHalves);
         QCOMPARE(finder.findFirstBeginning(text), row);
         QCOMPARE(DesignationFinder::findFirstBeginning(*rec, 0, text), row);
@@ -139,6 +142,65 @@ private slots:
         QVERIFY(!finder.isFor(rec, 1));
         const RecordsetPtr other = Recordset::fromRows({QStringLiteral("SuchBezeichnung")}, {{QStringLiteral("C45")}});
         QVERIFY(!finder.isFor(other, 0));
+    }
+
+    // The whole list read from a filter file while the rest of it is still being read (nobody asked
+    // for it): positioned on the row the walk over every row finds, its cells shown, and, numbered
+    // as the builder numbers it, answered by the file's index without waiting for the rest. With a
+    // number left out the list counts its rows and positions once they are in.
+    void positionedWhileTheListIsRead_data()
+    {
+        QTest::addColumn<bool>("gap");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fromIndex");
+        QTest::newRow("first row") << false << "a" << true;
+        QTest::newRow("far row") << false << "r2345" << true;
+        QTest::newRow("wildcard after the beginning") << false << "r29?7" << true;
+        QTest::newRow("beginning no row has") << false << "q" << true;
+        QTest::newRow("leading wildcard waits") << false << "*777" << false;
+        QTest::newRow("far row, a number left out") << true << "r2345" << false;
+    }
+    void positionedWhileTheListIsRead()
+    {
+        QFETCH(bool, gap);
+        QFETCH(QString, text);
+        QFETCH(bool, fromIndex);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Filter.mdb"));
+        {
+            QFile schema(QStringLiteral(QUARVIK_SOURCE_DIR "/data/schema/filter.sql"));
+            QVERIFY(schema.open(QIODevice::ReadOnly));
+            const DatabasePtr db = Database::create(path);
+            db->ExecuteScript(QString::fromUtf8(schema.readAll()));
+            // Rows A, R0001 .. R6000 in search order, their occurrences numbered the other way.
+            db->ExecuteScript(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                "INSERT INTO tabSuchliste (Sortierung, Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung, "
+                "Bezeichnung, SuchBezeichnung, ID_Land, IndexSort) "
+                "SELECT i + 1, i, i, 9000 - i, 'K', CASE i WHEN 0 THEN 'A' ELSE printf('R%04d', i) END, "
+                "CASE i WHEN 0 THEN 'A' ELSE printf('R%04d', i) END, 1, 0 FROM n"));
+            if (gap)
+                db->Execute(QStringLiteral("DELETE FROM tabSuchliste WHERE Sortierung = 5"));
+            db->Close();
+        }
+        const DatabasePtr db = Database::open(path, false, true);
+        const RecordsetPtr plain = db->OpenRecordset(
+            MaterialManager::buildQuery(-1, -1, -1, -1, -1, true, true, true, QString()).sql);
+        MaterialManager manager;
+        const RecordsetPtr rec = manager.GetMaterials(db, -1, -1, -1, -1, -1, true, true, true, QString());
+        QVERIFY(rec);
+        QCOMPARE(rec->RecordCount(), plain->RecordCount());
+        QVERIFY(rec->beingRead());
+
+        const int search = rec->FieldIndex(QStringLiteral("SuchBezeichnung"));
+        const int designation = rec->FieldIndex(QStringLiteral("Bezeichnung"));
+        const qint32 expected = DesignationFinder::findFirstBeginning(*plain, search, text);
+        DesignationFinder::Finder finder(rec, search);
+        QCOMPARE(finder.findFirstBeginning(text), expected);
+        for (qint32 row = std::max(0, expected); row < std::min(expected + 60, plain->RecordCount()); ++row)
+            QCOMPARE(rec->value(row, designation), plain->value(row, designation));
+        QCOMPARE(rec->beingRead(), fromIndex);
+        QCOMPARE(rec->value(rec->RecordCount() - 1, designation), plain->value(plain->RecordCount() - 1, designation));
     }
 };
 
