@@ -8,6 +8,8 @@
 #include "objects/connection/Application.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/core/Twips.h"
+#include "platform/dao/Database.h"
+#include "platform/service/MaterialManager.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ScriptedUiServices.h"
 
@@ -366,6 +368,42 @@ private slots:
             QVERIFY(replaced.expired());
             QCOMPARE(onWindowThread.load(), !freedBehind);
         }
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // A long list read ahead: its reader waits while the list draws the first page and reads the
+    // rest once it is drawn, nobody asking for a later row; where the list is not seen, at once.
+    void readerGoesOnOnceDrawn_data()
+    {
+        QTest::addColumn<bool>("seen");
+        QTest::newRow("list on the screen") << true;
+        QTest::newRow("list not shown") << false;
+    }
+    void readerGoesOnOnceDrawn()
+    {
+        QFETCH(bool, seen);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Filter.mdb"));
+        BrowseFixtures::writeSearchList(path, 3000);
+        const DatabasePtr db = Database::open(path, false, true);
+        MaterialManager manager;
+        const RecordsetPtr rec = manager.GetMaterials(db, -1, -1, -1, -1, -1, true, true, true, QString());
+        QVERIFY(rec && rec->beingRead());
+        m_list = std::make_unique<uctlMaterialList>();
+        m_list->setDialogLanguage(m_language);
+        if (seen) {
+            m_list->show();
+            m_list->resize(300, 200);
+            QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+        }
+        m_list->setListType(0);
+        m_list->setItems(rec);
+        m_list->Show();
+        if (seen)
+            QVERIFY(rec->beingRead());
+        QTRY_VERIFY(!rec->beingRead());
+        QCOMPARE(m_list->Count(), 3001);
+        QCOMPARE(cell(*m_list, 0), QStringLiteral("A"));
         QCOMPARE(m_errors, QStringList());
     }
 

@@ -1,11 +1,12 @@
 // What Enter in the search box does with a text, and how the list finds the text it positions on.
+#include "BrowseFixtures.h"
+
 #include "app/browse/DesignationFinder.h"
 #include "app/browse/SearchInput.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/service/MaterialManager.h"
 
-#include <QFile>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SearchInput::Action)
@@ -167,22 +168,7 @@ private slots:
         QFETCH(bool, fromIndex);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Filter.mdb"));
-        {
-            QFile schema(QStringLiteral(QUARVIK_SOURCE_DIR "/data/schema/filter.sql"));
-            QVERIFY(schema.open(QIODevice::ReadOnly));
-            const DatabasePtr db = Database::create(path);
-            db->ExecuteScript(QString::fromUtf8(schema.readAll()));
-            // Rows A, R0001 .. R6000 in search order, their occurrences numbered the other way.
-            db->ExecuteScript(QStringLiteral(
-                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
-                "INSERT INTO tabSuchliste (Sortierung, Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung, "
-                "Bezeichnung, SuchBezeichnung, ID_Land, IndexSort) "
-                "SELECT i + 1, i, i, 9000 - i, 'K', CASE i WHEN 0 THEN 'A' ELSE printf('R%04d', i) END, "
-                "CASE i WHEN 0 THEN 'A' ELSE printf('R%04d', i) END, 1, 0 FROM n"));
-            if (gap)
-                db->Execute(QStringLiteral("DELETE FROM tabSuchliste WHERE Sortierung = 5"));
-            db->Close();
-        }
+        BrowseFixtures::writeSearchList(path, 6000, gap);
         const DatabasePtr db = Database::open(path, false, true);
         const RecordsetPtr plain = db->OpenRecordset(
             MaterialManager::buildQuery(-1, -1, -1, -1, -1, true, true, true, QString()).sql);
