@@ -86,17 +86,23 @@ QByteArray fileIdentity(const QString &path)
 }
 
 // While the whole list is read behind the window, positioning and the rows it shows come from the
-// file's index: row r is the row numbered r + 1.
+// file's index: row r is the row numbered r + 1. Only from the file the list is read from: after
+// the catalogue was replaced the list waits for its own rows.
 Recordset::Lookup wholeListLookup(const DatabasePtr &filterDb, int searchColumn)
 {
     Recordset::Lookup lookup;
     lookup.column = searchColumn;
     const std::weak_ptr<Database> weak = filterDb;
-    lookup.firstMatch = [weak](const QString &pattern) -> std::optional<qint32> {
+    const quint64 generation = filterDb->Generation();
+    auto sameFile = [weak, generation]() -> DatabasePtr {
         const DatabasePtr db = weak.lock();
+        return db && db->IsOpen() && db->Generation() == generation ? db : nullptr;
+    };
+    lookup.firstMatch = [sameFile](const QString &pattern) -> std::optional<qint32> {
+        const DatabasePtr db = sameFile();
         const WildcardPattern wp(pattern);
         const QString prefix = wp.literalPrefix();
-        if (!db || !db->IsOpen() || prefix.isEmpty())
+        if (!db || prefix.isEmpty())
             return std::nullopt;
         // The rows beginning with the prefix lie together in the index, in the list's order.
         QList<Variant> params{prefix, pattern};
@@ -110,9 +116,9 @@ Recordset::Lookup wholeListLookup(const DatabasePtr &filterDb, int searchColumn)
         const std::vector<qint64> row = db->ReadIntegers(sql, params);
         return row.empty() ? -1 : qint32(row.front());
     };
-    lookup.rows = [weak](qint32 first, qint32 count) -> RecordsetPtr {
-        const DatabasePtr db = weak.lock();
-        if (!db || !db->IsOpen())
+    lookup.rows = [sameFile](qint32 first, qint32 count) -> RecordsetPtr {
+        const DatabasePtr db = sameFile();
+        if (!db)
             return nullptr;
         return db->OpenRecordset(QStringLiteral("SELECT ") + ListColumns
                                      + QStringLiteral(" FROM tabSuchliste WHERE Sortierung > ?1 AND "

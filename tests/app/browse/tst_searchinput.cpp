@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <cstdio>
+
 Q_DECLARE_METATYPE(SearchInput::Action)
 
 class TestSearchInput : public QObject
@@ -148,24 +150,27 @@ private slots:
     // The whole list read from a filter file while the rest of it is still being read (nobody asked
     // for it): positioned on the row the walk over every row finds, its cells shown, and, numbered
     // as the builder numbers it, answered by the file's index without waiting for the rest. With a
-    // number left out the list counts its rows and positions once they are in.
+    // number left out, or after the catalogue was replaced, the list positions once its rows are in.
     void positionedWhileTheListIsRead_data()
     {
         QTest::addColumn<bool>("gap");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fromIndex");
-        QTest::newRow("first row") << false << "a" << true;
-        QTest::newRow("far row") << false << "r2345" << true;
-        QTest::newRow("wildcard after the beginning") << false << "r29?7" << true;
-        QTest::newRow("beginning no row has") << false << "q" << true;
-        QTest::newRow("leading wildcard waits") << false << "*777" << false;
-        QTest::newRow("far row, a number left out") << true << "r2345" << false;
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("first row") << false << "a" << true << false;
+        QTest::newRow("far row") << false << "r2345" << true << false;
+        QTest::newRow("wildcard after the beginning") << false << "r29?7" << true << false;
+        QTest::newRow("beginning no row has") << false << "q" << true << false;
+        QTest::newRow("leading wildcard waits") << false << "*777" << false << false;
+        QTest::newRow("far row, a number left out") << true << "r2345" << false << false;
+        QTest::newRow("far row, the catalogue replaced") << false << "r2345" << false << true;
     }
     void positionedWhileTheListIsRead()
     {
         QFETCH(bool, gap);
         QFETCH(QString, text);
         QFETCH(bool, fromIndex);
+        QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Filter.mdb"));
         BrowseFixtures::writeSearchList(path, 6000, gap);
@@ -177,6 +182,13 @@ private slots:
         QVERIFY(rec);
         QCOMPARE(rec->RecordCount(), plain->RecordCount());
         QVERIFY(rec->beingRead());
+        if (replaced) {
+            // A new edition renamed into place, every designation another.
+            const QString next = dir.filePath(QStringLiteral("Filter.new"));
+            BrowseFixtures::writeSearchList(next, 6000);
+            Database::open(next, false, false)->Execute(QStringLiteral("UPDATE tabSuchliste SET Bezeichnung = 'N' || Bezeichnung"));
+            QVERIFY(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0);
+        }
 
         const int search = rec->FieldIndex(QStringLiteral("SuchBezeichnung"));
         const int designation = rec->FieldIndex(QStringLiteral("Bezeichnung"));
