@@ -113,10 +113,10 @@ int main(int argc, char *argv[])
         page.ReloadMaterialList();
         drawn();
         reloadMs.push_back(double(t.nsecsElapsed()) / 1e6);
-        // The rest of the list, read meanwhile: in when its last row can be read.
+        // The rest of the list, read meanwhile: in when the storage of every row can be measured.
         const RecordsetPtr shown = materials->Items();
-        if (shown && shown->RecordCount() > 0)
-            shown->value(shown->RecordCount() - 1, 0);
+        if (shown)
+            shown->memoryUsage();
         wholeMs.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     report(QStringLiteral("Reload (apply filter): query + first page drawn"), reloadMs);
@@ -224,6 +224,45 @@ int main(int argc, char *argv[])
         out() << "    found row " << found << "; index seek " << median(floorMs) << " ms finds row " << floorRow
               << (floorRow == found ? " (same row)" : " (NOT THE SAME ROW)")
               << QStringLiteral("  ratio %1").arg(median(findMs) / median(floorMs), 0, 'f', 1) << Qt::endl;
+    }
+
+    // The first key after the list is shown, typed while the rest of the list is still being read
+    // behind the window: positioned and its page drawn, beside SQLite seeking the search index.
+    {
+        const QString typed = QStringLiteral("x");
+        sqlite3 *raw = application->Connection()->FilterDatabase()->handle();
+        sqlite3_stmt *seek = nullptr;
+        if (sqlite3_prepare_v2(raw, "SELECT Sortierung - 1 FROM tabSuchliste WHERE SuchBezeichnung >= ?1 "
+                                    "ORDER BY SuchBezeichnung, IndexSort, Sortierung LIMIT 1", -1, &seek, nullptr) != SQLITE_OK) {
+            out() << "SQL error: " << sqlite3_errmsg(raw) << Qt::endl;
+            return 1;
+        }
+        const QByteArray prefix = WildcardPattern(typed).literalPrefix().toUtf8();
+        qint64 floorRow = -1;
+        const auto floorMs = timeRuns(21, [&] {
+            sqlite3_reset(seek);
+            sqlite3_bind_text(seek, 1, prefix.constData(), int(prefix.size()), SQLITE_STATIC);
+            floorRow = sqlite3_step(seek) == SQLITE_ROW ? sqlite3_column_int64(seek, 0) : -1;
+        });
+        sqlite3_finalize(seek);
+        std::vector<double> firstKeyMs;
+        int whileRead = 0;
+        qint32 found = -1;
+        for (int i = 0; i < 7; ++i) {
+            page.ReloadMaterialList();
+            drawn();
+            whileRead += materials->Items()->beingRead() ? 1 : 0;
+            firstKeyMs.push_back(timeRuns(1, [&] {
+                found = materials->Search(typed) ? materials->CurrentPos() : -1;
+                drawn();
+            }).front());
+            BenchCheck::tally().check(floorRow == found, QStringLiteral("row for the first key %1").arg(typed), out());
+        }
+        report(QStringLiteral("first key %1 while the list is read: position + page drawn").arg(typed), firstKeyMs);
+        out() << "    found row " << found << " (" << whileRead << " of 7 runs while the rest was read); index seek "
+              << median(floorMs) << " ms finds row " << floorRow
+              << (floorRow == found ? " (same row)" : " (NOT THE SAME ROW)")
+              << QStringLiteral("  ratio %1").arg(median(firstKeyMs) / median(floorMs), 0, 'f', 1) << Qt::endl;
     }
 
     // Scrolling to the end page by page: one page read per step.

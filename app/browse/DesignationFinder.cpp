@@ -50,13 +50,25 @@ qint32 findFirstBeginning(const Recordset &rec, int column, const QString &text)
 
 Finder::Finder(const std::shared_ptr<Recordset> &rec, int column) : m_rec(rec), m_column(column)
 {
-    if (!rec)
-        return;
-    const qint32 count = rec->RecordCount();
+    if (rec && !rec->beingRead())
+        checkOrder(*rec);
+}
+
+bool Finder::searchesByHalves()
+{
+    if (const std::shared_ptr<Recordset> rec = m_rec.lock(); rec && !m_orderChecked)
+        checkOrder(*rec);
+    return m_inSearchOrder;
+}
+
+void Finder::checkOrder(const Recordset &rec)
+{
+    m_orderChecked = true;
+    const qint32 count = rec.RecordCount();
     std::string_view previous;
     for (qint32 row = 0; row < count; ++row) {
         std::string_view current;
-        if (!rec->textUtf8(row, column, current) || current < previous || !isOwnSearchForm(current))
+        if (!rec.textUtf8(row, m_column, current) || current < previous || !isOwnSearchForm(current))
             return;
         previous = current;
     }
@@ -68,12 +80,18 @@ bool Finder::isFor(const std::shared_ptr<Recordset> &rec, int column) const
     return rec && column == m_column && m_rec.lock() == rec;
 }
 
-qint32 Finder::findFirstBeginning(const QString &text) const
+qint32 Finder::findFirstBeginning(const QString &text)
 {
     const std::shared_ptr<Recordset> rec = m_rec.lock();
     if (!rec)
         return -1;
-    const WildcardPattern pattern(QString(text + QLatin1Char('*')));
+    const QString wildcards = text + QLatin1Char('*');
+    if (!m_orderChecked) {
+        if (const std::optional<qint32> row = rec->firstMatchWhileRead(m_column, wildcards))
+            return *row;
+        checkOrder(*rec);
+    }
+    const WildcardPattern pattern(wildcards);
     const QByteArray prefix = pattern.literalPrefix().toUtf8();
     if (!m_inSearchOrder || prefix.isEmpty())
         return DesignationFinder::findFirstBeginning(*rec, m_column, text);

@@ -19,20 +19,25 @@ qint32 findFirstBeginning(const Recordset &rec, int column, const QString &text)
 // Positioning in one list on every key release. A list in search order (the column holds upper-case
 // search forms in byte order, no Nulls) is searched by halves for the literal beginning of the
 // text, so only the rows sharing it are matched; any other list is walked. The order is checked
-// once, when the finder is made; the finder keeps the list only as long as its owner does.
+// once, over every row; while a list read ahead is still being read, its maker's lookup answers
+// instead, so that a key pressed at once does not wait for the rest. The finder keeps the list
+// only as long as its owner does.
 class Finder
 {
 public:
     Finder(const std::shared_ptr<Recordset> &rec, int column);
 
     bool isFor(const std::shared_ptr<Recordset> &rec, int column) const;
-    bool searchesByHalves() const { return m_inSearchOrder; }
+    // Checks the order first when it has not been.
+    bool searchesByHalves();
     // The same row as the walk above.
-    qint32 findFirstBeginning(const QString &text) const;
+    qint32 findFirstBeginning(const QString &text);
 
 private:
+    void checkOrder(const Recordset &rec);
     std::weak_ptr<Recordset> m_rec;
     int m_column;
+    bool m_orderChecked = false;
     bool m_inSearchOrder = false;
 };
 

@@ -76,6 +76,12 @@ uctlMaterialList::uctlMaterialList(QWidget *parent)
         if (!m_filling)
             DisplayItems(firstRow);
     });
+    // The reader of a long list waits while its first page is drawn, so that nothing competes
+    // with the window for it.
+    connect(m_grid, &FlexGrid::Painted, this, [this] {
+        if (std::exchange(m_readOnWhenDrawn, false) && m_items)
+            m_items->readOn();
+    });
     connect(m_grid, &FlexGrid::RowColChange, this, [this] {
         if (!m_filling && m_grid->Rows() > 0 && m_grid->Row() >= 0)
             emit MaterialHighlited(currentMaterial());
@@ -225,6 +231,12 @@ void uctlMaterialList::Show()
         m_filling = false;
         if (count > 0)
             DisplayItems(0);
+        m_readOnWhenDrawn = m_items->beingRead();
+        // Nothing is drawn where the list is not seen.
+        if (m_readOnWhenDrawn && !m_grid->isVisible()) {
+            m_readOnWhenDrawn = false;
+            m_items->readOn();
+        }
     } catch (const Failure &f) {
         m_filling = false;
         report(QStringLiteral("Show"), f.Number(), f.Description());

@@ -91,6 +91,8 @@ private:
     int m_materialNoMargin = 0;
     int m_widestMaterialNo = 0;       // twips: the widest number shown since the list came
     bool m_filling = false;
+    // The list shown is still being read: its reader goes on once the first page is drawn.
+    bool m_readOnWhenDrawn = false;
     qint64 m_pagesRead = 0;
     qint64 m_rowsRead = 0;
     // The rows of the page drawn last (first, one past the last); -1 before any.

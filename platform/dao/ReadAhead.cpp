@@ -4,23 +4,11 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <new>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-namespace {
-
-// How long a reader watches for the worker's rows before it sleeps: about what the first rows of
-// a long list take.
-constexpr std::chrono::milliseconds SpinBeforeSleep{20};
-// How long the worker waits after the first rows, unless the rest is asked for: the time a window
-// takes to draw them.
-constexpr std::chrono::milliseconds PauseAfterHead{50};
-
-} // namespace
 
 bool ReadAhead::Sink::cancelled() const
 {
@@ -49,7 +37,7 @@ void ReadAhead::Sink::head(qint32 count, std::shared_ptr<RecordsetData> rows)
 void ReadAhead::Sink::pause()
 {
     std::unique_lock lock(m_state->mutex);
-    m_state->changed.wait_for(lock, PauseAfterHead, [&] { return m_state->wholeWanted || m_state->cancel; });
+    m_state->changed.wait(lock, [&] { return m_state->readOn || m_state->wholeWanted || m_state->cancel; });
 }
 
 void ReadAhead::Sink::whole(std::shared_ptr<RecordsetData> rows)
@@ -111,14 +99,22 @@ ReadAhead::~ReadAhead()
 
 void ReadAhead::waitFor(std::atomic<bool> Sink::State::*ready)
 {
-    // The reader is the window, waiting: a sleeping thread can be woken milliseconds after the
-    // worker's signal (an idle processor of a virtual machine wakes on its next tick), so it
-    // watches the flag for a short while before it sleeps.
-    const auto until = std::chrono::steady_clock::now() + SpinBeforeSleep;
-    while (!((*m_state).*ready).load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
-        std::this_thread::yield();
     std::unique_lock lock(m_state->mutex);
     m_state->changed.wait(lock, [&] { return ((*m_state).*ready).load(); });
+}
+
+bool ReadAhead::done() const
+{
+    return m_state->wholeReady.load(std::memory_order_acquire);
+}
+
+void ReadAhead::readOn()
+{
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->readOn = true;
+    }
+    m_state->changed.notify_all();
 }
 
 qint32 ReadAhead::count()

@@ -17,9 +17,9 @@ class RecordsetData;
 
 // A query result read by a worker thread on a connection of its own while the program goes on.
 // The worker hands over the row count with the first rows, then the whole result; a reader waits
-// only for what it needs. After the first rows the worker pauses a moment, so that the window
-// draws them without a reader beside it, unless the rest is asked for. The last owner stops the
-// worker (interrupting its query) and waits for it.
+// only for what it needs. After the first rows the worker pauses until it is told to read on (the
+// window has drawn them: no reader beside it meanwhile) or the rest is asked for. The last owner
+// stops the worker (interrupting its query) and waits for it.
 class ReadAhead
 {
 public:
@@ -31,8 +31,8 @@ public:
         // The connection the worker reads on, interrupted when the read is cancelled; null before it closes.
         void setConnection(sqlite3 *db);
         void head(qint32 count, std::shared_ptr<RecordsetData> rows);
-        // Between the first rows and the rest: returns when the rest is asked for, the read is
-        // cancelled, or after a moment.
+        // Between the first rows and the rest: returns when the worker is told to read on, the rest
+        // is asked for, or the read is cancelled.
         void pause();
         void whole(std::shared_ptr<RecordsetData> rows);
 
@@ -55,6 +55,10 @@ public:
     std::shared_ptr<RecordsetData> head();
     // Waits for every row; throws the worker's failure.
     std::shared_ptr<RecordsetData> whole();
+    // Ends the worker's pause after the first rows without waiting for the rest.
+    void readOn();
+    // True once every row is in, or the read failed: whole() returns without waiting.
+    bool done() const;
 
 private:
     void waitFor(std::atomic<bool> Sink::State::*ready);
@@ -68,10 +72,11 @@ struct ReadAhead::Sink::State
     std::condition_variable changed;
     std::atomic<bool> cancel{false};
     sqlite3 *db = nullptr;
-    // Set under the mutex; a reader may also poll them without it.
+    // Set under the mutex; done() reads the second without it.
     std::atomic<bool> headReady{false};
     std::atomic<bool> wholeReady{false};
     bool wholeWanted = false;
+    bool readOn = false;
     qint32 count = 0;
     std::shared_ptr<RecordsetData> head;
     std::shared_ptr<RecordsetData> whole;

@@ -1,12 +1,19 @@
 #include "platform/dao/Recordset.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Log.h"
 #include "platform/dao/ReadAhead.h"
 #include "platform/dao/RecordsetData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// Rows a lookup reads at a time (a few pages of a list), and how many such reads are kept: a walk
+// over more rows waits for the rest instead.
+constexpr qint32 LookupRows = 256;
+constexpr size_t LookupReads = 8;
 
 [[noreturn]] void failNoCurrentRecord()
 {
@@ -45,9 +52,53 @@ Recordset::Recordset(std::shared_ptr<ReadAhead> ahead)
         m_ahead.reset();
 }
 
-const RecordsetData &Recordset::rows(qint32 row) const
+std::pair<const RecordsetData *, qint32> Recordset::rows(qint32 row) const
 {
-    return row < m_data->rowCount() ? *m_data : whole();
+    if (row < m_data->rowCount())
+        return {m_data.get(), row};
+    if (m_lookup.rows && beingRead()) {
+        for (const auto &[first, looked] : m_looked) {
+            if (row >= first && row - first < looked->m_count)
+                return {&looked->whole(), row - first};
+        }
+        // The rows from the middle of a long result that the window shows before the rest is in.
+        const qint32 count = std::min(LookupRows, m_count - row);
+        try {
+            if (std::shared_ptr<Recordset> looked = m_looked.size() < LookupReads ? m_lookup.rows(row, count) : nullptr;
+                looked && looked->m_count == count && looked->FieldCount() == FieldCount()) {
+                m_looked.emplace_back(row, looked);
+                return {&looked->whole(), 0};
+            }
+        } catch (const Failure &) {
+            Log::ignored(lcPlatform());
+        }
+    }
+    return {&whole(), row};
+}
+
+bool Recordset::beingRead() const
+{
+    return m_open && m_ahead && !m_ahead->done();
+}
+
+void Recordset::readOn()
+{
+    if (m_open && m_ahead)
+        m_ahead->readOn();
+}
+
+std::optional<qint32> Recordset::firstMatchWhileRead(int column, const QString &pattern) const
+{
+    if (column != m_lookup.column || !m_lookup.firstMatch || !beingRead())
+        return std::nullopt;
+    try {
+        const std::optional<qint32> row = m_lookup.firstMatch(pattern);
+        if (row && *row < m_count)
+            return row;
+    } catch (const Failure &) {
+        Log::ignored(lcPlatform());
+    }
+    return std::nullopt;
 }
 
 const RecordsetData &Recordset::whole() const
@@ -187,7 +238,8 @@ Variant Recordset::Field(int column) const
         failUnknownField(QString::number(column));
     if (m_pos < 0 || m_pos >= m_count)
         failNoCurrentRecord();
-    return rows(m_pos).value(m_pos, column);
+    const auto [data, at] = rows(m_pos);
+    return data->value(at, column);
 }
 
 Variant Recordset::value(qint32 row, int column) const
@@ -197,7 +249,8 @@ Variant Recordset::value(qint32 row, int column) const
         failUnknownField(QString::number(column));
     if (row < 0 || row >= m_count)
         failNoCurrentRecord();
-    return rows(row).value(row, column);
+    const auto [data, at] = rows(row);
+    return data->value(at, column);
 }
 
 bool Recordset::textUtf8(qint32 row, int column, std::string_view &utf8) const
@@ -207,7 +260,8 @@ bool Recordset::textUtf8(qint32 row, int column, std::string_view &utf8) const
         failUnknownField(QString::number(column));
     if (row < 0 || row >= m_count)
         failNoCurrentRecord();
-    return rows(row).textUtf8(row, column, utf8);
+    const auto [data, at] = rows(row);
+    return data->textUtf8(at, column, utf8);
 }
 
 bool Recordset::wholeNumbers(int column, RecordsetData::Numbers &out) const
@@ -289,6 +343,8 @@ void Recordset::Close()
     m_ahead.reset();
     m_head.reset();
     m_data.reset();
+    m_looked.clear();
+    m_lookup = {};
 }
 
 qint64 Recordset::memoryUsage() const

@@ -6,8 +6,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class ReadAhead;
 
@@ -77,18 +81,45 @@ public:
     void Close();
     bool IsOpen() const { return m_open; }
 
+    // A result read ahead: true until the rest of its rows is in.
+    bool beingRead() const;
+    // The first rows of a result read ahead are shown: the rest is read now, behind the window.
+    void readOn();
+
+    // What the maker of a result read ahead can answer from its database while the rest is read,
+    // for a result whose rows the database numbers in order (row r is the database's r + 1).
+    struct Lookup
+    {
+        // The first row whose `column` matches a wildcard pattern; -1 when none does; nothing
+        // when the database cannot tell (the rows are then waited for).
+        int column = -1;
+        std::function<std::optional<qint32>(const QString &pattern)> firstMatch;
+        // The rows first .. first + count - 1, the result's columns in its order; null when they
+        // cannot be read.
+        std::function<std::shared_ptr<Recordset>(qint32 first, qint32 count)> rows;
+    };
+    void setLookup(Lookup lookup) { m_lookup = std::move(lookup); }
+    // The first row matching the pattern in `column` by the maker's lookup while the rest is read;
+    // nothing when there is no such lookup or it cannot tell.
+    std::optional<qint32> firstMatchWhileRead(int column, const QString &pattern) const;
+
     // Approximate heap bytes held by the rows (benchmarks).
     qint64 memoryUsage() const;
 
 private:
-    // The rows that hold `row`, waiting for the rest of a result read ahead when needed.
-    const RecordsetData &rows(qint32 row) const;
+    // The rows that hold `row` and its place in them: the first rows, rows the lookup read while
+    // the rest is read, or every row, waited for.
+    std::pair<const RecordsetData *, qint32> rows(qint32 row) const;
     const RecordsetData &whole() const;
 
     // The first rows until the rest of a result read ahead is in, then every row.
     mutable std::shared_ptr<RecordsetData> m_data;
     mutable std::shared_ptr<ReadAhead> m_ahead;
     mutable std::shared_ptr<RecordsetData> m_head;
+    Lookup m_lookup;
+    // Rows read by the lookup (their first row, the rows), kept while the recordset is open: texts
+    // handed out from them stay valid.
+    mutable std::vector<std::pair<qint32, std::shared_ptr<Recordset>>> m_looked;
     qint32 m_count = 0;
     qint32 m_pos = -1;   // -1: Bof; RecordCount(): Eof
     bool m_noMatch = false;

@@ -2,11 +2,19 @@
 
 #include "platform/service/WildcardPattern.h"
 
+#include <QFile>
+#include <QHash>
 #include <QStringList>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <mutex>
 
 namespace {
+
+const QString ListColumns = QStringLiteral(
+    "Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung, Bezeichnung, SuchBezeichnung, ID_Land, IndexSort");
 
 void matchFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
@@ -67,7 +75,82 @@ QString prefixUpperBound(const QString &prefix)
     return QString::fromUcs4(points.constData(), points.size());
 }
 
+QByteArray fileIdentity(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) + ' '
+           + QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+// While the whole list is read behind the window, positioning and the rows it shows come from the
+// file's index: row r is the row numbered r + 1. Only from the file the list is read from: after
+// the catalogue was replaced the list waits for its own rows.
+Recordset::Lookup wholeListLookup(const DatabasePtr &filterDb, int searchColumn)
+{
+    Recordset::Lookup lookup;
+    lookup.column = searchColumn;
+    const std::weak_ptr<Database> weak = filterDb;
+    const quint64 generation = filterDb->Generation();
+    auto sameFile = [weak, generation]() -> DatabasePtr {
+        const DatabasePtr db = weak.lock();
+        return db && db->IsOpen() && db->Generation() == generation ? db : nullptr;
+    };
+    lookup.firstMatch = [sameFile](const QString &pattern) -> std::optional<qint32> {
+        const DatabasePtr db = sameFile();
+        const WildcardPattern wp(pattern);
+        const QString prefix = wp.literalPrefix();
+        if (!db || prefix.isEmpty())
+            return std::nullopt;
+        // The rows beginning with the prefix lie together in the index, in the list's order.
+        QList<Variant> params{prefix, pattern};
+        QString sql = QStringLiteral("SELECT Sortierung - 1 FROM tabSuchliste WHERE SuchBezeichnung >= ?1 "
+                                     "AND quarvik_match(SuchBezeichnung, ?2)");
+        if (const QString upper = prefixUpperBound(prefix); !upper.isEmpty()) {
+            sql += QStringLiteral(" AND SuchBezeichnung < ?3");
+            params.append(upper);
+        }
+        sql += QStringLiteral(" ORDER BY SuchBezeichnung, IndexSort, Sortierung LIMIT 1");
+        const std::vector<qint64> row = db->ReadIntegers(sql, params);
+        return row.empty() ? -1 : qint32(row.front());
+    };
+    lookup.rows = [sameFile](qint32 first, qint32 count) -> RecordsetPtr {
+        const DatabasePtr db = sameFile();
+        if (!db)
+            return nullptr;
+        return db->OpenRecordset(QStringLiteral("SELECT ") + ListColumns
+                                     + QStringLiteral(" FROM tabSuchliste WHERE Sortierung > ?1 AND "
+                                                      "Sortierung <= ?2 ORDER BY Sortierung"),
+                                 {first, qint64(first) + count});
+    };
+    return lookup;
+}
+
 } // namespace
+
+bool MaterialManager::numberedWithoutGaps(Database &filterDb)
+{
+    static std::mutex mutex;
+    static QHash<QByteArray, bool> known;
+    const QByteArray identity = fileIdentity(filterDb.Name());
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = known.constFind(identity); !identity.isEmpty() && it != known.cend())
+            return *it;
+    }
+    const std::vector<qint64> numbered = filterDb.ReadIntegers(QStringLiteral(
+        "SELECT (SELECT count(*) FROM tabSuchliste) = (SELECT max(Sortierung) FROM tabSuchliste) "
+        "AND (SELECT min(Sortierung) FROM tabSuchliste) = 1"));
+    const bool result = !numbered.empty() && numbered.front() == 1;
+    // A file replaced while it was counted is counted again next time.
+    if (!identity.isEmpty() && fileIdentity(filterDb.Name()) == identity) {
+        const std::lock_guard lock(mutex);
+        known.insert(identity, result);
+    }
+    return result;
+}
 
 void MaterialManager::registerMatchFunction(sqlite3 *db)
 {
@@ -118,7 +201,7 @@ QString MaterialManager::trigramQuery(const WildcardPattern &pattern)
 MaterialManager::Query MaterialManager::buildQuery(qint32 idSteelgroup, qint32 idStandard, qint32 idStandardType,
                                                    qint32 idSupplier, qint32 idCountry, bool includeMaterialNumber,
                                                    bool includeSymbols, bool includeTradenames,
-                                                   const QString &pattern, bool trigramIndex)
+                                                   const QString &pattern, bool trigramIndex, bool numbered)
 {
     Query q;
     QStringList where;
@@ -184,18 +267,18 @@ MaterialManager::Query MaterialManager::buildQuery(qint32 idSteelgroup, qint32 i
         }
     }
 
-    q.sql = QStringLiteral("SELECT Id_Stahl, Id_Stahlbez, Id_StahlbezVorkommen, Kennung, Bezeichnung, "
-                           "SuchBezeichnung, ID_Land, IndexSort FROM ")
-        + from;
+    q.sql = QStringLiteral("SELECT ") + ListColumns + QStringLiteral(" FROM ") + from;
     if (!where.isEmpty()) {
         const QString condition = QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
         q.sql += condition;
         q.countSql = QStringLiteral("SELECT count(*) FROM ") + from + condition;
     } else {
-        // The whole list: its rows are numbered 1, 2, ... in search order, so the highest number is
-        // the count, read at the end of the key's tree instead of counting a million index entries
-        // (a list that breaks the rule fails when the rows read do not come to the count).
-        q.countSql = QStringLiteral("SELECT coalesce(max(Sortierung), 0) FROM ") + from;
+        // The whole list: numbered 1, 2, ... in search order, its highest number is the count, read
+        // at the end of the key's tree instead of counting a million index entries.
+        q.wholeList = true;
+        q.countSql = (numbered ? QStringLiteral("SELECT coalesce(max(Sortierung), 0) FROM ")
+                               : QStringLiteral("SELECT count(*) FROM "))
+                     + from;
     }
     q.sql += QStringLiteral(" ORDER BY ") + order;
     return q;
@@ -214,14 +297,21 @@ RecordsetPtr MaterialManager::GetMaterials(const DatabasePtr &filterDb, qint32 i
                                 {QString::fromLatin1(TrigramTable)})
                        ->RecordCount()
                    > 0;
-        const Query q = buildQuery(idSteelgroup, idStandard, idStandardType, idSupplier, idCountry,
-                                   includeMaterialNumber, includeSymbols, includeTradenames, pattern, trigramIndex);
+        Query q = buildQuery(idSteelgroup, idStandard, idStandardType, idSupplier, idCountry, includeMaterialNumber,
+                             includeSymbols, includeTradenames, pattern, trigramIndex);
+        const bool numbered = q.wholeList && numberedWithoutGaps(db);
+        if (q.wholeList && !numbered)
+            q = buildQuery(idSteelgroup, idStandard, idStandardType, idSupplier, idCountry, includeMaterialNumber,
+                           includeSymbols, includeTradenames, pattern, trigramIndex, false);
         // On the connection a replaced catalogue is opened on as well, before its first query.
         db.addConnectionSetUp("quarvik_match", registerMatchFunction);
         // A list without a pattern is long: its first page is shown while the rest is read.
         // A pattern's rows are few, and counting them first would match every row twice.
-        if (pattern.trimmed().isEmpty())
-            return db.OpenRecordsetAhead(q.sql, q.countSql, q.params, HeadRows);
-        return db.OpenRecordset(q.sql, q.params);
+        if (!pattern.trimmed().isEmpty())
+            return db.OpenRecordset(q.sql, q.params);
+        RecordsetPtr rec = db.OpenRecordsetAhead(q.sql, q.countSql, q.params, HeadRows);
+        if (q.wholeList && numbered && rec->beingRead())
+            rec->setLookup(wholeListLookup(filterDb, rec->FieldIndex(QStringLiteral("SuchBezeichnung"))));
+        return rec;
     });
 }

@@ -31,13 +31,22 @@ public:
         QString sql;
         QString countSql;   // the number of rows `sql` gives, with the same parameters
         QList<Variant> params;
+        bool wholeList = false;   // every row of the search table, in the order of its numbers
     };
     // The statement GetMaterials runs (our own SQL text; every value a parameter). With
     // `trigramIndex` the filter database has TrigramTable, and a pattern that trigramQuery gives a
-    // query for takes its candidate rows from there instead of reading the whole list.
+    // query for takes its candidate rows from there instead of reading the whole list. With
+    // `numbered` the search table's rows are numbered 1, 2, ... without a gap, so the whole list's
+    // count is its highest number.
     static Query buildQuery(qint32 idSteelgroup, qint32 idStandard, qint32 idStandardType, qint32 idSupplier,
                             qint32 idCountry, bool includeMaterialNumber, bool includeSymbols,
-                            bool includeTradenames, const QString &pattern, bool trigramIndex = false);
+                            bool includeTradenames, const QString &pattern, bool trigramIndex = false,
+                            bool numbered = true);
+
+    // Whether the search table's rows are numbered 1, 2, ... without a gap, as the data builder
+    // numbers them. Counting a million rows takes milliseconds: learnt once per file (the same
+    // device, inode, size and modification time).
+    static bool numberedWithoutGaps(Database &filterDb);
 
     // The full-text table over the search forms (trigrams of their folded form, rowid = Sortierung);
     // filter databases built before it have none and are searched by reading the list.

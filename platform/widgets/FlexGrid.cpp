@@ -80,6 +80,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QFrame(parent)
     m_head->viewport()->installEventFilter(this);
     m_body->viewport()->installEventFilter(this);
     m_body->installEventFilter(this);
+    connect(m_body, &FlexGridView::painted, this, &FlexGrid::Painted);
 
     connect(m_body->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         m_head->horizontalScrollBar()->setValue(v);

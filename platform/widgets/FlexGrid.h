@@ -149,6 +149,8 @@ signals:
     void AfterScroll(int oldTopRow, int oldLeftCol, int newTopRow, int newLeftCol);
     // Rows in view that were never written (or cleared); a handler fills them.
     void RowsNeeded(int firstRow, int lastRow);
+    // The rows in view were drawn on the screen.
+    void Painted();
     void Click();
     void DblClick();
     void KeyDown(int keyCode, int shift);

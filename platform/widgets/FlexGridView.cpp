@@ -5,3 +5,9 @@ void FlexGridView::ensureLayout()
     executeDelayedItemsLayout();
     updateGeometries();
 }
+
+void FlexGridView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    emit painted();
+}

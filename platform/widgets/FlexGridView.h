@@ -11,4 +11,10 @@ public:
     using QTableView::QTableView;
     void ensureLayout();
     void applyGeometries() { updateGeometries(); }
+
+signals:
+    void painted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

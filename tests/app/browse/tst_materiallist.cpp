@@ -8,13 +8,18 @@
 #include "objects/connection/Application.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/core/Twips.h"
+#include "platform/dao/Database.h"
+#include "platform/service/MaterialManager.h"
 #include "platform/widgets/FlexGrid.h"
 #include "platform/widgets/ScriptedUiServices.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 Q_DECLARE_METATYPE(ActivatedMaterial)
 
@@ -315,26 +320,37 @@ private slots:
         QCOMPARE(m_errors, QStringList());
     }
 
-    // A replaced list is let go, a long one behind the window; one still held elsewhere stays
-    // whole; a closed one goes quietly. The new list is shown either way.
+    // A replaced list is let go, a long one behind the window (Enter shows the new list without
+    // waiting for the old one to be freed); one still held elsewhere stays whole; a closed one goes
+    // quietly. The new list is shown either way.
     void replacedListIsLetGo_data()
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("heldElsewhere");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("short") << 30 << false << false;
-        QTest::newRow("long") << 150000 << false << false;
-        QTest::newRow("long, held elsewhere") << 150000 << true << false;
-        QTest::newRow("long, closed") << 150000 << false << true;
+        QTest::addColumn<bool>("freedBehind");
+        QTest::newRow("short") << 30 << false << false << false;
+        QTest::newRow("long") << 150000 << false << false << true;
+        QTest::newRow("long, held elsewhere") << 150000 << true << false << false;
+        QTest::newRow("long, closed") << 150000 << false << true << false;
     }
     void replacedListIsLetGo()
     {
         QFETCH(int, rows);
         QFETCH(bool, heldElsewhere);
         QFETCH(bool, closed);
-        RecordsetPtr first = BrowseFixtures::designations(rows);
-        makeList(first);
+        QFETCH(bool, freedBehind);
+        // Where the list is freed: the thread that lets go of it last runs its deleter.
+        std::atomic<bool> freed{false};
+        std::atomic<bool> onWindowThread{false};
+        RecordsetPtr made = BrowseFixtures::designations(rows);
+        Recordset *const list = made.get();
+        RecordsetPtr first(list, [owner = std::move(made), &freed, &onWindowThread](Recordset *) {
+            onWindowThread = QThread::currentThread() == qApp->thread();
+            freed = true;
+        });
         const std::weak_ptr<Recordset> replaced = first;
+        makeList(first);
         if (closed)
             first->Close();
         if (!heldElsewhere)
@@ -346,9 +362,48 @@ private slots:
         if (heldElsewhere) {
             QCOMPARE(first->RecordCount(), rows);
             QCOMPARE(first->value(rows - 1, 0).toString(), QStringLiteral("D%1").arg(rows - 1));
+            QVERIFY(!freed);
         } else {
-            QTRY_VERIFY(replaced.expired());
+            QTRY_VERIFY(freed);
+            QVERIFY(replaced.expired());
+            QCOMPARE(onWindowThread.load(), !freedBehind);
         }
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // A long list read ahead: its reader waits while the list draws the first page and reads the
+    // rest once it is drawn, nobody asking for a later row; where the list is not seen, at once.
+    void readerGoesOnOnceDrawn_data()
+    {
+        QTest::addColumn<bool>("seen");
+        QTest::newRow("list on the screen") << true;
+        QTest::newRow("list not shown") << false;
+    }
+    void readerGoesOnOnceDrawn()
+    {
+        QFETCH(bool, seen);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Filter.mdb"));
+        BrowseFixtures::writeSearchList(path, 3000);
+        const DatabasePtr db = Database::open(path, false, true);
+        MaterialManager manager;
+        const RecordsetPtr rec = manager.GetMaterials(db, -1, -1, -1, -1, -1, true, true, true, QString());
+        QVERIFY(rec && rec->beingRead());
+        m_list = std::make_unique<uctlMaterialList>();
+        m_list->setDialogLanguage(m_language);
+        if (seen) {
+            m_list->show();
+            m_list->resize(300, 200);
+            QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+        }
+        m_list->setListType(0);
+        m_list->setItems(rec);
+        m_list->Show();
+        if (seen)
+            QVERIFY(rec->beingRead());
+        QTRY_VERIFY(!rec->beingRead());
+        QCOMPARE(m_list->Count(), 3001);
+        QCOMPARE(cell(*m_list, 0), QStringLiteral("A"));
         QCOMPARE(m_errors, QStringList());
     }
 

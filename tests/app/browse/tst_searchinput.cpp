@@ -1,9 +1,15 @@
 // What Enter in the search box does with a text, and how the list finds the text it positions on.
+#include "BrowseFixtures.h"
+
 #include "app/browse/DesignationFinder.h"
 #include "app/browse/SearchInput.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/service/MaterialManager.h"
 
 #include <QtTest>
+
+#include <cstdio>
 
 Q_DECLARE_METATYPE(SearchInput::Action)
 
@@ -124,7 +130,7 @@ private slots:
         for (const QString &s : list)
             rows.append({s.isNull() ? Variant::null() : Variant(s)});
         const RecordsetPtr rec = Recordset::fromRows({QStringLiteral("SuchBezeichnung")}, rows);
-        const DesignationFinder::Finder finder(rec, 0);
+        DesignationFinder::Finder finder(rec, 0);
         QCOMPARE(finder.searchesByHalves(), byHalves);
         QCOMPARE(finder.findFirstBeginning(text), row);
         QCOMPARE(DesignationFinder::findFirstBeginning(*rec, 0, text), row);
@@ -139,6 +145,60 @@ private slots:
         QVERIFY(!finder.isFor(rec, 1));
         const RecordsetPtr other = Recordset::fromRows({QStringLiteral("SuchBezeichnung")}, {{QStringLiteral("C45")}});
         QVERIFY(!finder.isFor(other, 0));
+    }
+
+    // The whole list read from a filter file while the rest of it is still being read (nobody asked
+    // for it): positioned on the row the walk over every row finds, its cells shown, and, numbered
+    // as the builder numbers it, answered by the file's index without waiting for the rest. With a
+    // number left out, or after the catalogue was replaced, the list positions once its rows are in.
+    void positionedWhileTheListIsRead_data()
+    {
+        QTest::addColumn<bool>("gap");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fromIndex");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("first row") << false << "a" << true << false;
+        QTest::newRow("far row") << false << "r2345" << true << false;
+        QTest::newRow("wildcard after the beginning") << false << "r29?7" << true << false;
+        QTest::newRow("beginning no row has") << false << "q" << true << false;
+        QTest::newRow("leading wildcard waits") << false << "*777" << false << false;
+        QTest::newRow("far row, a number left out") << true << "r2345" << false << false;
+        QTest::newRow("far row, the catalogue replaced") << false << "r2345" << false << true;
+    }
+    void positionedWhileTheListIsRead()
+    {
+        QFETCH(bool, gap);
+        QFETCH(QString, text);
+        QFETCH(bool, fromIndex);
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Filter.mdb"));
+        BrowseFixtures::writeSearchList(path, 6000, gap);
+        const DatabasePtr db = Database::open(path, false, true);
+        const RecordsetPtr plain = db->OpenRecordset(
+            MaterialManager::buildQuery(-1, -1, -1, -1, -1, true, true, true, QString()).sql);
+        MaterialManager manager;
+        const RecordsetPtr rec = manager.GetMaterials(db, -1, -1, -1, -1, -1, true, true, true, QString());
+        QVERIFY(rec);
+        QCOMPARE(rec->RecordCount(), plain->RecordCount());
+        QVERIFY(rec->beingRead());
+        if (replaced) {
+            // A new edition renamed into place, every designation another.
+            const QString next = dir.filePath(QStringLiteral("Filter.new"));
+            BrowseFixtures::writeSearchList(next, 6000);
+            Database::open(next, false, false)->Execute(QStringLiteral("UPDATE tabSuchliste SET Bezeichnung = 'N' || Bezeichnung"));
+            QVERIFY(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0);
+        }
+
+        const int search = rec->FieldIndex(QStringLiteral("SuchBezeichnung"));
+        const int designation = rec->FieldIndex(QStringLiteral("Bezeichnung"));
+        const qint32 expected = DesignationFinder::findFirstBeginning(*plain, search, text);
+        DesignationFinder::Finder finder(rec, search);
+        QCOMPARE(finder.findFirstBeginning(text), expected);
+        for (qint32 row = std::max(0, expected); row < std::min(expected + 60, plain->RecordCount()); ++row)
+            QCOMPARE(rec->value(row, designation), plain->value(row, designation));
+        QCOMPARE(rec->beingRead(), fromIndex);
+        QCOMPARE(rec->value(rec->RecordCount() - 1, designation), plain->value(plain->RecordCount() - 1, designation));
     }
 };
 

@@ -11,27 +11,44 @@
 class TestReadAhead : public QObject
 {
     Q_OBJECT
+    enum Step { Nothing, ToldToReadOn, RestAsked, Dropped };
 private slots:
-    // After the first rows the worker pauses for the window; it reads on by itself when nobody asks
-    // for the rest, and at once when someone does.
-    void pauseAfterTheFirstRowsEnds()
+    // After the first rows the worker waits, never going on by itself: it reads on when told (the
+    // window has drawn them), at once when the rest is asked for, and stops when the read is dropped.
+    void pauseEndsOnlyWhenAsked_data()
     {
-        for (const bool asked : {false, true}) {
-            std::atomic<bool> readOn{false};
+        QTest::addColumn<int>("how");
+        QTest::newRow("told to read on") << int(ToldToReadOn);
+        QTest::newRow("the rest asked for") << int(RestAsked);
+        QTest::newRow("the read dropped") << int(Dropped);
+    }
+    void pauseEndsOnlyWhenAsked()
+    {
+        QFETCH(int, how);
+        // What the reader had done when the worker went on after its pause.
+        std::atomic<int> done{Nothing};
+        std::atomic<int> seen{-1};
+        std::atomic<bool> cancelled{false};
+        {
             ReadAhead ahead([&](ReadAhead::Sink &sink) {
                 sink.head(1, RecordsetData::Builder({QStringLiteral("a")}).finish());
                 sink.pause();
-                readOn = true;
+                seen = done.load();
+                cancelled = sink.cancelled();
                 sink.whole(RecordsetData::Builder({QStringLiteral("a")}).finish());
             });
             QCOMPARE(ahead.count(), 1);
-            if (asked) {
+            QVERIFY(!ahead.done());
+            done = how;
+            if (how == ToldToReadOn) {
+                ahead.readOn();
+                QTRY_VERIFY(ahead.done());
+            } else if (how == RestAsked) {
                 QVERIFY(ahead.whole());
-                QVERIFY(readOn);
-            } else {
-                QTRY_VERIFY(readOn);
             }
         }
+        QCOMPARE(seen.load(), how);
+        QCOMPARE(cancelled.load(), how == Dropped);
     }
 
     // What a read took on its own thread (a connection's page cache, a builder's growing blocks)
