@@ -5,6 +5,7 @@
 # output goes to <build>/bench_data/measured-<UTC time>/<benchmark>-s<scale>-run<n>.txt and begins
 # with the catalogue and the time it started. A run that fails (rows other than its floor's, a
 # floor that failed) is named at the end, and the script then exits with status 1.
+# QUARVIK_SCALES (for example "2") measures those scales only.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUARVIK_BUILD_DIR:-$root/build}"
@@ -14,7 +15,7 @@ for b in "${benchmarks[@]}" ; do
   [ -x "$build/bench/$b" ] || { echo "build/bench/$b is missing: run ./scripts/test.sh first"; exit 1; }
 done
 started=$(date +%s)
-for scale in 1 2 4; do
+for scale in ${QUARVIK_SCALES:-1 2 4}; do
   catalogue="$build/bench_data/s$scale"
   if [ ! -f "$catalogue/Filter.mdb" ]; then
     echo "generating the catalogue at scale $scale into $catalogue ..."
@@ -25,7 +26,7 @@ out="$build/bench_data/measured-$(date -u +%Y%m%dT%H%MZ)"
 mkdir -p "$out"
 failed=()
 for run in 1 2 3; do
-  for scale in 1 2 4; do
+  for scale in ${QUARVIK_SCALES:-1 2 4}; do
     for b in "${benchmarks[@]}"; do
       log="$out/$b-s$scale-run$run.txt"
       echo "$b, scale $scale, run $run"
