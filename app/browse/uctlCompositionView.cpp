@@ -9,6 +9,7 @@
 #include "platform/widgets/FlexGrid.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -48,6 +49,8 @@ uctlCompositionView::uctlCompositionView(QWidget *parent)
     });
 
     setFocusProxy(cboAnalyse);
+    if (QWidget *body = grdAnalyse->focusProxy())
+        body->installEventFilter(this);
     setTabOrder(cboAnalyse, grdAnalyse);
     setTabOrder(grdAnalyse, txtAnalyseFussnote);
 
@@ -182,6 +185,19 @@ void uctlCompositionView::m_objDialogLanguage_AfterLanguageChange()
     if (cboAnalyse->isVisible())
         Show();
     m_objDialogLanguage.translate(this);
+}
+
+bool uctlCompositionView::eventFilter(QObject *watched, QEvent *event)
+{
+    // After a fill the title row is current, and it is not drawn as current: the keyboard that
+    // reaches the grid starts on the first element, where it can be seen. A click chooses its own
+    // cell.
+    if (event->type() == QEvent::FocusIn && watched == grdAnalyse->focusProxy()
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason) {
+        if (grdAnalyse->isEnabled() && grdAnalyse->Rows() > 1 && grdAnalyse->Row() < 1)
+            grdAnalyse->Select(1, grdAnalyse->Col());
+    }
+    return IPageCompositionView::eventFilter(watched, event);
 }
 
 void uctlCompositionView::resizeEvent(QResizeEvent *event)

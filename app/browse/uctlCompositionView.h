@@ -29,6 +29,7 @@ public:
     QPlainTextEdit *footnoteBox() const { return txtAnalyseFussnote; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

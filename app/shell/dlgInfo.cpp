@@ -11,6 +11,7 @@
 #include "platform/widgets/PlainText.h"
 
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,6 +52,25 @@ QString pugixmlVersion()
                      : QStringLiteral("%1.%2").arg(v / 100).arg((v % 100) / 10);
 }
 
+constexpr int WebLine = 10; // lblAnzeige(10): the publisher's web address, a link
+
+// A label whose link, reached by Tab, is marked at once: a plain label takes the focus with no
+// mark and shows its link only at the next Tab.
+class LinkLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLabel::focusInEvent(event);
+        const bool forward = event->reason() == Qt::TabFocusReason;
+        if ((forward || event->reason() == Qt::BacktabFocusReason) && selectedText().isEmpty())
+            focusNextPrevChild(forward);
+    }
+};
+
 } // namespace
 
 dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
@@ -69,11 +89,11 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     }
     const QStringList texts = lines(language);
     for (int i = 0; i < int(texts.size()); ++i) {
-        auto *label = new QLabel(texts[i], this);
+        auto *label = i == WebLine ? new LinkLabel(texts[i], this) : new QLabel(texts[i], this);
         label->setObjectName(QStringLiteral("lblAnzeige(%1)").arg(i));
         m_lblAnzeige << label;
     }
-    QLabel *web = m_lblAnzeige[10];
+    QLabel *web = m_lblAnzeige[WebLine];
     web->setText(QStringLiteral("<a href=\"https://%1\">%1</a>").arg(webAddress()));
     web->setProperty(PlainText::RichTextProperty, true);
     web->setTextFormat(Qt::RichText);
@@ -99,6 +119,10 @@ dlgInfo::dlgInfo(QWidget *parent) : QDialog(parent)
     m_cmdOk = dialogButton(this, "cmdOk", QStringLiteral("&Ok"));
     connect(m_cmdSysinfo, &QPushButton::clicked, this, &dlgInfo::cmdSysinfo_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    // The box opens on OK, so that Enter still closes it; Tab leads on to the system information
+    // and the link.
+    setTabOrder(m_cmdOk, m_cmdSysinfo);
+    m_cmdOk->setFocus();
 
     auto *texts1 = new QVBoxLayout;
     for (int i : {0, 12, 13})

@@ -1,21 +1,26 @@
 // The main window's own commands worked with the keyboard on the sample data folder, each from the
 // freshly shown window: the listbar and its favourites, File > New, the counts and the combination
-// window by their keys, the standard comparison and the new-edition notice.
+// window by their keys, the standard comparison, the composition grid, the new-edition notice and the
+// about box.
 #include "tests/app/browse/SampleWindowTest.h"
 
 #include "app/browse/uctlDescription.h"
 #include "app/combination/frmErgebniskombination.h"
+#include "app/browse/uctlCompositionView.h"
 #include "app/shell/IPageCompositionSearch.h"
 #include "app/shell/IPageStandardComparison.h"
 #include "app/shell/MainMenu.h"
 #include "app/shell/MainView.h"
+#include "app/shell/dlgInfo.h"
 #include "app/shell/frmNewVersion.h"
 #include "objects/material/Material.h"
 #include "objects/search/CombinationResultBuilder.h"
 #include "platform/common/LanguageClass.h"
 #include "platform/common/SystemToolsGui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
 #include <QFile>
 #include <QCheckBox>
 #include <QLabel>
@@ -172,6 +177,39 @@ private slots:
         QVERIFY(grid->HighLight() != FlexGrid::flexHighlightNever);
         key(Qt::Key_Down);
         QCOMPARE(grid->Row(), 2);
+    }
+
+    // The composition favourite opened from the listbar; Tab from the analysis box reaches the grid
+    // on its first element, drawn as current, and Down moves it on.
+    void compositionGridShowsWhereTheKeysAre()
+    {
+        chooseByKeys(QStringLiteral("1.4301"));
+        QVERIFY(tabToListBar());
+        ListBar *bar = m_frm->SSListBar1();
+        const auto onComposition = [bar] {
+            return bar->KeyboardItem() && bar->KeyboardItem()->Key() == QLatin1String("FAV_ANALYSE");
+        };
+        for (int i = 0; i < 12 && !onComposition(); ++i)
+            key(Qt::Key_Down);
+        QVERIFY(bar->KeyboardItem());
+        QCOMPARE(bar->KeyboardItem()->Key(), QStringLiteral("FAV_ANALYSE"));
+        key(Qt::Key_Return);
+        QCOMPARE(m_frm->ViewIndex(), qint32(MainView::Composition));
+        FlexGrid *grid = static_cast<::uctlCompositionView *>(m_frm->uctlCompositionView())->grid();
+        QVERIFY(grid->Rows() > 2);
+        QVERIFY(tabTo([grid](QWidget *w) { return grid->isAncestorOf(w); }));
+        QCOMPARE(grid->Row(), 1);
+        // The current row is drawn in the highlight colour, not only known to the grid.
+        auto *body = qobject_cast<QAbstractItemView *>(grid->focusProxy());
+        QVERIFY(body);
+        const QRect cell = body->visualRect(body->currentIndex());
+        QVERIFY(cell.isValid());
+        const QImage shown = body->viewport()->grab().toImage();
+        QCOMPARE(shown.pixelColor(cell.left() + 1, cell.center().y()),
+                 body->palette().color(QPalette::Highlight));
+        key(Qt::Key_Down);
+        QCOMPARE(grid->Row(), 2);
+        QCOMPARE(m_errors, QStringList());
     }
 
     // File > New and Ctrl+N do what the toolbar's "New" does: the steel is forgotten and the
@@ -483,6 +521,29 @@ private slots:
         } else {
             QVERIFY(!notice.isVisible());
         }
+    }
+
+    // The about box opens on OK; its web address reached by Tab is marked as the focused link at
+    // once, and Enter opens it.
+    void aboutLinkByKeys()
+    {
+        QList<QUrl> urls;
+        SystemToolsGui::setDocumentOpener([&urls](const QUrl &url) {
+            urls << url;
+            return true;
+        });
+        dlgInfo about(m_frm.get());
+        about.show();
+        about.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &about);
+        QCOMPARE(QApplication::focusWidget(), about.findChild<QPushButton *>(QStringLiteral("cmdOk")));
+        QLabel *link = about.lblAnzeige(10);
+        QVERIFY(tabTo([link](QWidget *w) { return w == link; }));
+        QCOMPARE(link->selectedText(), dlgInfo::webAddress());
+        key(Qt::Key_Return);
+        SystemToolsGui::setDocumentOpener(nullptr);
+        QCOMPARE(urls, QList<QUrl>{QUrl(QStringLiteral("https://") + dlgInfo::webAddress())});
+        QVERIFY(about.isVisible());
     }
 };
 
