@@ -8,6 +8,8 @@
 #include "app/shell/Deklarationen.h"
 #include "app/shell/DialogLanguage.h"
 #include "platform/common/LanguageClass.h"
+#include "platform/common/LocalSettings.h"
+#include "platform/core/SafeFile.h"
 #include "app/shell/frmMain.h"
 #include "objects/connection/Application.h"
 #include "objects/material/Material.h"
@@ -15,6 +17,7 @@
 #include "platform/widgets/ListBar.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -136,6 +139,31 @@ private slots:
         country->setCurrentIndex(0);
         selection()->ReloadMaterialList();
         QCOMPARE(selection()->Count(), full);
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // Choosing a steel remembers it for the next start by one write of the settings file, not one
+    // per remembered value (each a whole rewrite with its own lock and sync).
+    void choosingASteelWritesTheSettingsOnce()
+    {
+        int writes = 0;
+        SafeFile::Replacement::setSeam([&](const QString &temporary, SafeFile::Replacement::Moment moment) {
+            if (moment == SafeFile::Replacement::Moment::Made
+                && QFileInfo(temporary).absolutePath() + QLatin1Char('/') == LocalSettings::instance().DataFolder())
+                ++writes;
+        });
+        // The full list first (Enter on the empty box), as at start: the steel is looked for in it.
+        m_frm->OpenListItem(m_frm->SSListBar1()->Item(QStringLiteral("AUSWAHL")));
+        auto *box = selection()->findChild<QLineEdit *>(QStringLiteral("txtSuchen"));
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_Return);
+        choose(QStringLiteral("C45"));
+        SafeFile::Replacement::setSeam({});
+        QCOMPARE(writes, 1);
+        QCOMPARE(LocalSettings::instance().LastDesignation(), QStringLiteral("C45"));
         QCOMPARE(m_errors, QStringList());
     }
 };
