@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -31,16 +30,7 @@ constexpr char RunPrefix[] = "print-";
 // Empties a run folder (the database and its journal: plain files only) and removes it.
 void removeRun(int parentFd, int runFd, const char *name)
 {
-    QList<QByteArray> files;
-    if (DIR *dir = ::fdopendir(::fcntl(runFd, F_DUPFD_CLOEXEC, 0))) {
-        while (const dirent *entry = ::readdir(dir)) {
-            const QByteArray file(entry->d_name);
-            if (file != "." && file != "..")
-                files.append(file);
-        }
-        ::closedir(dir);
-    }
-    for (const QByteArray &file : std::as_const(files))
+    for (const QByteArray &file : SafeFile::namesIn(runFd))
         ::unlinkat(runFd, file.constData(), 0);
     ::unlinkat(parentFd, name, AT_REMOVEDIR);
 }
@@ -57,18 +47,11 @@ int PrintDatabase::removeLeftRuns(const QString &privateFolder, qint64 idleSecon
     const int parentFd = ::open(QFile::encodeName(privateFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parentFd < 0)
         return 0;
-    QList<QByteArray> runs;
-    if (DIR *dir = ::fdopendir(::fcntl(parentFd, F_DUPFD_CLOEXEC, 0))) {
-        while (const dirent *entry = ::readdir(dir)) {
-            const QByteArray name(entry->d_name);
-            if (name.startsWith(RunPrefix) && name.size() == int(sizeof RunPrefix) - 1 + 6)
-                runs.append(name);
-        }
-        ::closedir(dir);
-    }
     int removed = 0;
     const time_t now = ::time(nullptr);
-    for (const QByteArray &name : std::as_const(runs)) {
+    for (const QByteArray &name : SafeFile::namesIn(parentFd)) {
+        if (!name.startsWith(RunPrefix) || name.size() != int(sizeof RunPrefix) - 1 + 6)
+            continue;
         const int runFd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (runFd < 0)
             continue;

@@ -356,6 +356,25 @@ QString privateFolder(QString *error)
     return path;
 }
 
+QList<QByteArray> namesIn(int folderFd)
+{
+    QList<QByteArray> names;
+    const int listFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!dir) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return names;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
 int removeLeftTemporaryFiles(const QString &folder, const QByteArray &prefix, qint64 idleSeconds)
 {
     QByteArray native = QFile::encodeName(folder);
@@ -364,20 +383,12 @@ int removeLeftTemporaryFiles(const QString &folder, const QByteArray &prefix, qi
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return 0;
-    QList<QByteArray> names;
-    if (DIR *dir = ::fdopendir(::fcntl(fd, F_DUPFD_CLOEXEC, 0))) {
-        while (const dirent *entry = ::readdir(dir)) {
-            const QByteArray name(entry->d_name);
-            if (name.startsWith(prefix) && name.size() > prefix.size())
-                names.append(name);
-        }
-        ::closedir(dir);
-    }
     int removed = 0;
     const time_t now = ::time(nullptr);
-    for (const QByteArray &name : std::as_const(names)) {
+    for (const QByteArray &name : namesIn(fd)) {
         struct stat st {};
-        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1
+        if (name.startsWith(prefix) && name.size() > prefix.size()
+            && ::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1
             && st.st_uid == ::geteuid() && now - st.st_mtime >= idleSeconds && ::unlinkat(fd, name.constData(), 0) == 0)
             ++removed;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -111,6 +112,10 @@ bool isLink(const QString &path);
 // ($XDG_CACHE_HOME, else ~/.cache), made with mode 0700 when missing. Only a folder of this user,
 // not a link and closed to others, is taken. Empty, with the reason in `error`, when there is none.
 QString privateFolder(QString *error = nullptr);
+
+// The names in the open folder `folderFd` but "." and "..", read through a descriptor of its own
+// (the folder's own stays open and where it was); empty when it cannot be read.
+QList<QByteArray> namesIn(int folderFd);
 
 // Removes what a program of this user that was killed while it wrote left in `folder`: plain
 // files whose names start with `prefix`, owned by this user, with no second name, unchanged for

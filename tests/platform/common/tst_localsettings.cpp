@@ -1,5 +1,6 @@
 #include "platform/common/LocalSettings.h"
 #include "platform/core/SafeFile.h"
+#include "tests/common/OtherUser.h"
 #include "tests/common/Planted.h"
 #include "tests/platform/core/OtherProgram.h"
 #include "tests/platform/core/ReadOnlyFolder.h"
@@ -36,12 +37,6 @@ bool startHanging(OtherProgram &other, const QString &folder, bool settingsObjec
             return fd >= 0 && ::flock(fd, LOCK_EX) == 0;
         },
         {}, [=] { QFile::remove(lockFile); });
-}
-
-// Any user but the one running the tests.
-uid_t otherUid()
-{
-    return ::geteuid() == 65534 ? 65533 : 65534;
 }
 
 // Runs `work` in a child process, as another user when `asOtherUser` (root only); returns its

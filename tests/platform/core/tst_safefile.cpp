@@ -1,4 +1,5 @@
 #include "platform/core/SafeFile.h"
+#include "tests/common/OtherUser.h"
 #include "tests/platform/core/ReadOnlyFolder.h"
 
 #include <QDir>
@@ -23,8 +24,6 @@ Q_DECLARE_METATYPE(SafeFile::Reading::Fault)
 class TestSafeFile : public QObject
 {
     Q_OBJECT
-    // Any user but the one running the tests.
-    static uid_t otherUid() { return ::geteuid() == 65534 ? 65533 : 65534; }
     static QByteArray contents(const QString &path)
     {
         QFile f(path);

@@ -1,6 +1,7 @@
 #include "platform/core/Failure.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Roster.h"
+#include "tests/common/OtherUser.h"
 #include "tests/common/Planted.h"
 #include "tests/platform/core/OtherProgram.h"
 
@@ -281,7 +282,7 @@ private slots:
         }
         ::umask(before);
         QVERIFY(first);
-        const uid_t other = 65534;
+        const uid_t other = otherUid();
         QVERIFY(other != ::geteuid());
         OtherProgram second;
         QVERIFY(second.start([=] {
